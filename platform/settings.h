@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The engine's persistent key-value store: typed entries (int, float, text) by key, kept in
+// memory and written to one file in the data directory by Save(). Reading an entry as another
+// type than it was written gives the caller's default, as with any engine's player preferences.
+//
+// The file is replaced atomically on every save and the previous good file is kept beside it, so
+// a damaged file (or one that cannot be read) is moved aside, reported in the error log and the
+// last good copy is loaded instead: nothing is dropped without a word.
+//
+// Keys must be UTF-8 (the file is JSON): a setter given another key throws std::invalid_argument
+// and stores nothing. Texts may hold any bytes.
+class Settings {
+  public:
+    enum class Kind { Int, Float, String };
+
+    // Loads the store of this data directory (created when missing); the app calls it at start-up.
+    static void Open(const std::filesystem::path& dataDir);
+    // An empty store with no file behind it: Save() writes nothing. The state before any Open.
+    static void OpenInMemory();
+    // The file Save() writes; empty for a store in memory.
+    static std::filesystem::path FilePath();
+
+    static bool HasKey(std::string_view key);
+    static std::optional<Kind> KindOf(std::string_view key);
+    // Every key, in ascending byte order.
+    static std::vector<std::string> Keys();
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes every entry to the file; false (and an error log line) when it could not, in which
+    // case the entries stay in memory for the next try. A store in memory returns false.
+    static bool Save();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    static void SetString(std::string_view key, std::string value);
+    // The text entry under the key without copying it; null when absent or not a text.
+    static const std::string* FindString(std::string_view key);
+};
+
+}  // namespace engine
