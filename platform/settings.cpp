@@ -115,12 +115,14 @@ json EncodeValue(const Value& value) {
 
 int DecodeInt(const json& number) {
     if (!number.is_number_integer()) throw DamagedFile("int entry is not an integer");
-    auto wide = number.get<std::int64_t>();
-    if (number.is_number_unsigned() || wide < std::numeric_limits<int>::min() ||
-        wide > std::numeric_limits<int>::max()) {
+    // Non-negative numbers parse as unsigned: compare them as such, so that huge ones do not wrap.
+    const bool inRange = number.is_number_unsigned()
+                             ? number.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                             : number.get<std::int64_t>() >= std::numeric_limits<int>::min();
+    if (!inRange) {
         throw DamagedFile("int entry " + number.dump() + " is out of range");
     }
-    return static_cast<int>(wide);
+    return number.get<int>();
 }
 
 const std::string& DecodeText(const json& text, const char* kind) {

@@ -1,0 +1,247 @@
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Settings;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pipeball-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        engine::Log::SetQuiet(true);
+        sink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
+            (level == engine::Log::Level::Error ? errors_ : infos_).emplace_back(text);
+        });
+        Settings::Open(dir_);
+    }
+
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        engine::Log::SetQuiet(false);
+        Settings::OpenInMemory();
+        fs::remove_all(dir_);
+    }
+
+    fs::path File() const { return dir_ / "settings.json"; }
+    fs::path LastGood() const { return dir_ / "settings.last-good.json"; }
+
+    std::vector<fs::path> DamagedCopies() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    fs::path dir_;
+    int sink_ = 0;
+    std::vector<std::string> errors_;
+    std::vector<std::string> infos_;
+};
+
+TEST_F(SettingsTest, EveryTypeSurvivesSaveAndReopen) {
+    Settings::SetInt("count", -7);
+    Settings::SetInt("max", std::numeric_limits<int>::max());
+    Settings::SetFloat("speed", 0.1f);
+    Settings::SetString("name", "游戏 \U0001F3C0");
+    Settings::SetString("empty", "");
+    ASSERT_TRUE(Settings::Save());
+
+    Settings::Open(dir_);
+    EXPECT_EQ(Settings::GetInt("count"), -7);
+    EXPECT_EQ(Settings::GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Settings::GetFloat("speed"), 0.1f);
+    EXPECT_EQ(Settings::GetString("name"), "游戏 \U0001F3C0");
+    EXPECT_TRUE(Settings::HasKey("empty"));
+    EXPECT_EQ(Settings::Keys(),
+              (std::vector<std::string>{"count", "empty", "max", "name", "speed"}));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SettingsTest, SpecialFloatsAndNonUtf8TextsSurviveTheFile) {
+    const std::string bytes("\xff\x00\xed\xa0\x80z", 6);
+    Settings::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Settings::SetFloat("inf", -std::numeric_limits<float>::infinity());
+    Settings::SetString("bytes", bytes);
+    ASSERT_TRUE(Settings::Save());
+
+    Settings::Open(dir_);
+    EXPECT_TRUE(std::isnan(Settings::GetFloat("nan")));
+    EXPECT_EQ(Settings::GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Settings::GetString("bytes"), bytes);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SettingsTest, ReadingAnEntryAsAnotherTypeGivesTheDefault) {
+    Settings::SetInt("i", 5);
+    Settings::SetFloat("f", 2.5f);
+    Settings::SetString("s", "12");
+
+    EXPECT_EQ(Settings::GetString("i", "d"), "d");
+    EXPECT_EQ(Settings::GetFloat("i", 9.0f), 9.0f);
+    EXPECT_EQ(Settings::GetInt("f", 3), 3);
+    EXPECT_EQ(Settings::GetInt("s", 4), 4);
+    EXPECT_EQ(Settings::FindString("i"), nullptr);
+    EXPECT_EQ(Settings::KindOf("i"), Settings::Kind::Int);
+    EXPECT_EQ(Settings::KindOf("f"), Settings::Kind::Float);
+    EXPECT_EQ(Settings::KindOf("s"), Settings::Kind::String);
+    EXPECT_EQ(Settings::KindOf("absent"), std::nullopt);
+
+    Settings::SetString("i", "now a text");
+    EXPECT_EQ(Settings::GetInt("i", -1), -1);
+    EXPECT_EQ(Settings::GetString("i"), "now a text");
+}
+
+TEST_F(SettingsTest, DeleteKeyAndDeleteAll) {
+    Settings::SetInt("a", 1);
+    Settings::SetInt("b", 2);
+    Settings::DeleteKey("a");
+    Settings::DeleteKey("never there");
+    EXPECT_FALSE(Settings::HasKey("a"));
+    EXPECT_EQ(Settings::GetInt("a", 42), 42);
+    EXPECT_TRUE(Settings::HasKey("b"));
+    Settings::DeleteAll();
+    EXPECT_TRUE(Settings::Keys().empty());
+}
+
+TEST_F(SettingsTest, AKeyThatIsNotUtf8IsRefused) {
+    EXPECT_THROW(Settings::SetInt("bad\xff", 1), std::invalid_argument);
+    EXPECT_TRUE(Settings::Keys().empty());
+}
+
+TEST_F(SettingsTest, SaveReplacesTheFileAndKeepsThePreviousOneAsLastGood) {
+    Settings::SetInt("v", 1);
+    ASSERT_TRUE(Settings::Save());
+    const std::string first = ReadFile(File());
+    Settings::SetInt("v", 2);
+    ASSERT_TRUE(Settings::Save());
+
+    EXPECT_EQ(ReadFile(LastGood()), first);
+    EXPECT_NE(ReadFile(File()), first);
+    EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp"));
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideReportedAndTheLastGoodCopyLoaded) {
+    Settings::SetInt("v", 1);
+    ASSERT_TRUE(Settings::Save());
+    Settings::SetInt("v", 2);
+    ASSERT_TRUE(Settings::Save());
+    const std::string garbage = "{\"format\": \"pipeball settings\", \"ver";
+    WriteFile(File(), garbage);
+
+    Settings::Open(dir_);
+
+    EXPECT_EQ(Settings::GetInt("v"), 1);
+    const auto damaged = DamagedCopies();
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(ReadFile(damaged[0]), garbage);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(damaged[0].string()), std::string::npos) << errors_[0];
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(SettingsTest, FilesWithTheWrongShapeCountAsDamaged) {
+    const std::vector<std::string> cases = {
+        "",
+        "[]",
+        R"({"format": "pipeball settings", "version": 1})",
+        R"({"format": "something else", "version": 1, "entries": {}})",
+        R"({"format": "pipeball settings", "version": 2, "entries": {}})",
+        R"({"format": 7, "version": 1, "entries": {}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": {"a": 5}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"int": "5"}}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"int": 4294967296}}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"float": "x"}}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"bytes": "abc"}}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"long": 5}}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"int": 1, "string": ""}}})",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        errors_.clear();
+        WriteFile(File(), text);
+        Settings::Open(dir_);
+        EXPECT_TRUE(Settings::Keys().empty());
+        EXPECT_EQ(DamagedCopies().size(), 1u);
+        EXPECT_EQ(errors_.size(), 1u);
+    }
+}
+
+TEST_F(SettingsTest, BothCopiesDamagedStartsEmptyAndKeepsBoth) {
+    WriteFile(File(), "garbage");
+    WriteFile(LastGood(), "more garbage");
+    Settings::Open(dir_);
+    EXPECT_TRUE(Settings::Keys().empty());
+    EXPECT_EQ(DamagedCopies().size(), 2u);
+    EXPECT_EQ(errors_.size(), 2u);
+
+    Settings::SetInt("fresh", 1);
+    ASSERT_TRUE(Settings::Save());
+    Settings::Open(dir_);
+    EXPECT_EQ(Settings::GetInt("fresh"), 1);
+}
+
+TEST_F(SettingsTest, ASaveCutShortBeforeItsRenameFallsBackToTheLastGoodCopy) {
+    Settings::SetInt("v", 1);
+    ASSERT_TRUE(Settings::Save());
+    Settings::SetInt("v", 2);
+    ASSERT_TRUE(Settings::Save());
+    // The state between moving the old file to the last good copy and renaming the new one.
+    fs::remove(File());
+    WriteFile(dir_ / "settings.json.tmp", "{\"half");
+
+    Settings::Open(dir_);
+    EXPECT_EQ(Settings::GetInt("v"), 1);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SettingsTest, AFailedSaveIsReportedAndKeepsTheEntries) {
+    WriteFile(dir_ / "not-a-directory", "");
+    Settings::Open(dir_ / "not-a-directory" / "data");
+    errors_.clear();
+    Settings::SetInt("v", 3);
+
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(Settings::GetInt("v"), 3);
+}
+
+TEST_F(SettingsTest, AStoreInMemoryWritesNothing) {
+    Settings::OpenInMemory();
+    Settings::SetInt("v", 1);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_TRUE(Settings::FilePath().empty());
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+}  // namespace
