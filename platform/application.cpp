@@ -1,0 +1,95 @@
+#include "platform/application.h"
+
+#include <mutex>
+#include <optional>
+
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+    std::mutex mutex;
+    std::vector<bool> postedPauses;
+    bool postedQuit = false;
+    bool quitRequested = false;
+    bool paused = false;
+    std::filesystem::path dataDir;
+    std::function<void(const std::string&)> urlOpener;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+}  // namespace
+
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::QuitRequested() {
+    return State().quitRequested;
+}
+
+void Application::PostPause(bool paused) {
+    std::lock_guard lock(State().mutex);
+    State().postedPauses.push_back(paused);
+}
+
+void Application::PostQuit() {
+    std::lock_guard lock(State().mutex);
+    State().postedQuit = true;
+}
+
+void Application::ApplyPosted() {
+    std::vector<bool> pauses;
+    bool quit;
+    {
+        std::lock_guard lock(State().mutex);
+        pauses.swap(State().postedPauses);
+        quit = State().postedQuit;
+        State().postedQuit = false;
+    }
+    for (bool paused : pauses) SetPaused(paused);
+    if (quit) Quit();
+}
+
+void Application::SetPaused(bool paused) {
+    State().paused = paused;
+    World::Get().BroadcastAppPause(paused);
+}
+
+bool Application::IsPaused() {
+    return State().paused;
+}
+
+void Application::SetDataDir(std::filesystem::path dir) {
+    State().dataDir = std::move(dir);
+}
+const std::filesystem::path& Application::DataDir() {
+    return State().dataDir;
+}
+
+void Application::OpenUrl(const std::string& url) {
+    if (State().urlOpener) {
+        State().urlOpener(url);
+    } else {
+        Log::Info("open url: " + url);
+    }
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    State().urlOpener = std::move(opener);
+}
+
+void Application::Reset() {
+    std::lock_guard lock(State().mutex);
+    State().postedPauses.clear();
+    State().postedQuit = false;
+    State().quitRequested = false;
+    State().paused = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The app as a whole: quitting, the pause/resume of going to the background, the data directory
+// and opening web addresses.
+class Application {
+  public:
+    // Main thread: ends the loop after the current frame; OnAppQuit runs for every component.
+    static void Quit();
+    static bool QuitRequested();
+
+    // Any thread (the Java side): applied on the main thread at the start of the next frame.
+    static void PostPause(bool paused);
+    static void PostQuit();
+
+    // Main thread: the app goes to the background (true) or comes back (false). Game time stands
+    // still while paused; every live component hears OnAppPause.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+
+    static void SetDataDir(std::filesystem::path dir);
+    static const std::filesystem::path& DataDir();
+
+    // Opens a web address with the platform's handler (the desktop backend installs one).
+    static void OpenUrl(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+    // Engine only.
+    static void ApplyPosted();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace engine {
+
+// A perspective camera looking down its object's +z. The main camera's background colour fills
+// the screen before anything is drawn. The view puts world +x on the right of the screen when
+// looking down +z (the game's track runs along +z and steering right turns about +z), so the view
+// is a mirror image of a right-handed one: front faces are clockwise on screen.
+class Camera : public ComponentOf<Camera> {
+  public:
+    Color backgroundColor{0.1f, 0.1f, 0.15f, 1.0f};
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 200.0f;
+    bool isMain = true;
+
+    // The first active main camera; null when there is none.
+    static Camera* Main();
+
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix(float aspect) const;
+    // Screen pixels (y from the bottom) and the distance in front of the camera in z.
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    // Pixels to 0..1 across the screen (x from the left, y from the bottom).
+    Vec3 ScreenToViewportPoint(const Vec3& screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/event.h"
+
+namespace engine {
+
+// The loop. A backend calls RunFrame once per frame and draws afterwards. One frame: queued Java
+// messages, posted pause/quit, input, as many fixed steps as the elapsed game time asks for (each
+// followed by the physics pass and its trigger contacts), the frame hooks, routines, tweens,
+// then deferred destruction and a pending scene load.
+class Engine {
+  public:
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+    static void RunFrame();
+    static std::uint64_t FrameCount();
+    static int LiveObjectCount();
+    // How far game time is between the last fixed step and the next, 0..1 (for smooth drawing).
+    static double FixedStepAlpha();
+    // Raised after every fixed step and its physics pass.
+    static Event<>& FixedStepDone();
+
+    // Runs OnAppQuit everywhere and flushes the settings store: the end of every run.
+    static void Quit();
+    // Destroys the world and every queue: between tests.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/headless/runner.h"
+
+#include "platform/engine.h"
+
+namespace engine::headless {
+
+Runner::Runner() {
+    Time::SetClock(&clock_);
+    AudioDevice::Set(&audio_);
+}
+
+Runner::~Runner() {
+    Time::SetClock(nullptr);
+    AudioDevice::Set(nullptr);
+}
+
+void Runner::Frame() {
+    clock_.Advance(FrameClock::kFrame);
+    Engine::RunFrame();
+}
+
+void Runner::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void Runner::RunFor(double seconds) {
+    double end = clock_.RealTime() + seconds - 1e-9;
+    while (clock_.RealTime() < end) Frame();
+}
+
+bool Runner::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    double end = clock_.RealTime() + maxSeconds;
+    while (!condition()) {
+        if (clock_.RealTime() >= end) return false;
+        Frame();
+    }
+    return true;
+}
+
+}  // namespace engine::headless

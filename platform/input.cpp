@@ -1,0 +1,106 @@
+#include "platform/input.h"
+
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct InputState {
+    std::array<bool, static_cast<int>(Key::Count)> keys{};
+    std::array<bool, static_cast<int>(Key::Count)> keysLastFrame{};
+    std::array<bool, static_cast<int>(Key::Count)> keysDown{};
+    float stick = 0;
+    bool pointerHeld = false;
+    bool pointerWasHeld = false;
+    bool pointerPressed = false;
+    bool pointerReleased = false;
+    bool pointerCaptured = false;
+    Vec2 pointer{0.0f};
+    float scrollPending = 0;
+    float scroll = 0;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+bool Held(Key key) {
+    return State().keys[static_cast<int>(key)];
+}
+
+}  // namespace
+
+float Input::GetAxisRaw(std::string_view axis) {
+    if (axis != "Horizontal") return 0;
+    float keys =
+        static_cast<float>((Held(Key::Right) || Held(Key::D)) - (Held(Key::Left) || Held(Key::A)));
+    if (keys != 0) return keys;
+    // A stick counts once it is pushed past its dead zone, and then fully, as a raw axis does.
+    float stick = State().stick;
+    return std::fabs(stick) < 0.3f ? 0.0f : (stick > 0 ? 1.0f : -1.0f);
+}
+
+bool Input::PointerHeld() {
+    return State().pointerHeld && !State().pointerCaptured;
+}
+bool Input::PointerPressedThisFrame() {
+    return State().pointerPressed && !State().pointerCaptured;
+}
+Vec2 Input::PointerPosition() {
+    return State().pointer;
+}
+bool Input::KeyDown(Key key) {
+    return State().keysDown[static_cast<int>(key)];
+}
+float Input::ScrollWheel() {
+    return State().scroll;
+}
+
+void Input::SetKey(Key key, bool down) {
+    State().keys[static_cast<int>(key)] = down;
+}
+void Input::SetStick(float horizontal) {
+    State().stick = horizontal;
+}
+void Input::SetPointer(bool held, Vec2 screenPosition) {
+    State().pointerHeld = held;
+    State().pointer = screenPosition;
+}
+void Input::AddScroll(float steps) {
+    State().scrollPending += steps;
+}
+
+bool Input::RawPointerHeld() {
+    return State().pointerHeld;
+}
+bool Input::RawPointerPressedThisFrame() {
+    return State().pointerPressed;
+}
+bool Input::RawPointerReleasedThisFrame() {
+    return State().pointerReleased;
+}
+void Input::CapturePointer() {
+    State().pointerCaptured = true;
+}
+
+void Input::BeginFrame() {
+    InputState& s = State();
+    for (std::size_t i = 0; i < s.keys.size(); ++i) {
+        s.keysDown[i] = s.keys[i] && !s.keysLastFrame[i];
+        s.keysLastFrame[i] = s.keys[i];
+    }
+    s.pointerPressed = s.pointerHeld && !s.pointerWasHeld;
+    s.pointerReleased = !s.pointerHeld && s.pointerWasHeld;
+    s.pointerWasHeld = s.pointerHeld;
+    if (s.pointerPressed || (!s.pointerHeld && !s.pointerReleased)) s.pointerCaptured = false;
+    s.scroll = s.scrollPending;
+    s.scrollPending = 0;
+}
+
+void Input::Reset() {
+    State() = InputState{};
+}
+
+}  // namespace engine

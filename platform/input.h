@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/math.h"
+
+namespace engine {
+
+enum class Key { Left, Right, A, D, Back, Home, Screenshot, Count };
+
+// What the player does, as the game reads it. Backends (a window, the script driver, tests) feed
+// the raw state; the loop turns it into per-frame edges. Pointer positions are screen pixels with
+// y from the bottom, as cameras expect them.
+class Input {
+  public:
+    // The raw axis "Horizontal": -1, 0 or 1 from the keys, or a stick's value.
+    static float GetAxisRaw(std::string_view axis);
+    // The steering pointer: mouse button 0 or the first touch, unless the press went to a control.
+    static bool PointerHeld();
+    static bool PointerPressedThisFrame();
+    static Vec2 PointerPosition();
+    static bool KeyDown(Key key);  // went down this frame
+    static float ScrollWheel();    // wheel steps this frame, positive away from the player
+
+    // --- fed by backends
+    static void SetKey(Key key, bool down);
+    static void SetStick(float horizontal);  // a game pad's stick or d-pad, -1..1
+    static void SetPointer(bool held, Vec2 screenPosition);
+    static void AddScroll(float steps);
+
+    // --- the raw pointer, for the UI's routing
+    static bool RawPointerHeld();
+    static bool RawPointerPressedThisFrame();
+    static bool RawPointerReleasedThisFrame();
+    // The UI took this press: the game does not see the pointer until it is released.
+    static void CapturePointer();
+
+    // Engine only.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

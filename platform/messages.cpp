@@ -1,0 +1,68 @@
+#include "platform/messages.h"
+
+#include <deque>
+#include <mutex>
+
+#include "platform/guard.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+
+namespace engine {
+namespace {
+
+struct Message {
+    std::string object;
+    std::string method;
+    std::string text;
+};
+
+struct Queue {
+    std::mutex mutex;
+    std::deque<Message> messages;
+};
+
+Queue& TheQueue() {
+    static Queue queue;
+    return queue;
+}
+
+void Deliver(const Message& message) {
+    SceneObject* receiver = SceneObject::Find(message.object);
+    if (!receiver) {
+        Log::Error("message to missing object \"" + message.object + "\" dropped");
+        return;
+    }
+    bool handled = false;
+    for (const auto& component : receiver->Components()) {
+        const auto* method = component->FindMethod(message.method);
+        if (!method) continue;
+        handled = true;
+        Guarded(component->TypeName() + "." + message.method, [&] { (*method)(message.text); });
+    }
+    if (!handled) {
+        Log::Error("object \"" + message.object + "\" has no method \"" + message.method + "\"");
+    }
+}
+
+}  // namespace
+
+void Messages::Post(std::string objectName, std::string methodName, std::string text) {
+    std::lock_guard lock(TheQueue().mutex);
+    TheQueue().messages.push_back({std::move(objectName), std::move(methodName), std::move(text)});
+}
+
+void Messages::DeliverQueued() {
+    std::deque<Message> batch;
+    {
+        std::lock_guard lock(TheQueue().mutex);
+        batch.swap(TheQueue().messages);
+    }
+    for (const Message& message : batch) Deliver(message);
+}
+
+void Messages::Clear() {
+    std::lock_guard lock(TheQueue().mutex);
+    TheQueue().messages.clear();
+}
+
+}  // namespace engine

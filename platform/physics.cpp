@@ -1,0 +1,205 @@
+#include "platform/physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/guard.h"
+
+namespace engine {
+namespace {
+
+struct PhysicsState {
+    std::vector<Collider*> colliders;
+    std::vector<Body*> bodies;
+    // Pairs touching after the last pass, by the colliders' life tokens so that a destroyed and
+    // re-used address never looks like an old contact.
+    std::set<std::pair<const LifeToken*, const LifeToken*>> touching;
+};
+
+PhysicsState& State() {
+    static PhysicsState state;
+    return state;
+}
+
+template <typename T>
+void Remove(std::vector<T*>& list, T* item) {
+    std::erase(list, item);
+}
+
+// A collider in world space: a sphere, or an oriented box given by centre, axes and half sizes.
+struct WorldShape {
+    bool sphere;
+    Vec3 center;
+    float radius = 0;
+    Vec3 axes[3];
+    Vec3 half{0.0f};
+};
+
+WorldShape ShapeOf(const Collider& collider) {
+    const Transform& t = collider.GetTransform();
+    Mat4 world = t.LocalToWorldMatrix();
+    WorldShape shape{};
+    shape.center = Vec3(world * Vec4(collider.center, 1.0f));
+    Vec3 scale = glm::abs(t.LossyScale());
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        shape.sphere = true;
+        shape.radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
+        return shape;
+    }
+    auto& box = static_cast<const BoxCollider&>(collider);
+    shape.sphere = false;
+    Quat rotation = t.Rotation();
+    for (int i = 0; i < 3; ++i) {
+        Vec3 axis(0.0f);
+        axis[i] = 1.0f;
+        shape.axes[i] = rotation * axis;
+    }
+    shape.half = 0.5f * box.size * scale;
+    return shape;
+}
+
+bool SphereSphere(const WorldShape& a, const WorldShape& b) {
+    float reach = a.radius + b.radius;
+    Vec3 d = a.center - b.center;
+    return glm::dot(d, d) <= reach * reach;
+}
+
+bool SphereBox(const WorldShape& sphere, const WorldShape& box) {
+    Vec3 d = sphere.center - box.center;
+    Vec3 closest = box.center;
+    for (int i = 0; i < 3; ++i) {
+        float along = std::clamp(glm::dot(d, box.axes[i]), -box.half[i], box.half[i]);
+        closest += along * box.axes[i];
+    }
+    Vec3 gap = sphere.center - closest;
+    return glm::dot(gap, gap) <= sphere.radius * sphere.radius;
+}
+
+float ProjectedRadius(const WorldShape& box, const Vec3& axis) {
+    float r = 0;
+    for (int i = 0; i < 3; ++i) r += box.half[i] * std::fabs(glm::dot(box.axes[i], axis));
+    return r;
+}
+
+// Separating axis test over the 15 candidate axes of two boxes.
+bool BoxBox(const WorldShape& a, const WorldShape& b) {
+    Vec3 d = b.center - a.center;
+    auto separated = [&](const Vec3& axis) {
+        if (glm::dot(axis, axis) < 1e-8f) return false;
+        Vec3 n = glm::normalize(axis);
+        return std::fabs(glm::dot(d, n)) > ProjectedRadius(a, n) + ProjectedRadius(b, n);
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (separated(a.axes[i]) || separated(b.axes[i])) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (separated(glm::cross(a.axes[i], b.axes[j]))) return false;
+        }
+    }
+    return true;
+}
+
+bool Touch(const WorldShape& a, const WorldShape& b) {
+    if (a.sphere && b.sphere) return SphereSphere(a, b);
+    if (a.sphere) return SphereBox(a, b);
+    if (b.sphere) return SphereBox(b, a);
+    return BoxBox(a, b);
+}
+
+void DeliverContact(Collider& self, Collider& other) {
+    std::vector<Component*> listeners;
+    for (auto& component : self.Object().Components()) listeners.push_back(component.get());
+    for (Component* listener : listeners) {
+        if (!other.Token()->alive || !self.Token()->alive) return;
+        Guarded(listener->TypeName() + ".OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
+    }
+}
+
+void IntegrateBodies(float dt) {
+    std::vector<Body*> bodies = State().bodies;
+    for (Body* body : bodies) {
+        if (body->Token()->alive) body->Integrate(dt);
+    }
+}
+
+void FindContacts() {
+    PhysicsState& s = State();
+    std::vector<Collider*> colliders = s.colliders;
+    std::vector<WorldShape> shapes;
+    shapes.reserve(colliders.size());
+    for (Collider* c : colliders) shapes.push_back(ShapeOf(*c));
+
+    std::set<std::pair<const LifeToken*, const LifeToken*>> touching;
+    std::vector<std::pair<Collider*, Collider*>> started;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+            if (!colliders[i]->isTrigger && !colliders[j]->isTrigger) continue;
+            if (!Touch(shapes[i], shapes[j])) continue;
+            auto key = std::minmax(colliders[i]->Token().get(), colliders[j]->Token().get());
+            touching.insert(key);
+            if (!s.touching.contains(key)) started.emplace_back(colliders[i], colliders[j]);
+        }
+    }
+    s.touching = std::move(touching);
+    for (auto& [a, b] : started) {
+        if (!a->Token()->alive || !b->Token()->alive) continue;
+        DeliverContact(*a, *b);
+        DeliverContact(*b, *a);
+    }
+}
+
+}  // namespace
+
+void Collider::OnEnable() {
+    State().colliders.push_back(this);
+}
+void Collider::OnDisable() {
+    Remove(State().colliders, this);
+}
+void Collider::OnDestroy() {
+    Remove(State().colliders, this);
+}
+
+void Body::OnEnable() {
+    State().bodies.push_back(this);
+}
+void Body::OnDisable() {
+    Remove(State().bodies, this);
+}
+void Body::OnDestroy() {
+    Remove(State().bodies, this);
+}
+
+void Body::Integrate(float dt) {
+    velocity += pendingForce_ / mass * dt;
+    pendingForce_ = Vec3(0.0f);
+    if (useGravity) velocity += Physics::kGravity * dt;
+    velocity *= std::max(0.0f, 1.0f - drag * dt);
+    Transform& t = GetTransform();
+    t.SetPosition(t.Position() + velocity * dt);
+    age_ += dt;
+    if (lifetime > 0 && age_ >= lifetime) SceneObject::Destroy(&Object());
+}
+
+void Physics::Step(float dt) {
+    IntegrateBodies(dt);
+    FindContacts();
+}
+
+bool Physics::Overlaps(const Collider& a, const Collider& b) {
+    return Touch(ShapeOf(a), ShapeOf(b));
+}
+
+int Physics::ColliderCount() {
+    return static_cast<int>(State().colliders.size());
+}
+
+void Physics::Reset() {
+    State() = PhysicsState{};
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+class SceneObject;
+class Component;
+class Transform;
+
+// Shared between a scene object or component and every Ref to it; cleared when it is destroyed.
+struct LifeToken {
+    bool alive = true;
+};
+
+const std::shared_ptr<LifeToken>& TokenOf(const SceneObject* object);
+const std::shared_ptr<LifeToken>& TokenOf(const Component* component);
+const std::shared_ptr<LifeToken>& TokenOf(const Transform* transform);
+
+namespace detail {
+// While a template is being copied, every Ref copied with it is noted here, so that references
+// that point inside the template can be pointed at the copy's counterparts afterwards.
+class CloneFixups;
+CloneFixups* ActiveCloneFixups();
+}  // namespace detail
+
+// A non-owning reference to a scene object, component or transform that reads as empty once its
+// target has been destroyed: "absent or destroyed" is a single test.
+template <typename T>
+class Ref {
+  public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : target_(target) {
+        if (target) token_ = TokenOf(target);
+    }
+    Ref(T& target) : Ref(&target) {}
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    Ref(const Ref& other) : target_(other.target_), token_(other.token_) { NoteForClone(); }
+    Ref& operator=(const Ref& other) = default;
+    Ref(Ref&&) noexcept = default;
+    Ref& operator=(Ref&&) noexcept = default;
+
+    T* Get() const { return token_ && token_->alive ? target_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+
+    // Used by template copies: point at the copy of the target when the target was copied too.
+    void Retarget(T* target) {
+        target_ = target;
+        token_ = target ? TokenOf(target) : nullptr;
+    }
+    const LifeToken* Token() const { return token_.get(); }
+
+  private:
+    void NoteForClone();
+
+    T* target_ = nullptr;
+    std::shared_ptr<LifeToken> token_;
+};
+
+}  // namespace engine
+
+#include "platform/ref_clone.h"

@@ -1,0 +1,394 @@
+#include "platform/world.h"
+
+#include <algorithm>
+
+#include "platform/guard.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace engine {
+namespace {
+
+template <typename F>
+void ForSubtree(SceneObject& object, F&& visit) {
+    visit(object);
+    for (SceneObject* child : object.Children()) ForSubtree(*child, visit);
+}
+
+std::string HookName(const Component& component, const char* hook) {
+    return component.TypeName() + "." + hook;
+}
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+// ---------------------------------------------------------------- hierarchy
+
+void World::ReplaceScene(std::unique_ptr<Scene> scene) {
+    if (scene_) {
+        for (auto& root : scene_->roots_) {
+            MarkDestroyed(*root);
+            TearDown(*root);
+        }
+        scene_->roots_.clear();
+    }
+    ApplyDestroys();
+    scene_ = std::move(scene);
+    // The builder's objects become live only now, so that every object of the scene exists
+    // before the first creation hook runs.
+    std::vector<SceneObject*> roots = scene_->Roots();
+    for (SceneObject* root : roots) ForSubtree(*root, [](SceneObject& o) { o.live_ = true; });
+    for (SceneObject* root : roots) MakeLive(*root);
+}
+
+void World::AddRoot(std::unique_ptr<SceneObject> root) {
+    if (!scene_) scene_ = std::make_unique<Scene>("", -1);
+    scene_->roots_.push_back(std::move(root));
+}
+
+void World::KeepAcrossScenes(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (!scene_) return;
+    auto& roots = scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == root; });
+    if (it == roots.end()) return;  // already kept, or a template
+    persistentRoots_.push_back(std::move(*it));
+    roots.erase(it);
+}
+
+std::vector<SceneObject*> World::AllRoots() const {
+    std::vector<SceneObject*> roots;
+    for (auto& root : persistentRoots_) {
+        if (!root->destroyed_) roots.push_back(root.get());
+    }
+    if (scene_) {
+        for (SceneObject* root : scene_->Roots()) roots.push_back(root);
+    }
+    return roots;
+}
+
+namespace {
+SceneObject* FindActive(SceneObject& object, std::string_view name) {
+    if (object.IsDestroyed() || !object.ActiveSelf()) return nullptr;
+    if (object.Name() == name) return &object;
+    for (SceneObject* child : object.Children()) {
+        if (SceneObject* found = FindActive(*child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+SceneObject* World::Find(std::string_view name) const {
+    auto slash = name.find('/');
+    std::string_view first = name.substr(0, slash);
+    for (SceneObject* root : AllRoots()) {
+        if (slash == std::string_view::npos) {
+            if (SceneObject* found = FindActive(*root, name)) return found;
+            continue;
+        }
+        if (root->Name() != first || !root->ActiveSelf()) continue;
+        Transform* child = root->GetTransform().Find(name.substr(slash + 1));
+        if (child && child->Object().ActiveInHierarchy()) return &child->Object();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void World::MakeLive(SceneObject& root) {
+    std::vector<SceneObject*> objects;
+    ForSubtree(root, [&](SceneObject& o) {
+        o.live_ = true;
+        objects.push_back(&o);
+    });
+    liveObjects_ += static_cast<int>(objects.size());
+    for (SceneObject* object : objects) {
+        // Copy the list: a creation hook may add components.
+        std::vector<Component*> components;
+        for (auto& c : object->components_) components.push_back(c.get());
+        for (Component* component : components) {
+            if (object->destroyed_) break;
+            if (component->created_) continue;
+            component->created_ = true;
+            Guarded(HookName(*component, "OnCreate"), [&] { component->OnCreate(); });
+        }
+        if (!object->destroyed_ && object->ActiveInHierarchy()) {
+            for (Component* component : components) Enable(*component);
+        }
+    }
+}
+
+void World::OnComponentAdded(Component& component) {
+    SceneObject& object = component.Object();
+    if (!object.live_ || object.destroyed_) return;
+    component.created_ = true;
+    Guarded(HookName(component, "OnCreate"), [&] { component.OnCreate(); });
+    if (!object.destroyed_ && object.ActiveInHierarchy()) Enable(component);
+}
+
+void World::Enable(Component& component) {
+    if (component.enabled_ || component.object_->destroyed_) return;
+    component.enabled_ = true;
+    component.liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(&component);
+    if (!component.started_) pendingStart_.push_back(&component);
+    Guarded(HookName(component, "OnEnable"), [&] { component.OnEnable(); });
+}
+
+void World::Disable(Component& component) {
+    if (!component.enabled_) return;
+    component.enabled_ = false;
+    RemoveFromLive(component);
+    StopRoutinesOf(component);
+    Guarded(HookName(component, "OnDisable"), [&] { component.OnDisable(); });
+}
+
+void World::RemoveFromLive(Component& component) {
+    if (component.liveIndex_ < 0) return;
+    live_[component.liveIndex_] = nullptr;
+    component.liveIndex_ = -1;
+    liveHasGaps_ = true;
+}
+
+void World::CompactLive() {
+    if (!liveHasGaps_ || passDepth_ > 0) return;
+    std::erase(live_, nullptr);
+    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+    liveHasGaps_ = false;
+}
+
+void World::OnActiveChanged(SceneObject& object, bool nowActive) {
+    if (!object.live_ || object.destroyed_) return;
+    SetHierarchyActive(object, nowActive);
+}
+
+void World::SetHierarchyActive(SceneObject& object, bool active) {
+    if (object.destroyed_) return;
+    std::vector<Component*> components;
+    for (auto& c : object.components_) components.push_back(c.get());
+    for (Component* component : components) {
+        if (active) {
+            Enable(*component);
+        } else {
+            Disable(*component);
+        }
+    }
+    for (SceneObject* child : object.Children()) {
+        if (child->activeSelf_) SetHierarchyActive(*child, active);
+    }
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroyed_) return;
+    MarkDestroyed(object);
+    pendingDestroy_.push_back(&object);
+}
+
+void World::MarkDestroyed(SceneObject& object) {
+    ForSubtree(object, [&](SceneObject& o) {
+        o.destroyed_ = true;
+        o.token_->alive = false;
+        for (auto& component : o.components_) {
+            component->token_->alive = false;
+            RemoveFromLive(*component);
+            StopRoutinesOf(*component);
+        }
+    });
+}
+
+void World::TearDown(SceneObject& object) {
+    for (auto& child : object.children_) TearDown(*child);
+    for (auto& component : object.components_) {
+        if (component->enabled_) {
+            component->enabled_ = false;
+            Guarded(HookName(*component, "OnDisable"), [&] { component->OnDisable(); });
+        }
+        if (component->created_) {
+            Guarded(HookName(*component, "OnDestroy"), [&] { component->OnDestroy(); });
+        }
+    }
+    std::erase_if(pendingStart_, [&](Component* c) { return c->object_ == &object; });
+    if (object.live_) --liveObjects_;
+    object.live_ = false;
+}
+
+void World::ApplyDestroys() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<SceneObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (SceneObject* object : batch) TearDown(*object);
+        for (SceneObject* object : batch) {
+            if (object->parent_) {
+                object->parent_->DetachChild(object);  // frees it
+                continue;
+            }
+            auto drop = [&](std::vector<std::unique_ptr<SceneObject>>& roots) {
+                std::erase_if(roots, [&](auto& r) { return r.get() == object; });
+            };
+            drop(persistentRoots_);
+            if (scene_) drop(scene_->roots_);
+        }
+    }
+    CompactLive();
+}
+
+// ---------------------------------------------------------------- passes
+
+void World::FlushStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* component : batch) {
+            if (component->started_ || !component->enabled_) {
+                if (!component->started_ && !component->object_->destroyed_) {
+                    pendingStart_.push_back(component);  // waits until it is active again
+                }
+                continue;
+            }
+            component->started_ = true;
+            Guarded(HookName(*component, "OnStart"), [&] { component->OnStart(); });
+        }
+        // Components that stay disabled wait; stop when only those are left.
+        bool anyStartable = std::any_of(pendingStart_.begin(), pendingStart_.end(),
+                                        [](Component* c) { return c->enabled_; });
+        if (!anyStartable) break;
+    }
+}
+
+template <typename Hook>
+void World::ForEachLive(const char* hookName, Hook hook) {
+    const std::size_t count = live_.size();
+    ++passDepth_;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = live_[i];
+        if (!component || !component->started_) continue;
+        try {
+            hook(*component);
+        } catch (...) {
+            LogFailure(HookName(*component, hookName), std::current_exception());
+        }
+    }
+    --passDepth_;
+    CompactLive();
+}
+
+void World::FixedStepPass() {
+    FlushStarts();
+    ForEachLive("OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+}
+
+void World::FramePass() {
+    FlushStarts();
+    ForEachLive("OnFrame", [](Component& c) { c.OnFrame(); });
+}
+
+void World::BroadcastAppPause(bool paused) {
+    ForEachLive("OnAppPause", [paused](Component& c) { c.OnAppPause(paused); });
+}
+
+void World::BroadcastAppQuit() {
+    ForEachLive("OnAppQuit", [](Component& c) { c.OnAppQuit(); });
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::StartRoutine(Component& host, Routine routine) {
+    Routine::Handle coroutine = routine.Release();
+    if (!coroutine) return 0;
+    if (!host.enabled_) {
+        coroutine.destroy();
+        Log::Error(host.TypeName() + ": a routine cannot start on an inactive object");
+        return 0;
+    }
+    RoutineHandle handle = nextRoutine_++;
+    routines_.push_back({handle, &host, coroutine});
+    // It runs at once up to its first wait; the entry may move while it runs, so look it up again.
+    RunningRoutine running = routines_.back();
+    if (!Resume(running)) {
+        for (auto& r : routines_) {
+            if (r.handle == handle) r.stopped = true;
+        }
+    }
+    return handle;
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+    for (auto& routine : routines_) {
+        if (routine.handle == handle) routine.stopped = true;
+    }
+}
+
+void World::StopRoutinesOf(const Component& host) {
+    for (auto& routine : routines_) {
+        if (routine.host == &host) routine.stopped = true;
+    }
+}
+
+// Runs the routine to its next wait; false when it has finished (or failed).
+bool World::Resume(RunningRoutine& routine) {
+    routine.coroutine.resume();
+    auto& promise = routine.coroutine.promise();
+    if (promise.failure) {
+        LogFailure(HookName(*routine.host, "routine"), promise.failure);
+        promise.failure = nullptr;
+        return false;
+    }
+    return !routine.coroutine.done();
+}
+
+namespace {
+bool WaitIsOver(const Routine::promise_type& promise) {
+    constexpr double kSlack = 1e-9;  // frame times are sums of floats
+    switch (promise.waitKind) {
+        case Routine::WaitKind::GameTime:
+            return Time::GameTime() + kSlack >= promise.wakeAt;
+        case Routine::WaitKind::RealTime:
+            return Time::RealTime() + kSlack >= promise.wakeAt;
+        default:
+            return true;
+    }
+}
+}  // namespace
+
+void World::AdvanceRoutines() {
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (routines_[i].stopped) continue;
+        if (!WaitIsOver(routines_[i].coroutine.promise())) continue;
+        RunningRoutine running = routines_[i];
+        if (!Resume(running)) routines_[i].stopped = true;
+    }
+    // Routines started during this pass were appended; destroy the stopped ones in one sweep.
+    std::erase_if(routines_, [](RunningRoutine& r) {
+        if (r.stopped) r.coroutine.destroy();
+        return r.stopped;
+    });
+}
+
+void World::Clear() {
+    for (auto& routine : routines_) routine.stopped = true;
+    std::erase_if(routines_, [](RunningRoutine& r) {
+        r.coroutine.destroy();
+        return true;
+    });
+    if (scene_) {
+        for (auto& root : scene_->roots_) MarkDestroyed(*root);
+        for (auto& root : scene_->roots_) TearDown(*root);
+    }
+    for (auto& root : persistentRoots_) MarkDestroyed(*root);
+    for (auto& root : persistentRoots_) TearDown(*root);
+    pendingDestroy_.clear();
+    pendingStart_.clear();
+    live_.clear();
+    liveHasGaps_ = false;
+    scene_.reset();
+    persistentRoots_.clear();
+    liveObjects_ = 0;
+}
+
+}  // namespace engine

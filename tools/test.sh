@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: a plain build and a sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+jobs=$(nproc)
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DPIPEBALL_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+echo "== plain build"
+run_suite build
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+run_suite build-asan -DPIPEBALL_SANITIZE=ON -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+echo "all tests passed"
