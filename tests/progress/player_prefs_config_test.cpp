@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets.h"
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 
@@ -74,7 +75,7 @@ TEST(PlayerPrefsConfigTest, AFileThatCannotBeReadIsNamed) {
 
 TEST(PlayerPrefsConfigTest, TheShippedConfigurationIsValid) {
     engine::Settings::OpenInMemory();
-    ConfigurePlayerPrefs(std::filesystem::path(PIPEBALL_ASSETS_DIR) / "config" / "game.json");
+    ConfigurePlayerPrefs(engine::Assets::Path("config/game.json"));
     CPlayerPrefs::SetInt("coins", 50);
     EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 50);
     engine::Settings::OpenInMemory();
