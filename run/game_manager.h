@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/material.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "run/brick.h"
+#include "run/pipe.h"
+#include "run/player.h"
+#include "run/ruby.h"
+#include "run/timer_text.h"
+
+// The controller of the game scene: the run's state, score and rubies, the panels, every
+// transition of a run, and on every live fixed step the endless track and its spawning.
+class GameManager : public engine::ComponentOf<GameManager> {
+  public:
+    enum class GameState : int { READY = 0, PLAYING = 1, PAUSED = 2 };
+
+  private:
+    GameState gameState = GameState::READY;
+
+  public:
+    engine::Ref<engine::SceneObject> homePanel;
+    engine::Ref<engine::SceneObject> playPanel;
+    engine::Ref<engine::SceneObject> gameoverPanel;
+    engine::Ref<engine::SceneObject> settingsPanel;
+    engine::Ref<engine::SceneObject> pausePanel;
+    engine::Ref<engine::SceneObject> continuePanel;
+    // The shop's ShopPanel component; only its scene object is shown and hidden here.
+    engine::Ref<engine::Component> shopPanel;
+    engine::Ref<engine::SceneObject> newBest;
+    engine::Ref<engine::SceneObject> leaderboardBtn;
+    engine::Ref<engine::SceneObject> rateBtn;
+    engine::Ref<engine::SceneObject> EvaluationPanel;
+    engine::Ref<engine::Button> EvaluationBtn;
+    engine::Ref<engine::Button> CloseBtn;
+    // The two segment templates, used alternately.
+    engine::Ref<Pipe> pipe1;
+    engine::Ref<Pipe> pipe2;
+    // One material and one camera colour per background index.
+    std::vector<std::shared_ptr<engine::Material>> PipeMaterials;
+    std::vector<engine::Color> PipeColors;
+
+  private:
+    std::shared_ptr<engine::Material> CurrPipeMat;
+
+  public:
+    std::vector<engine::Ref<Brick>> brickTemplates;
+    engine::Ref<::Ruby> rubyTemplate;
+    // The continue offer's countdown; its completion ends the run.
+    engine::Ref<TimerText> continueTimer;
+    // Parents of the tube segments and of the bricks and rubies.
+    engine::Ref<engine::SceneObject> pipeRegion;
+    engine::Ref<engine::SceneObject> brickRegion;
+    engine::Ref<Player> player;
+    engine::Ref<engine::Text> scoreTxt;
+    engine::Ref<engine::Text> rubyTxt;
+    engine::Ref<engine::Text> gameOverScoreTxt;
+    engine::Ref<engine::Text> gameOverBestTxt;
+
+  private:
+    std::vector<engine::Ref<Pipe>> pipes;
+    engine::Ref<Pipe> lastPipe;
+    int colorIndex = 0;
+
+  public:
+    static constexpr int NUM_COLOR = 6;
+
+  private:
+    int score = 0;
+    int ruby = 0;
+
+  public:
+    // The controller of the loaded game scene.
+    static inline GameManager* instance = nullptr;
+    // Printed by the crash line; nothing in the game changes it.
+    static inline int COUNT = 0;
+    // The countdown paused while a rewarded video plays.
+    engine::Ref<TimerText> tt;
+
+  private:
+    bool ResurrectionVideo = false;
+    engine::Ref<Brick> lastBrick;
+    int count = 0;
+    double lastSpawnTime = 0;
+
+  public:
+    int Score() const { return score; }
+    void SetScore(int value);
+    int Ruby() const { return ruby; }
+    void SetRuby(int value);
+    GameState State() const { return gameState; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnFixedStep() override;
+    void OnAppQuit() override;
+
+    // Live: the run is playing and the ball is on the track.
+    bool IsPlaying() const;
+    void OnPlayerBreak();
+    void OnCollectRuby();
+    void OnScored();
+
+    void StartGame();
+    void PauseGame();
+    void ResumeGame();
+    void GameOver(bool showAds);
+    void ShowContinuePanel();
+    void ContinueGame();
+    void ResurrectionPlay();
+    void RePlayGame();
+    void BackHome();
+    void GoToHome();
+    void ShowSettings();
+    void HideSettings();
+    void ShowShopPanel();
+    void HideShopPanel();
+    void Quit();
+
+    void SetPipeMaterial(int _index);
+    void UpdateBgMaterial();
+
+  private:
+    void ChooseBackground();
+    void OnTimeUp();
+    void OnRewardResult(const std::string& code);
+    void Revive();
+    void PlayAfter(float seconds);
+    void ShowBannerAndInters();
+
+    void SpawnPipes();
+    void SpawnAPipe(int count);
+    void ScrollPipes();
+    void SpawnCheck();
+    void SpawnABrick();
+    void SpawnRuby(float z);
+    void SpeedChange();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/component.h"
+#include "platform/material.h"
+
+// One 20-unit tube segment. Its child "ChildPipe" carries the renderer that shows the background.
+class Pipe : public engine::ComponentOf<Pipe> {
+  public:
+    std::shared_ptr<engine::Material> currMaterial;
+    // Distance every moving part of a run travels per fixed step. It belongs to the process, not
+    // to a scene: the speed a run reached carries over to replays and to runs after going home.
+    static inline float MOVE_SPEED = 0.5f;
+
+    void UpdateMaterial(std::shared_ptr<engine::Material> material);
+};
