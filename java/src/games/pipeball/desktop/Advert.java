@@ -1,19 +1,14 @@
 package games.pipeball.desktop;
 
-import java.util.concurrent.ScheduledExecutorService;
-import java.util.concurrent.TimeUnit;
-
 /** One advert slot of the desktop SDK: it loads for a while, is ready, and is used up by showing. */
 final class Advert {
     private final String name;
     private final long loadMillis;
-    private final ScheduledExecutorService scheduler;
     private boolean ready;
 
-    Advert(String name, long loadMillis, ScheduledExecutorService scheduler) {
+    Advert(String name, long loadMillis) {
         this.name = name;
         this.loadMillis = loadMillis;
-        this.scheduler = scheduler;
     }
 
     synchronized boolean ready() {
@@ -21,7 +16,7 @@ final class Advert {
     }
 
     void load() {
-        scheduler.schedule(this::loaded, loadMillis, TimeUnit.MILLISECONDS);
+        EngineClock.schedule(loadMillis, this::loaded);
     }
 
     /** Uses the advert up if it is ready and starts loading the next one; false if not ready. */

@@ -1,15 +1,12 @@
 package games.pipeball.desktop;
 
 import games.pipeball.engine.NativeBridge;
-import java.util.concurrent.Executors;
-import java.util.concurrent.ScheduledExecutorService;
-import java.util.concurrent.TimeUnit;
 
 /**
  * A channel SDK for desktop runs that answers the game as a store's SDK would: it reports its
  * initialisation, logs the player in a moment after each login request, loads adverts, plays
- * rewarded videos with the app in the background and asks the game to quit on exit. All work
- * happens on one background thread; results reach the game through the engine's message queue.
+ * rewarded videos with the app in the background and asks the game to quit on exit. Its delays
+ * run on the engine's clock; results reach the game through the engine's message queue.
  */
 final class DesktopChannelSdk {
     private static final String RECEIVER = "OrvaneReceive";
@@ -36,22 +33,15 @@ final class DesktopChannelSdk {
     private static final int REWARDED_VIDEO_RESULT = 7;
 
     private final DesktopSdkConfig config;
-    private final ScheduledExecutorService scheduler =
-            Executors.newSingleThreadScheduledExecutor(
-                    task -> {
-                        Thread thread = new Thread(task, "desktop-channel-sdk");
-                        thread.setDaemon(true);
-                        return thread;
-                    });
     private final Advert interstitial;
     private final Advert rewardedVideo;
     private final Advert bigNative;
 
     DesktopChannelSdk(DesktopSdkConfig config) {
         this.config = config;
-        interstitial = new Advert("interstitial", config.advertLoadMillis, scheduler);
-        rewardedVideo = new Advert("rewarded video", config.advertLoadMillis, scheduler);
-        bigNative = new Advert("big native advert", config.advertLoadMillis, scheduler);
+        interstitial = new Advert("interstitial", config.advertLoadMillis);
+        rewardedVideo = new Advert("rewarded video", config.advertLoadMillis);
+        bigNative = new Advert("big native advert", config.advertLoadMillis);
     }
 
     static void log(String text) {
@@ -143,8 +133,8 @@ final class DesktopChannelSdk {
                 });
     }
 
-    private void later(long millis, Runnable task) {
-        scheduler.schedule(task, millis, TimeUnit.MILLISECONDS);
+    private static void later(long millis, Runnable task) {
+        EngineClock.schedule(millis, task);
     }
 
     /** Payloads are fixed texts without characters that JSON would need escaped. */

@@ -1,0 +1,53 @@
+package games.pipeball.desktop;
+
+import java.util.ArrayList;
+import java.util.List;
+import java.util.PriorityQueue;
+
+/**
+ * The desktop SDK's timers, on the engine's real-time clock rather than the machine's. The engine
+ * advances it once a frame from its main thread, so a headless run (whose clock moves one frame
+ * per step, however fast the steps go) sees every answer at the same frame each time.
+ */
+public final class EngineClock {
+    private static final PriorityQueue<Timer> timers = new PriorityQueue<>();
+    private static long nowMillis;
+    private static long scheduled;
+
+    private EngineClock() {}
+
+    private static final class Timer implements Comparable<Timer> {
+        final long dueMillis;
+        final long order;
+        final Runnable task;
+
+        Timer(long dueMillis, long order, Runnable task) {
+            this.dueMillis = dueMillis;
+            this.order = order;
+            this.task = task;
+        }
+
+        @Override
+        public int compareTo(Timer other) {
+            if (dueMillis != other.dueMillis) return Long.compare(dueMillis, other.dueMillis);
+            return Long.compare(order, other.order);
+        }
+    }
+
+    /** Runs {@code task} on the engine's main thread once {@code delayMillis} have passed. */
+    static synchronized void schedule(long delayMillis, Runnable task) {
+        timers.add(new Timer(nowMillis + delayMillis, scheduled++, task));
+    }
+
+    /** The engine's real time, in milliseconds since it started; runs every timer now due. */
+    public static void advance(int engineMillis) {
+        List<Runnable> due = new ArrayList<>();
+        synchronized (EngineClock.class) {
+            nowMillis = Math.max(nowMillis, engineMillis);
+            while (!timers.isEmpty() && timers.peek().dueMillis <= nowMillis) {
+                due.add(timers.poll().task);
+            }
+        }
+        due.forEach(Runnable::run);
+    }
+}

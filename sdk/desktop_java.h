@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// How a desktop run reaches its Java side (the command line's --java-host and --java-classpath).
+struct JavaOptions {
+    // The host activity's class; it needs a public no-argument constructor.
+    std::string hostClass = "games.pipeball.desktop.HostActivity";
+    // Further jars and class folders, ':'-separated, looked up after the game's own jar.
+    std::string classPath;
+    // The game's jar with the engine's Java classes; empty means the one built with the game.
+    std::filesystem::path gameJar;
+};
+
+// Starts the embedded JVM (with the "desktopSdk" section of the loaded configuration as the
+// desktop SDK's settings) and the host activity, and lets the SDK interface talk to it. Call it
+// once, after loading the configuration and before the first scene. Returns why, when the Java
+// side could not be started; the game then runs on the default SDK interface.
+std::optional<std::string> StartDesktopJava(const JavaOptions& options);

@@ -1,0 +1,31 @@
+#include "sdk/desktop_sdk_clock.h"
+
+#include <exception>
+
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+
+engine::Ref<DesktopSdkClock> DesktopSdkClock::instance;
+
+void DesktopSdkClock::Ensure() {
+    if (instance) return;
+    engine::SceneObject& object = engine::SceneObject::Create(kObjectName);
+    instance = &object.AddComponent<DesktopSdkClock>();
+    engine::SceneObject::KeepAcrossScenes(&object);
+}
+
+void DesktopSdkClock::OnCreate() {
+    clock.emplace("games.pipeball.desktop.EngineClock");
+}
+
+void DesktopSdkClock::OnFrame() {
+    if (failed || !clock) return;
+    try {
+        clock->CallStatic("advance", {static_cast<int>(engine::Time::RealTime() * 1000.0)});
+    } catch (const std::exception& failure) {
+        // Once is enough: the same failure would fill the log every frame.
+        failed = true;
+        engine::Log::Error(std::string("the desktop SDK's clock stopped: ") + failure.what());
+    }
+}

@@ -1,0 +1,18 @@
+#include "sdk/u8sdk_interface.h"
+
+#include "sdk/java_side.h"
+#include "sdk/sdk_interface_android.h"
+#include "sdk/sdk_interface_default.h"
+
+std::unique_ptr<U8SDKInterface> U8SDKInterface::_instance;
+
+U8SDKInterface* U8SDKInterface::Instance() {
+    if (!_instance) {
+        if (JavaSideReady()) {
+            _instance = std::make_unique<SDKInterfaceAndroid>();
+        } else {
+            _instance = std::make_unique<SDKInterfaceDefault>();
+        }
+    }
+    return _instance.get();
+}

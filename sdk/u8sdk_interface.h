@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The game's one way to the channel SDK: the request operations, and the result callbacks that
+// the callback receiver fires when the SDK reports back. Each slot holds one callback, kept
+// until it is replaced.
+class U8SDKInterface {
+  public:
+    using RewardVideo = std::function<void(const std::string& code)>;
+    using InitSDKSuccessful = std::function<void()>;
+    using InitSDKFail = std::function<void()>;
+    using LoginSuccess = std::function<void()>;
+    using LoginFail = std::function<void()>;
+    using LoginOut = std::function<void()>;
+    using SwitchAccount = std::function<void()>;
+    using ResourceResult = std::function<void(const std::string& msg)>;
+
+    RewardVideo OnRewardVideo;
+    InitSDKSuccessful OnInitSDKSuccessful;
+    InitSDKFail OnInitSDKFail;
+    LoginSuccess OnLoginSuccess;
+    LoginFail OnLoginFail;
+    LoginOut OnLoginOut;
+    SwitchAccount OnSwitchAccount;
+    ResourceResult OnResourceResult;
+
+    // The process's one interface, created on first use: over the Java side when one is running,
+    // otherwise the default that only logs. A failure to reach the Java side's activity reaches
+    // the caller, and the next call tries again.
+    static U8SDKInterface* Instance();
+
+    virtual ~U8SDKInterface() = default;
+
+    virtual void Login() = 0;
+    virtual void ShowBanner(const std::string& msg) = 0;
+    virtual void HideBanner() = 0;
+    virtual void ShowSplash() = 0;
+    virtual void ShowInters() = 0;
+    virtual void ShowReward() = 0;
+    virtual void Exit() = 0;
+    virtual void queryGameData(const std::string& Url) = 0;
+    virtual void Openforum() = 0;
+    virtual bool getBigNativeFlag() = 0;
+    virtual bool getIntersFlag() = 0;
+    virtual bool getVideoFlag() = 0;
+    virtual void showBigNative() = 0;
+    virtual void hideBigNative() = 0;
+    virtual void checkBigNative() = 0;
+    virtual void OpenMoreGame() = 0;
+    virtual bool isSupportExit() = 0;
+
+  private:
+    static std::unique_ptr<U8SDKInterface> _instance;
+};
