@@ -10,7 +10,7 @@
 #include "platform/settings.h"
 #include "progress/base64.h"
 #include "progress/prefs_read_error.h"
-#include "scrambled_store_test.h"
+#include "tests/progress/scrambled_store_test.h"
 
 namespace {
 

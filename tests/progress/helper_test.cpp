@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scrambled_store_test.h"
+#include "tests/progress/scrambled_store_test.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 #include "progress/helper.h"
-#include "scrambled_store_test.h"
+#include "tests/progress/scrambled_store_test.h"
 
 namespace {
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/event.h"
+
+// The ruby balance under PrefKeys::CURRENCY in the scrambled store. Every change is saved to disk
+// at once and announced after it is stored, so a listener reads the new balance.
+class CurrencyController {
+  public:
+    static constexpr int DEFAULT_CURRENCY = 0;
+
+    static inline engine::Event<> onBalanceChanged;
+    // Carries the credited amount.
+    static inline engine::Event<int> onBallanceIncreased;
+
+    static int GetBalance();
+    // Stores and saves; raises nothing.
+    static void SetBalance(int value);
+    // Adds without any check of sign or range (the sum wraps), then raises onBalanceChanged and
+    // onBallanceIncreased(value), in that order.
+    static void CreditBalance(int value);
+    // Takes `value` when the balance covers it, raising onBalanceChanged; otherwise changes
+    // nothing and returns false.
+    static bool DebitBalance(int value);
+};

@@ -1,0 +1,94 @@
+#include "progress/skin_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "progress/c_player_prefs.h"
+#include "progress/utils.h"
+#include "tests/progress/scrambled_store_test.h"
+
+namespace {
+
+using Brevant::Utils;
+
+// One family of skins as the draw sees it: its keys and its resolver.
+struct Family {
+    std::string name;
+    std::function<int()> resolve;
+    std::function<void(bool)> setRandom;
+    std::function<void(int)> setCount;
+    std::function<void(int)> setOwned;
+    std::function<void(int)> setCurrent;
+    std::string selectedKey;
+    std::string currentKey;
+};
+
+std::vector<Family> Families() {
+    return {
+        {"ball", ResolveBallIndexToLoad, Utils::SetIsRandomBall, Utils::SetBallCount,
+         Utils::SetBuyedBall, Utils::SetCurrBall, "selected_ball", "Curr_ball"},
+        {"background", ResolveBgIndexToLoad, Utils::SetIsRandomBG, Utils::SetBgCount,
+         Utils::SetBuyedBg, Utils::SetCurrBg, "selected_bg", "Curr_bg"},
+    };
+}
+
+using SkinDrawTest = ScrambledStoreTest;
+
+TEST_F(SkinDrawTest, WithoutTheRandomModeTheCurrentIndexIsLoadedAndSelected) {
+    for (const Family& family : Families()) {
+        SCOPED_TRACE(family.name);
+        family.setCurrent(4);
+        EXPECT_EQ(family.resolve(), 4);
+        EXPECT_EQ(CPlayerPrefs::GetInt(family.selectedKey), 4);
+        EXPECT_EQ(CPlayerPrefs::GetInt(family.currentKey), 4);
+    }
+}
+
+TEST_F(SkinDrawTest, TheRandomModeDrawsEvenlyAmongTheOwnedIndexesOnly) {
+    engine::Random::Seed(2024);
+    for (const Family& family : Families()) {
+        SCOPED_TRACE(family.name);
+        family.setRandom(true);
+        family.setCount(10);
+        family.setOwned(3);
+        family.setOwned(7);
+        std::map<int, int> picks;
+        constexpr int kDraws = 3000;
+        for (int i = 0; i < kDraws; ++i) {
+            const int pick = family.resolve();
+            ++picks[pick];
+            ASSERT_EQ(CPlayerPrefs::GetInt(family.selectedKey), pick);
+            ASSERT_EQ(CPlayerPrefs::GetInt(family.currentKey), pick);
+        }
+        ASSERT_EQ(picks.size(), 3u);
+        for (int index : {0, 3, 7}) {
+            EXPECT_GT(picks[index], kDraws / 3 - 150) << index;
+            EXPECT_LT(picks[index], kDraws / 3 + 150) << index;
+        }
+    }
+}
+
+TEST_F(SkinDrawTest, BeforeTheShopSetsACountOnlyIndexZeroCanBeDrawn) {
+    for (const Family& family : Families()) {
+        family.setRandom(true);
+        family.setOwned(5);
+        family.setCurrent(5);
+        EXPECT_EQ(family.resolve(), 0) << family.name;
+    }
+}
+
+TEST_F(SkinDrawTest, ACountBelowOneKeepsTheCurrentIndex) {
+    for (const Family& family : Families()) {
+        family.setRandom(true);
+        family.setCount(0);
+        family.setCurrent(2);
+        EXPECT_EQ(family.resolve(), 2) << family.name;
+    }
+}
+
+}  // namespace
