@@ -61,6 +61,7 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
 void SceneManager::ClearRegistry() {
     TheRegistry().scenes.clear();
     TheRegistry().pending.reset();
+    TheRegistry().loaded.Clear();
 }
 
 bool SceneManager::Has(int buildIndex) {

@@ -43,6 +43,7 @@ class SceneManager {
     using Builder = std::function<void(Scene&)>;
 
     static void Register(int buildIndex, std::string name, Builder builder);
+    // Forgets every scene and every scene-loaded listener.
     static void ClearRegistry();
     static bool Has(int buildIndex);
     // (build index, name) of every registered scene in build order.

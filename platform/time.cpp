@@ -47,7 +47,7 @@ double SystemClock::WallClockMs() const {
 
 void Time::SetClock(Clock* clock) {
     State().clock = clock;
-    State().lastRealTime = -1;
+    State().lastRealTime = GetClock().RealTime();
 }
 
 Clock& Time::GetClock() {
@@ -86,7 +86,7 @@ void Time::Reset() {
     TimeState& state = State();
     state.gameTime = 0;
     state.frameDelta = 0;
-    state.lastRealTime = -1;
+    state.lastRealTime = GetClock().RealTime();
     state.inFixedStep = false;
 }
 
