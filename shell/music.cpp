@@ -58,8 +58,9 @@ engine::Routine Music::ChangeTrack(Type type) {
     channel.Stop();
     currentType = type;
     channel.clip = musicClips.at(static_cast<std::size_t>(type));
-    if (IsEnabled()) channel.Play();
+    // Volume first: the new track is heard at full volume from its first sample.
     channel.SetVolume(maxVolume);
+    if (IsEnabled()) channel.Play();
 }
 
 engine::AudioSource& Music::Channel() const {
