@@ -14,9 +14,8 @@ using nlohmann::json;
 
 const json& Member(const json& message, const char* name, const std::string& data) {
     auto found = message.find(name);
-    if (found == message.end() || found->is_null()) {
-        Refuse(data, std::string("\"") + name + "\" is missing");
-    }
+    if (found == message.end()) Refuse(data, std::string("\"") + name + "\" is missing");
+    if (found->is_null()) Refuse(data, std::string("\"") + name + "\" is null");
     return *found;
 }
 

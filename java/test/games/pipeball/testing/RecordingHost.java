@@ -1,5 +1,6 @@
 package games.pipeball.testing;
 
+import games.pipeball.engine.GamePlayer;
 import games.pipeball.engine.NativeBridge;
 import java.util.ArrayList;
 import java.util.HashMap;
@@ -74,6 +75,11 @@ public class RecordingHost {
             uiTasks.clear();
         }
         batch.forEach(Runnable::run);
+    }
+
+    /** Leaves the engine's player without a host activity, as before the app has created one. */
+    public static void unpublishActivity() {
+        GamePlayer.currentActivity = null;
     }
 
     /** Sends a message to the engine from a thread of Java's own, as an SDK callback would. */

@@ -1,0 +1,198 @@
+#include "sdk/u8sdk_callback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/scene_object.h"
+#include "sdk/u8sdk_interface.h"
+#include "tests/java/log_capture.h"
+#include "tests/sdk/engine_fixture.h"
+
+namespace {
+
+using pipeball::testing::LogCapture;
+
+const std::string kInitSuccessLine =
+    "[info] Plovar InitSDKSuccessful ================================= KVTSDK "
+    "=============================== 调用成功";
+const std::string kInitFailLine =
+    "[info] Plovar InitSDKFail ================================= KVTSDK "
+    "=============================== 调用失败";
+const std::string kLoginSuccessLine =
+    "[info] Plovar LoginSuccess=================================KVTSDK"
+    "===============================调用成功";
+const std::string kLoginFailLine =
+    "[info] Plovar LoginFail====================================KVTSDK"
+    "===============================调用失败";
+
+// Every slot of the SDK interface writes what fired it into `fired`.
+class ReceiverTest : public pipeball::testing::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        U8SDKInterface& sdk = *U8SDKInterface::Instance();
+        sdk.OnInitSDKSuccessful = [this] { fired.push_back("init success"); };
+        sdk.OnInitSDKFail = [this] { fired.push_back("init fail"); };
+        sdk.OnLoginSuccess = [this] { fired.push_back("login success"); };
+        sdk.OnLoginFail = [this] { fired.push_back("login fail"); };
+        sdk.OnLoginOut = [this] { fired.push_back("logout"); };
+        sdk.OnSwitchAccount = [this] { fired.push_back("switch account"); };
+        sdk.OnRewardVideo = [this](const std::string& code) { fired.push_back("video " + code); };
+        sdk.OnResourceResult = [this](const std::string& msg) {
+            fired.push_back("resource " + msg);
+        };
+        receiver = U8SDKCallback::InitCallback();
+    }
+
+    // Sends the text the way the Java side does and lets the engine deliver it.
+    void Send(const std::string& json) {
+        engine::Messages::Post(U8SDKCallback::kObjectName, U8SDKCallback::kReceiveMethod, json);
+        runner.Frame();
+    }
+
+    std::vector<std::string> fired;
+    U8SDKCallback* receiver = nullptr;
+    LogCapture log;
+};
+
+TEST_F(ReceiverTest, EachCodeFiresItsSlotAfterItsLogLine) {
+    struct Case {
+        std::string json;
+        std::vector<std::string> lines;
+        std::vector<std::string> fired;
+    };
+    const Case cases[] = {
+        {R"({"type":0,"msg":""})", {kInitSuccessLine}, {"init success"}},
+        {R"({"type":1,"msg":""})", {kInitFailLine}, {"init fail"}},
+        {R"({"type":"2","msg":""})", {kLoginSuccessLine}, {"login success"}},
+        {R"({"type":2,"msg":""})", {kLoginSuccessLine}, {"login success"}},
+        {R"({"type":3,"msg":""})", {kLoginFailLine}, {"login fail"}},
+        {R"({"type":7,"msg":"1"})", {}, {"video 1"}},
+        {R"({"type":7,"msg":1})", {}, {"video 1"}},
+        {R"({"type":7,"msg":"0"})", {}, {"video 0"}},
+        {R"({"type":8,"msg":"资源","extra":true})", {}, {"resource 资源"}},
+        {R"({"type":9,"msg":""})", {}, {"logout"}},
+        {R"({"type":10,"msg":""})", {}, {"switch account"}},
+        {R"({"type":4,"msg":""})", {}, {}},
+        {R"({"type":42,"msg":""})", {}, {}},
+        {R"({"type":-3,"msg":""})", {}, {}},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        fired.clear();
+        Send(c.json);
+        EXPECT_EQ(log.Lines(), c.lines) << c.json;
+        EXPECT_EQ(fired, c.fired) << c.json;
+    }
+}
+
+TEST_F(ReceiverTest, MalformedMessageFailsInPlaceAndTheNextOneIsHandled) {
+    const std::string malformed[] = {
+        R"({"type":2})",
+        R"({"msg":""})",
+        R"({"type":null,"msg":""})",
+        R"({"type":2,"msg":null})",
+        R"({"type":2.5,"msg":""})",
+        R"({"type":"2a","msg":""})",
+        R"({"type":" 2","msg":""})",
+        R"({"type":"","msg":""})",
+        R"({"type":"4294967298","msg":""})",
+        R"({"type":true,"msg":""})",
+        R"({"type":2,"msg":true})",
+        R"({"type":2,"msg":{}})",
+        R"([2,""])",
+        R"({"type":2,"msg":"")",
+        "",
+    };
+    for (const std::string& json : malformed) {
+        log.Clear();
+        Send(json);
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << json;
+        EXPECT_EQ(lines[0].rfind("[error] ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("SDK message"), std::string::npos) << lines[0];
+    }
+    EXPECT_TRUE(fired.empty());
+    EXPECT_FALSE(receiver->IsLogin);
+
+    Send(R"({"type":7,"msg":"1"})");
+    EXPECT_EQ(fired, std::vector<std::string>{"video 1"});
+}
+
+TEST_F(ReceiverTest, LoginSuccessSetsTheFlagOnlyWhenItsSlotHeldACallback) {
+    U8SDKInterface::Instance()->OnLoginSuccess = nullptr;
+    Send(R"({"type":2,"msg":""})");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{kLoginSuccessLine});
+    EXPECT_FALSE(receiver->IsLogin);
+
+    U8SDKInterface::Instance()->OnLoginSuccess = [this] {
+        EXPECT_FALSE(receiver->IsLogin) << "the flag is set after the callback returns";
+    };
+    Send(R"({"type":2,"msg":""})");
+    EXPECT_TRUE(receiver->IsLogin);
+}
+
+TEST_F(ReceiverTest, LogoutAndAccountSwitchLeaveTheLoginFlags) {
+    Send(R"({"type":2,"msg":""})");
+    Send(R"({"type":9,"msg":""})");
+    Send(R"({"type":10,"msg":""})");
+    EXPECT_TRUE(receiver->IsLogin);
+    EXPECT_FALSE(receiver->IsShowLogin);
+}
+
+TEST_F(ReceiverTest, EmptySlotDropsTheResultSilently) {
+    U8SDKInterface::Instance()->OnRewardVideo = nullptr;
+    Send(R"({"type":7,"msg":"1"})");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(ReceiverTest, ReassignedSlotCallsOnlyTheNewCallbackOnce) {
+    int first = 0;
+    int second = 0;
+    U8SDKInterface::Instance()->OnRewardVideo = [&](const std::string&) { ++first; };
+    U8SDKInterface::Instance()->OnRewardVideo = [&](const std::string&) { ++second; };
+    Send(R"({"type":7,"msg":"1"})");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(ReceiverTest, CallbackMayReplaceItsOwnSlot) {
+    std::string seen;
+    U8SDKInterface::Instance()->OnRewardVideo = [&](const std::string& code) {
+        U8SDKInterface::Instance()->OnRewardVideo = nullptr;
+        seen = code;
+    };
+    Send(R"({"type":7,"msg":"1"})");
+    EXPECT_EQ(seen, "1");
+}
+
+TEST_F(ReceiverTest, OneReceiverThatSurvivesSceneLoads) {
+    EXPECT_EQ(U8SDKCallback::InitCallback(), receiver);
+    EXPECT_EQ(receiver->Object().Name(), "OrvaneReceive");
+    engine::SceneManager::LoadNow(0);
+    EXPECT_EQ(U8SDKCallback::InitCallback(), receiver);
+    Send(R"({"type":9,"msg":""})");
+    EXPECT_EQ(fired, std::vector<std::string>{"logout"});
+}
+
+class ReceiverAdoptionTest : public pipeball::testing::EngineTest {};
+
+TEST_F(ReceiverAdoptionTest, ExistingObjectOfThatNameIsAdopted) {
+    engine::SceneObject& placed = engine::SceneObject::Create("OrvaneReceive");
+    U8SDKCallback& component = placed.AddComponent<U8SDKCallback>();
+    EXPECT_EQ(U8SDKCallback::InitCallback(), &component);
+    EXPECT_EQ(U8SDKCallback::InitCallback(), &component);
+}
+
+TEST_F(ReceiverAdoptionTest, ExistingObjectWithoutReceiverGetsOne) {
+    engine::SceneObject& placed = engine::SceneObject::Create("OrvaneReceive");
+    U8SDKCallback* receiver = U8SDKCallback::InitCallback();
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(&receiver->Object(), &placed);
+}
+
+}  // namespace
