@@ -1,0 +1,144 @@
+#include "sdk/sdk_manager.h"
+
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "sdk/java_side.h"
+#include "sdk/timer_tool.h"
+#include "sdk/u8sdk_callback.h"
+#include "sdk/u8sdk_interface.h"
+#include "shell/client_event_manager.h"
+
+namespace {
+
+U8SDKInterface& Sdk() {
+    return *U8SDKInterface::Instance();
+}
+ClientEventManager& Events() {
+    return *GlobalObject<ClientEventManager>::Instance();
+}
+
+// The game runs as the Android build whenever it talks to a Java side; otherwise it runs as in
+// the editor, where the back and home keys are left alone.
+bool RunsOnAndroid() {
+    return JavaSideReady();
+}
+
+}  // namespace
+
+engine::Ref<SDKManager> SDKManager::_instance;
+
+SDKManager* SDKManager::Instance() {
+    if (!_instance) {
+        engine::SceneObject& object = engine::SceneObject::Create(kObjectName);
+        _instance = &object.AddComponent<SDKManager>();
+        U8SDKCallback::InitCallback();
+        engine::SceneObject::KeepAcrossScenes(&object);
+    }
+    return _instance.Get();
+}
+
+void SDKManager::OnStart() {
+    Events().RegisterClientEventListener(ClientEventType::ReturnGame, this);
+}
+
+void SDKManager::OnDestroy() {
+    Events().UnRegisterClientEventListener(ClientEventType::ReturnGame, this);
+}
+
+void SDKManager::OnFrame() {
+    if (RunsOnAndroid() && engine::Input::KeyDown(engine::Key::Back)) Exit();
+    if (RunsOnAndroid() && engine::Input::KeyDown(engine::Key::Home)) Exit();
+    offsetRealTime = static_cast<float>(engine::Time::RealTime()) - lastRealTime;
+    lastRealTime = static_cast<float>(engine::Time::RealTime());
+    if (!IsShow) return;
+    timer += offsetRealTime;
+    if (timer >= kIntersDelay) {
+        if (Sdk().getIntersFlag()) Sdk().ShowInters();
+        IsShow = false;
+        timer = 0;
+    }
+}
+
+void SDKManager::OnAppPause(bool paused) {
+    if (paused) return;
+    U8SDKCallback* receiver = U8SDKCallback::InitCallback();
+    if (!receiver->IsLogin && receiver->IsShowLogin) {
+        if (cor) StopRoutine(*cor);
+        cor = StartRoutine(WaitShowLogin());
+    } else if (TimerTool::IsFirstShowInters) {
+        ShowInters2();
+    } else {
+        TimerTool::IsFirstShowInters = true;
+    }
+}
+
+engine::Routine SDKManager::WaitShowLogin() {
+    co_await engine::WaitSeconds{kLoginRetryDelay};
+    U8SDKCallback* receiver = U8SDKCallback::InitCallback();
+    if (!receiver->IsLogin && receiver->IsShowLogin) {
+        Login();
+        receiver->IsShowLogin = true;
+    }
+}
+
+void SDKManager::OnClientEventHandler(ClientEventType type, const std::vector<std::any>&) {
+    if (type == ClientEventType::ReturnGame) TimerTool::IsFirstShowInters = false;
+}
+
+void SDKManager::Login() {
+    if (U8SDKCallback::InitCallback()->IsLogin) {
+        engine::Log::Info("玩家已经登录");
+        return;
+    }
+    Sdk().Login();
+}
+
+void SDKManager::ShowInters() {
+    timer = 0;
+    IsShow = true;
+}
+
+void SDKManager::ShowInters2() {
+    if (IsInterFlag()) Sdk().ShowInters();
+}
+
+void SDKManager::ShowReward() {
+    if (!Sdk().getVideoFlag()) return;
+    Events().DispatchClientEvent(ClientEventType::ReturnGame, {});
+    Sdk().ShowReward();
+}
+
+void SDKManager::ShowSplash() {
+    if (TimerTool::IsHaveShowSplash) {
+        if (TimerTool::GetSpawn() < kSplashInterval) {
+            ShowInters2();
+            return;
+        }
+        Sdk().ShowSplash();
+    } else {
+        Sdk().ShowSplash();
+        TimerTool::IsHaveShowSplash = true;
+    }
+    TimerTool::SetLastDateTime();
+}
+
+void SDKManager::ShowBanner(const std::string& msg) {
+    Sdk().ShowBanner(msg);
+}
+void SDKManager::HidenBanner() {
+    Sdk().HideBanner();
+}
+void SDKManager::QueryGameDate(const std::string& url) {
+    Sdk().queryGameData(url);
+}
+void SDKManager::Exit() {
+    Sdk().Exit();
+}
+bool SDKManager::IsVideoFlag() {
+    return Sdk().getVideoFlag();
+}
+bool SDKManager::IsInterFlag() {
+    return Sdk().getIntersFlag();
+}
