@@ -2,7 +2,9 @@
 
 #include "progress/c_player_prefs.h"
 
-void CUtils::IncreaseNumofEnterScene(const std::string& sceneName) {
+int CUtils::IncreaseNumofEnterScene(const std::string& sceneName) {
     const std::string key = "numof_enter_scene_" + sceneName;
-    CPlayerPrefs::SetInt(key, CPlayerPrefs::GetInt(key, 0) + 1);
+    const int count = CPlayerPrefs::GetInt(key, 0) + 1;
+    CPlayerPrefs::SetInt(key, count);
+    return count;
 }

@@ -8,8 +8,9 @@
 // Small static helpers of the game, shared by several subsystems.
 class CUtils {
   public:
-    // One more entry into the scene, counted under "numof_enter_scene_" + its name.
-    static void IncreaseNumofEnterScene(const std::string& sceneName);
+    // One more entry into the scene, counted under "numof_enter_scene_" + its name; returns the
+    // new count.
+    static int IncreaseNumofEnterScene(const std::string& sceneName);
 
     // Switches to the scene of that build index at the end of this frame, so the caller's
     // remaining steps still run; with the fader, through its fade-out.
