@@ -15,6 +15,7 @@
 #include "run/player.h"
 #include "run/ruby.h"
 #include "run/timer_text.h"
+#include "sdk/game_channel.h"
 
 // The controller of the game scene: the run's state, score and rubies, the panels, every
 // transition of a run, and on every live fixed step the endless track and its spawning.
@@ -81,6 +82,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     static inline GameManager* instance = nullptr;
     // Printed by the crash line; nothing in the game changes it.
     static inline int COUNT = 0;
+    // Set with the scene; nothing depends on it.
+    GameChannel channel = GameChannel::XiaoMi;
     // The countdown paused while a rewarded video plays.
     engine::Ref<TimerText> tt;
 
@@ -89,6 +92,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Ref<Brick> lastBrick;
     int count = 0;
     double lastSpawnTime = 0;
+    // How many of the run's rubies have reached the balance already.
+    int creditedRuby = 0;
 
   public:
     int Score() const { return score; }
@@ -130,6 +135,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   private:
     void ChooseBackground();
+    void CreditRunRubies();
     void OnTimeUp();
     void OnRewardResult(const std::string& code);
     void Revive();
@@ -141,6 +147,6 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void ScrollPipes();
     void SpawnCheck();
     void SpawnABrick();
-    void SpawnRuby(float z);
+    void SpawnRuby(float brickZ);
     void SpeedChange();
 };

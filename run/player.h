@@ -50,4 +50,5 @@ class Player : public engine::ComponentOf<Player> {
     void SpawnSmoke();
     void ExplodePlayer();
     engine::Routine FadeAlpha();
+    std::shared_ptr<engine::Material> BlinkMaterial();
 };

@@ -50,7 +50,7 @@ class TimerText : public engine::ComponentOf<TimerText> {
   private:
     void UpdateText();
     engine::Routine Count();
-    // One second's change; false once counting is over.
-    bool Tick();
+    // One second's change of the value, or the completion of a countdown at 0.
+    void Tick();
     void Complete();
 };

@@ -1,0 +1,298 @@
+#include "run/game_manager.h"
+
+#include <string>
+
+#include "platform/application.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "progress/currency_controller.h"
+#include "progress/utils.h"
+#include "run/run_dump.h"
+#include "run/run_keys.h"
+#include "run/timer.h"
+#include "sdk/sdk_manager.h"
+#include "sdk/u8sdk_interface.h"
+#include "sdk/version.h"
+#include "shell/c_utils.h"
+#include "shell/client_event_manager.h"
+#include "shell/privacy_policy_tool.h"
+#include "shell/sound.h"
+
+using Brevant::Utils;
+
+namespace {
+constexpr float kReviveDelay = 0.5f;
+constexpr float kReplayDelay = 1.5f;
+constexpr int kGameScene = 1;
+constexpr int kResurrectionAsked = 1;
+constexpr int kResurrectionRefusedTwice = 4;
+const char* const kRewarded = "1";
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    object->SetActive(shown);
+}
+
+void ButtonSound() {
+    Sound::instance->PlayButton(Sound::Button::Default);
+}
+
+void Banner() {
+    SDKManager::Instance()->ShowBanner("0");
+}
+
+void Dispatch(ClientEventType type) {
+    GlobalObject<ClientEventManager>::Instance()->DispatchClientEvent(type, {});
+}
+}  // namespace
+
+void GameManager::SetScore(int value) {
+    score = value;
+    scoreTxt->SetText(std::to_string(value));
+}
+
+void GameManager::SetRuby(int value) {
+    ruby = value;
+    rubyTxt->SetText(std::to_string(value));
+}
+
+void GameManager::OnCreate() {
+    instance = this;
+    RegisterRunDump();
+}
+
+void GameManager::OnDestroy() {
+    // Only the state dump reads the controller between scenes; it must not see a dead one.
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::OnStart() {
+    PrivacyPolicyTool::LoadUserAgreement();
+    Show(EvaluationPanel, false);
+    Show(leaderboardBtn, false);
+    Show(rateBtn, false);
+    ChooseBackground();
+    continueTimer->onCountDownComplete.Add([this] { OnTimeUp(); }, "GameManager.OnTimeUp");
+    SpawnPipes();
+    SetPipeMaterial(0);
+    EvaluationBtn->onClick.Add([] {}, "nothing");
+    CloseBtn->onClick.Add([this] { Show(EvaluationPanel, false); }, "hide EvaluationPanel");
+}
+
+void GameManager::ChooseBackground() {
+    int index = Utils::GetCurrBg();
+    if (Utils::IsRandomBG()) {
+        std::vector<int> owned;
+        for (int i = 0; i < Utils::GetBgCount(); ++i) {
+            if (Utils::IsBuyBg(i)) owned.push_back(i);
+        }
+        index = owned.at(engine::Random::Range(0, static_cast<int>(owned.size())));
+    }
+    Utils::SetSelectedBgIndex(index);
+    Utils::SetCurrBg(index);
+    CurrPipeMat = PipeMaterials.at(index);
+    engine::Camera::Main()->backgroundColor = PipeColors.at(index);
+}
+
+bool GameManager::IsPlaying() const {
+    return gameState == GameState::PLAYING && player->Object().ActiveSelf();
+}
+
+void GameManager::StartGame() {
+    SetRuby(engine::Settings::GetInt(RunKeys::kRePlayRuby, 0));
+    // Rubies carried over from a crashed run were credited when it crashed.
+    creditedRuby = ruby;
+    SetScore(0);
+    gameState = GameState::PLAYING;
+    Show(homePanel, false);
+    Show(playPanel, true);
+    colorIndex = engine::Random::Range(0, NUM_COLOR);
+    engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
+    Dispatch(ClientEventType::HidenSetingBtn);
+    Banner();
+}
+
+void GameManager::PauseGame() {
+    ButtonSound();
+    gameState = GameState::PAUSED;
+    Show(pausePanel, true);
+    Banner();
+    SDKManager::Instance()->ShowInters();
+    engine::Log::Info("暂停游戏");
+}
+
+void GameManager::ResumeGame() {
+    ButtonSound();
+    gameState = GameState::PLAYING;
+    Show(pausePanel, false);
+    Banner();
+}
+
+void GameManager::OnScored() {
+    Sound::instance->Play(Sound::Others::Scored, 1.0f);
+    SetScore(score + 1);
+}
+
+void GameManager::OnCollectRuby() {
+    Sound::instance->Play(Sound::Others::Collect, 1.0f);
+    SetRuby(ruby + 1);
+}
+
+void GameManager::OnPlayerBreak() {
+    engine::Settings::SetInt(RunKeys::kRePlayRuby, ruby);
+    engine::Log::Info("死亡次数： " + std::to_string(COUNT));
+    GameOver(false);
+}
+
+void GameManager::GameOver(bool /*showAds*/) {
+    engine::Log::Info("游戏结束");
+    Banner();
+    gameState = GameState::PAUSED;
+    Show(gameoverPanel, true);
+    Show(continuePanel, true);
+    Show(playPanel, false);
+    gameOverScoreTxt->SetText(std::to_string(score));
+    const int best = Utils::GetBestScore();
+    Show(newBest, score > best);
+    if (score > best) Utils::SetBestScore(score);
+    CreditRunRubies();
+    gameOverBestTxt->SetText("最高分 " + std::to_string(Utils::GetBestScore()));
+}
+
+void GameManager::CreditRunRubies() {
+    // Game over runs again when the continue countdown runs out and after a revived run
+    // crashes; each ruby of the run reaches the balance once.
+    const int uncredited = ruby - creditedRuby;
+    creditedRuby = ruby;
+    CurrencyController::CreditBalance(uncredited);
+}
+
+void GameManager::OnTimeUp() {
+    GameOver(false);
+}
+
+void GameManager::ShowContinuePanel() {
+    gameState = GameState::PAUSED;
+    Show(continuePanel, true);
+    continueTimer->Run();
+}
+
+void GameManager::ResurrectionPlay() {
+    if (Version::IsTest()) {
+        tt->Stop();
+        Revive();
+    } else if (SDKManager::Instance()->IsVideoFlag()) {
+        tt->Stop();
+        // The slot outlives this scene: a result that arrives after a reload finds no controller.
+        engine::Ref<GameManager> self(this);
+        U8SDKInterface::Instance()->OnRewardVideo = [self](const std::string& code) {
+            if (self) self->OnRewardResult(code);
+        };
+        SDKManager::Instance()->ShowReward();
+    } else {
+        if (ResurrectionVideo) {
+            engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionRefusedTwice);
+            Show(continuePanel, false);
+        } else {
+            Show(continuePanel, false);
+            engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
+            ResurrectionVideo = true;
+        }
+        BackHome();
+    }
+}
+
+void GameManager::OnRewardResult(const std::string& code) {
+    if (code == kRewarded) {
+        Revive();
+        return;
+    }
+    engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
+    tt->ReStart();
+}
+
+void GameManager::Revive() {
+    player->SuperStatus();
+    Show(continuePanel, false);
+    Show(gameoverPanel, false);
+    Show(playPanel, true);
+    PlayAfter(kReviveDelay);
+}
+
+void GameManager::PlayAfter(float seconds) {
+    // Fires whatever the state is by then: a pause in the meantime is overridden.
+    Timer::Schedule(*this, seconds, [this] { gameState = GameState::PLAYING; });
+}
+
+void GameManager::ContinueGame() {
+    for (engine::Transform* child : CUtils::GetChildren(brickRegion->GetTransform())) {
+        if (child->LocalPosition().z < 30) engine::SceneObject::Destroy(&child->Object());
+    }
+    player->Object().SetActive(true);
+    PlayAfter(kReviveDelay);
+}
+
+void GameManager::RePlayGame() {
+    SetRuby(0);
+    creditedRuby = 0;
+    player->SuperStatus();
+    Show(gameoverPanel, false);
+    Show(continuePanel, false);
+    Show(playPanel, true);
+    player->Object().SetActive(true);
+    SetScore(0);
+    PlayAfter(kReplayDelay);
+    Banner();
+    engine::Log::Info("重来");
+}
+
+void GameManager::BackHome() {
+    engine::Settings::SetInt(RunKeys::kRePlayRuby, 0);
+    ButtonSound();
+    CUtils::LoadScene(kGameScene, false);
+    engine::Log::Info("返回主界面");
+    ShowBannerAndInters();
+}
+
+void GameManager::GoToHome() {
+    BackHome();
+}
+
+void GameManager::ShowSettings() {
+    ButtonSound();
+    Show(settingsPanel, true);
+    ShowBannerAndInters();
+}
+
+void GameManager::HideSettings() {
+    ButtonSound();
+    Show(settingsPanel, false);
+    ShowBannerAndInters();
+}
+
+void GameManager::ShowShopPanel() {
+    shopPanel->Object().SetActive(true);
+    ShowBannerAndInters();
+    Dispatch(ClientEventType::HidenSetingBtn);
+}
+
+void GameManager::HideShopPanel() {
+    shopPanel->Object().SetActive(false);
+    ShowBannerAndInters();
+    Dispatch(ClientEventType::ShowSettingBtn);
+}
+
+void GameManager::ShowBannerAndInters() {
+    Banner();
+    SDKManager::Instance()->ShowInters();
+}
+
+void GameManager::Quit() {
+    engine::Application::Quit();
+}
+
+void GameManager::OnAppQuit() {
+    engine::Log::Info("ResurrectionCount.............................,");
+    engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
+}

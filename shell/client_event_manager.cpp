@@ -1,0 +1,50 @@
+#include "shell/client_event_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log.h"
+
+void ClientEventManager::RegisterClientEventListener(ClientEventType type,
+                                                     IClientEventListener* listener) {
+    auto [entry, created] = _clientEventListener.try_emplace(type);
+    std::vector<IClientEventListener*>& listeners = entry->second;
+    if (!created && std::ranges::find(listeners, listener) != listeners.end()) {
+        engine::Log::Info("The listener(" + listener->ListenerDisplayText() +
+                          ") has been registered for Client Event(" +
+                          std::string(ClientEventTypeName(type)) + ").");
+        return;
+    }
+    listeners.push_back(listener);
+}
+
+void ClientEventManager::UnRegisterClientEventListener(ClientEventType type,
+                                                       IClientEventListener* listener) {
+    auto entry = _clientEventListener.find(type);
+    if (entry == _clientEventListener.end()) return;
+    std::vector<IClientEventListener*>& listeners = entry->second;
+    auto found = std::ranges::find(listeners, listener);
+    // The type keeps its list even when it becomes empty.
+    if (found != listeners.end()) listeners.erase(found);
+}
+
+void ClientEventManager::DispatchClientEvent(ClientEventType type,
+                                             const std::vector<std::any>& param) {
+    auto entry = _clientEventListener.find(type);
+    if (entry == _clientEventListener.end()) return;
+    // Walk the listeners present when the dispatch begins, newest first. A listener may remove
+    // itself or another one while it is called: removed ones are skipped, and ones registered
+    // meanwhile wait for the next dispatch.
+    const std::vector<IClientEventListener*> snapshot = entry->second;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        const std::vector<IClientEventListener*>& live = entry->second;
+        if (std::ranges::find(live, *it) == live.end()) continue;
+        (*it)->OnClientEventHandler(type, param);
+    }
+}
+
+const std::vector<IClientEventListener*>* ClientEventManager::Listeners(
+    ClientEventType type) const {
+    auto entry = _clientEventListener.find(type);
+    return entry == _clientEventListener.end() ? nullptr : &entry->second;
+}
