@@ -1,0 +1,29 @@
+#include "sdk/base_controller.h"
+
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "progress/c_player_prefs.h"
+#include "sdk/game_master.h"
+#include "sdk/job_worker.h"
+#include "shell/c_utils.h"
+
+void BaseController::OnCreate() {
+    if (!GameMaster::instance && gameMaster) engine::SceneObject::Instantiate(*gameMaster);
+    engine::Tweens::SetDimensionMode2D(true);
+    CPlayerPrefs::useRijndael(true);
+    numofEnterScene = CUtils::IncreaseNumofEnterScene(sceneName);
+}
+
+void BaseController::OnStart() {
+    CPlayerPrefs::Save();
+    // A scene whose game master brings no job worker or music has nobody to tell.
+    if (JobWorker::instance && JobWorker::instance->onEnterScene) {
+        JobWorker::instance->onEnterScene(sceneName);
+    }
+    if (Music::instance) Music::instance->Play(music);
+}
+
+void BaseController::OnAppPause(bool) {
+    engine::Log::Info("On Application Pause");
+    CPlayerPrefs::Save();
+}

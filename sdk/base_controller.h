@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/scene_object.h"
+#include "shell/music.h"
+
+// The base of every scene controller: on creation it makes sure of the persistent game-master
+// object, sets the scrambled store's mode and counts the scene entry; on start it saves the
+// store and asks for the scene's music; every pause and resume saves the store again.
+class BaseController : public engine::Component {
+  public:
+    engine::Ref<engine::SceneObject> gameMaster;  // template; may be empty
+    std::string sceneName;
+    Music::Type music = Music::Type::None;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAppPause(bool paused) override;
+
+  protected:
+    int numofEnterScene = 0;
+};

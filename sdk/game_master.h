@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+// The persistent game-master object: the first copy lives for the process, the copies that
+// later scene entries bring along remove themselves.
+class GameMaster : public engine::ComponentOf<GameMaster> {
+  public:
+    static inline engine::Ref<GameMaster> instance;
+
+    void OnCreate() override;
+};
