@@ -1,0 +1,229 @@
+#include "scenes/main_panels.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/canvas.h"
+#include "run/timer_text.h"
+#include "scenes/palette.h"
+#include "scenes/ui_kit.h"
+#include "shell/my_button.h"
+
+namespace scenes {
+namespace {
+
+namespace colors = palette::ui;
+using ui::Place;
+using Operation = void (GameManager::*)();
+
+// A control's action: the controller's operation, for as long as the controller lives.
+struct Wiring {
+    engine::Scene& scene;
+    GameManager& controller;
+
+    engine::Button& Button(engine::SceneObject& parent, const std::string& name,
+                           const std::string& caption, engine::Color color, const Place& place,
+                           Operation operation, const std::string& operationName) const {
+        engine::Ref<GameManager> target(controller);
+        auto action = [target, operation] {
+            if (GameManager* gm = target.Get()) (gm->*operation)();
+        };
+        return ui::Button(scene, name, parent, caption, color, place, action,
+                          "GameManager." + operationName);
+    }
+    // For operations that make no click sound of their own.
+    engine::Button& ClickingButton(engine::SceneObject& parent, const std::string& name,
+                                   const std::string& caption, engine::Color color,
+                                   const Place& place, Operation operation,
+                                   const std::string& operationName) const {
+        engine::Button& button =
+            Button(parent, name, caption, color, place, operation, operationName);
+        button.Object().AddComponent<MyButton>();
+        return button;
+    }
+};
+
+engine::SceneObject& Card(engine::Scene& scene, engine::SceneObject& parent, engine::Vec2 at,
+                          engine::Vec2 size) {
+    return ui::Picture(scene, "Card", parent, "rounded", colors::kCard, Place::Centered(at, size),
+                       true)
+        .Object();
+}
+
+// A dimmed layer over the game that keeps presses from what lies under it.
+engine::SceneObject& Modal(engine::Scene& scene, engine::SceneObject& canvas,
+                           const std::string& name) {
+    engine::SceneObject& layer = ui::Screen(scene, name, canvas, false);
+    ui::Picture(scene, "Dim", layer, "white", colors::kDim, Place::Fill(), true);
+    return layer;
+}
+
+void Title(engine::Scene& scene, engine::SceneObject& card, const std::string& text, float y) {
+    ui::Label(scene, "Title", card, text, {60, colors::kTextDark, true},
+              Place::Centered({0, y}, {500, 90}));
+}
+
+void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
+    engine::Scene& scene = w.scene;
+    engine::SceneObject& home = ui::Screen(scene, "HomePanel", canvas, true);
+    w.controller.homePanel = home;
+    ui::Label(scene, "Title", home, "管道球", {124, colors::kText, true},
+              Place::Anchored({0.5f, 0.78f}, {0, 0}, {640, 170}));
+    ui::Label(scene, "Subtitle", home, "穿过缝隙 · 收集红宝石", {38, colors::kTextSoft, false},
+              Place::Anchored({0.5f, 0.70f}, {0, 0}, {640, 60}));
+    const engine::Vec2 menu{0.5f, 0.40f};
+    w.ClickingButton(home, "PlayButton", "开始游戏", colors::kPrimary,
+                     Place::Anchored(menu, {0, 0}, {440, 140}), &GameManager::StartGame,
+                     "StartGame");
+    w.ClickingButton(home, "ShopButton", "商店", colors::kSecondary,
+                     Place::Anchored(menu, {-115, -170}, {210, 100}), &GameManager::ShowShopPanel,
+                     "ShowShopPanel");
+    w.Button(home, "SettingButton", "设置", colors::kSecondary,
+             Place::Anchored(menu, {115, -170}, {210, 100}), &GameManager::ShowSettings,
+             "ShowSettings");
+    // Shown by nothing: the controller hides both when the scene starts.
+    w.controller.leaderboardBtn =
+        ui::Button(scene, "LeaderboardButton", home, "排行榜", colors::kQuiet,
+                   Place::Anchored(menu, {-115, -290}, {210, 90}), nullptr, "")
+            .Object();
+    w.controller.rateBtn = ui::Button(scene, "RateButton", home, "评价", colors::kQuiet,
+                                      Place::Anchored(menu, {115, -290}, {210, 90}), nullptr, "")
+                               .Object();
+    ui::Label(scene, "Hint", home, "按 ← → 键或左右滑动，转动小球", {30, colors::kTextSoft, false},
+              Place::Anchored({0.5f, 0.08f}, {0, 0}, {680, 50}));
+}
+
+void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
+    engine::Scene& scene = w.scene;
+    engine::SceneObject& hud = ui::Screen(scene, "PlayPanel", canvas, false);
+    w.controller.playPanel = hud;
+    const engine::Vec2 top{0.5f, 1.0f};
+    const engine::Vec2 topLeft{0.0f, 1.0f};
+    w.controller.scoreTxt = ui::Label(scene, "ScoreText", hud, "0", {110, colors::kText, true},
+                                      Place::Anchored(top, {0, -130}, {420, 150}));
+    ui::Picture(scene, "RubyIcon", hud, "circle", colors::kRuby,
+                Place::Anchored(topLeft, {56, -64}, {44, 44}));
+    engine::Text& rubies = ui::Label(scene, "RubyText", hud, "0", {46, colors::kText, true},
+                                     Place::Anchored(topLeft, {160, -64}, {160, 64}));
+    rubies.alignment = engine::TextAnchor::MiddleLeft;
+    w.controller.rubyTxt = rubies;
+    w.Button(hud, "PauseButton", "II", palette::Hex(0xFFFFFF, 0.22f),
+             Place::Anchored({1.0f, 1.0f}, {-68, -64}, {96, 96}), &GameManager::PauseGame,
+             "PauseGame");
+}
+
+void BuildPause(const Wiring& w, engine::SceneObject& canvas) {
+    engine::SceneObject& pause = Modal(w.scene, canvas, "PausePanel");
+    w.controller.pausePanel = pause;
+    engine::SceneObject& card = Card(w.scene, pause, {0, 0}, {560, 560});
+    Title(w.scene, card, "暂停", 170);
+    w.Button(card, "ResumeButton", "继续游戏", colors::kPrimary,
+             Place::Centered({0, 20}, {420, 120}), &GameManager::ResumeGame, "ResumeGame");
+    w.Button(card, "HomeButton", "返回主页", colors::kQuiet, Place::Centered({0, -140}, {420, 110}),
+             &GameManager::GoToHome, "GoToHome");
+}
+
+void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
+    engine::Scene& scene = w.scene;
+    engine::SceneObject& over = Modal(scene, canvas, "GameOverPanel");
+    w.controller.gameoverPanel = over;
+    const engine::Vec2 top{0.5f, 1.0f};
+    ui::Label(scene, "Title", over, "游戏结束", {76, colors::kText, true},
+              Place::Anchored(top, {0, -170}, {600, 100}));
+    ui::Label(scene, "ScoreLabel", over, "本局得分", {36, colors::kTextSoft, false},
+              Place::Anchored(top, {0, -280}, {400, 50}));
+    w.controller.gameOverScoreTxt =
+        ui::Label(scene, "ScoreText", over, "0", {150, colors::kText, true},
+                  Place::Anchored(top, {0, -400}, {500, 170}));
+    engine::SceneObject& badge = ui::Picture(scene, "NewBest", over, "rounded", colors::kBadge,
+                                             Place::Anchored(top, {190, -320}, {200, 64}))
+                                     .Object();
+    ui::Label(scene, "Text", badge, "新纪录!", {34, colors::kText, true}, Place::Fill());
+    w.controller.newBest = badge;
+    w.controller.gameOverBestTxt =
+        ui::Label(scene, "BestText", over, "最高分 0", {44, colors::kGold, true},
+                  Place::Anchored(top, {0, -530}, {500, 64}));
+}
+
+// Sits under the game-over scores, which stay in view while the offer runs.
+void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
+    engine::Scene& scene = w.scene;
+    engine::SceneObject& offer = ui::Screen(scene, "ContinuePanel", canvas, false);
+    w.controller.continuePanel = offer;
+    engine::SceneObject& card = Card(scene, offer, {0, -150}, {600, 440});
+    ui::Label(scene, "Prompt", card, "继续挑战？", {44, colors::kTextDark, true},
+              Place::Centered({0, 150}, {500, 70}));
+    engine::Text& digits =
+        ui::Label(scene, "CountdownText", card, "3", {112, colors::kPrimary, true},
+                  Place::Centered({0, 45}, {300, 130}));
+    auto& countdown = digits.Object().AddComponent<TimerText>();
+    countdown.countUp = false;
+    countdown.showHour = false;
+    countdown.showMinute = false;
+    countdown.timeValue = TimerText::kValueWhenHidden;
+    w.ClickingButton(card, "ReviveButton", "看视频复活", colors::kReward,
+                     Place::Centered({0, -115}, {480, 120}), &GameManager::ResurrectionPlay,
+                     "ResurrectionPlay");
+    countdown.mBtnBack =
+        w.Button(offer, "BackButton", "返回主页", colors::kQuiet,
+                 Place::Centered({-135, -470}, {250, 110}), &GameManager::BackHome, "BackHome")
+            .Object();
+    countdown.mBtnReplay = w.ClickingButton(offer, "ReplayButton", "再来一局", colors::kPrimary,
+                                            Place::Centered({135, -470}, {250, 110}),
+                                            &GameManager::RePlayGame, "RePlayGame")
+                               .Object();
+    w.controller.continueTimer = countdown;
+    w.controller.tt = countdown;
+}
+
+void BuildSettings(const Wiring& w, engine::SceneObject& canvas) {
+    engine::SceneObject& settings = Modal(w.scene, canvas, "SettingsPanel");
+    w.controller.settingsPanel = settings;
+    engine::SceneObject& card = Card(w.scene, settings, {0, 0}, {560, 480});
+    Title(w.scene, card, "设置", 150);
+    w.Button(card, "CloseButton_SettingPanel", "关闭", colors::kQuiet,
+             Place::Centered({0, -150}, {320, 100}), &GameManager::HideSettings, "HideSettings");
+}
+
+void BuildShop(const Wiring& w, engine::SceneObject& canvas) {
+    engine::SceneObject& shop = Modal(w.scene, canvas, "ShopPanel");
+    w.controller.shopPanel = shop.GetComponent<engine::RectTransform>();
+    engine::SceneObject& card = Card(w.scene, shop, {0, 0}, {620, 820});
+    Title(w.scene, card, "商店", 330);
+    w.ClickingButton(card, "CloseButton", "关闭", colors::kQuiet,
+                     Place::Centered({0, -330}, {320, 100}), &GameManager::HideShopPanel,
+                     "HideShopPanel");
+}
+
+void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
+    engine::SceneObject& panel = Modal(w.scene, canvas, "EvaluationPanel");
+    w.controller.EvaluationPanel = panel;
+    engine::SceneObject& card = Card(w.scene, panel, {0, 0}, {560, 440});
+    Title(w.scene, card, "喜欢管道球吗？", 120);
+    // The controller gives both buttons their actions when the scene starts.
+    w.controller.EvaluationBtn =
+        ui::Button(w.scene, "EvaluationBtn", card, "去评价", colors::kPrimary,
+                   Place::Centered({0, -10}, {400, 110}), nullptr, "");
+    w.controller.CloseBtn = ui::Button(w.scene, "CloseBtn", card, "以后再说", colors::kQuiet,
+                                       Place::Centered({0, -140}, {400, 100}), nullptr, "");
+}
+
+}  // namespace
+
+void BuildPanels(engine::Scene& scene, GameManager& controller) {
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    Wiring wiring{scene, controller};
+    // Back to front: later screens cover earlier ones.
+    BuildPlaying(wiring, canvas);
+    BuildHome(wiring, canvas);
+    BuildGameOver(wiring, canvas);
+    BuildContinue(wiring, canvas);
+    BuildPause(wiring, canvas);
+    BuildSettings(wiring, canvas);
+    BuildShop(wiring, canvas);
+    BuildEvaluation(wiring, canvas);
+}
+
+}  // namespace scenes

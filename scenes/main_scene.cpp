@@ -1,0 +1,37 @@
+#include "scenes/main_scene.h"
+
+#include "run/game_manager.h"
+#include "scenes/main_panels.h"
+#include "scenes/scene_materials.h"
+#include "scenes/stage.h"
+#include "scenes/track_templates.h"
+
+namespace scenes {
+namespace {
+
+GameManager& BuildController(engine::Scene& scene, const SceneMaterials& materials,
+                             const TrackTemplates& templates, const Stage& stage) {
+    auto& controller = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    controller.pipe1 = templates.pipe1;
+    controller.pipe2 = templates.pipe2;
+    controller.PipeMaterials = materials.tubes;
+    controller.PipeColors = materials.skies;
+    controller.brickTemplates = templates.bricks;
+    controller.rubyTemplate = templates.ruby;
+    controller.pipeRegion = stage.pipeRegion;
+    controller.brickRegion = stage.brickRegion;
+    controller.player = stage.player;
+    return controller;
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+    SceneMaterials materials = MakeSceneMaterials();
+    TrackTemplates templates = BuildTrackTemplates(scene, materials);
+    Stage stage = BuildStage(scene, materials, templates);
+    GameManager& controller = BuildController(scene, materials, templates, stage);
+    BuildPanels(scene, controller);
+}
+
+}  // namespace scenes

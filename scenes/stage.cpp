@@ -1,0 +1,52 @@
+#include "scenes/stage.h"
+
+#include "platform/camera.h"
+#include "platform/mesh.h"
+#include "platform/mesh_renderer.h"
+#include "platform/physics.h"
+#include "scenes/track_geometry.h"
+
+namespace scenes {
+namespace {
+
+void BuildCamera(engine::Scene& scene, const SceneMaterials& materials) {
+    engine::SceneObject& object = scene.CreateObject("Main Camera");
+    object.GetTransform().SetLocalPosition(kCameraPosition);
+    // A positive turn about +x tips the view's +z downwards.
+    object.GetTransform().SetLocalRotation(engine::AngleAxis(kCameraPitchDegrees, {1, 0, 0}));
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.fieldOfView = kCameraFieldOfView;
+    camera.backgroundColor = materials.skies.front();
+}
+
+engine::Ref<Player> BuildBall(engine::Scene& scene, const SceneMaterials& materials,
+                              const TrackTemplates& templates) {
+    // At the bottom of the tube, where the rubies are placed before they take their angle.
+    engine::SceneObject& ball = scene.CreateObject("Ball");
+    ball.GetTransform().SetLocalPosition({0.0f, -track::kRideRadius, 0.0f});
+    auto& renderer = ball.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::Sphere(track::kBallRadius);
+    renderer.SetSharedMaterial(materials.balls.front());
+    auto& hit = ball.AddComponent<engine::SphereCollider>();
+    hit.radius = track::kBallHitRadius;
+    hit.isTrigger = true;
+    auto& player = ball.AddComponent<Player>();
+    player.explodeTemplate = templates.ballShard;
+    player.smokeTemplate = templates.smoke;
+    player.materials = materials.balls;
+    return player;
+}
+
+}  // namespace
+
+Stage BuildStage(engine::Scene& scene, const SceneMaterials& materials,
+                 const TrackTemplates& templates) {
+    BuildCamera(scene, materials);
+    Stage stage;
+    stage.pipeRegion = scene.CreateObject("PipeRegion");
+    stage.brickRegion = scene.CreateObject("BrickRegion");
+    stage.player = BuildBall(scene, materials, templates);
+    return stage;
+}
+
+}  // namespace scenes
