@@ -29,11 +29,17 @@ void FirstIn::OnCreate() {
     if (!receiver->IsLogin) {
         SDKManager::Instance()->Login();
         receiver->IsShowLogin = true;
-        StartRoutine(wait());
+        bannerWanted = true;
         // The banner routine must outlive the switch to the game scene.
         engine::SceneObject::KeepAcrossScenes(&Object());
     }
     PrivacyPolicyTool::LoadUserAgreement();
+}
+
+void FirstIn::OnEnable() {
+    if (!bannerWanted) return;
+    bannerWanted = false;
+    StartRoutine(wait());
 }
 
 void FirstIn::OnStart() {

@@ -12,7 +12,13 @@ class FirstIn : public engine::ComponentOf<FirstIn> {
     static constexpr double kBannerDelay = 2.0;  // seconds of game time
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
 
     engine::Routine wait();
+
+private:
+    // The engine runs routines only on enabled components, and enabling follows creation at
+    // once, before anything starts: the banner routine is started there.
+    bool bannerWanted = false;
 };
