@@ -1,0 +1,68 @@
+#include "app/game_startup.h"
+
+#include <random>
+#include <system_error>
+
+#include "platform/application.h"
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include "progress/player_prefs_config.h"
+#include "scenes/scenes.h"
+#include "sdk/desktop_java.h"
+
+namespace {
+
+std::string PrepareDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) return "cannot create the data directory " + dir.string() + ": " + error.message();
+    engine::Application::SetDataDir(dir);
+    return "";
+}
+
+std::string LoadConfiguration() {
+    try {
+        engine::Config::LoadDefault();
+        ConfigurePlayerPrefs(engine::Config::Get());
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Without a Java side the game still plays: the SDK interface then only logs its requests.
+void StartJava(const Options& options) {
+    JavaOptions java;
+    if (!options.javaHost.empty()) java.hostClass = options.javaHost;
+    java.classPath = options.javaClasspath;
+    if (auto error = StartDesktopJava(java)) {
+        engine::Log::Error("no Java side (" + *error + "); login and adverts are off");
+    }
+}
+
+}  // namespace
+
+std::string StartGame(const Options& options) {
+    if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
+        return "cannot write the log file " + options.logFile.string();
+    }
+    if (std::string error = PrepareDataDir(options.dataDir); !error.empty()) return error;
+    if (std::string error = LoadConfiguration(); !error.empty()) return error;
+    engine::Settings::Open(options.dataDir);
+    engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
+    StartJava(options);
+    RegisterGameScenes();
+    auto scenes = engine::SceneManager::Registered();
+    if (scenes.empty()) return "the build has no scenes";
+    engine::SceneManager::LoadNow(scenes.front().first);
+    return "";
+}
+
+void StopGame() {
+    engine::Engine::Quit();
+    engine::Engine::Reset();
+}

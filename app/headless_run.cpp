@@ -1,0 +1,41 @@
+#include "app/headless_run.h"
+
+#include <iostream>
+#include <optional>
+
+#include "app/game_startup.h"
+#include "app/script_player.h"
+#include "platform/application.h"
+#include "platform/headless/runner.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace {
+// After its last command a script's run goes on this long, so that the command takes effect.
+constexpr double kScriptTail = 1.0;
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    std::optional<ScriptPlayer> script;
+    if (!options.script.empty()) {
+        script.emplace(LoadScript(options.script, /*windowed=*/false), std::cout);
+    }
+    engine::headless::Runner runner;
+    if (std::string error = StartGame(options); !error.empty()) {
+        engine::Log::Error(error);
+        return 1;
+    }
+    double end = options.seconds ? *options.seconds : script ? script->EndTime() + kScriptTail : -1;
+    int status = 0;
+    while (!engine::Application::QuitRequested()) {
+        double now = engine::Time::RealTime();
+        if (end >= 0 && now >= end - 1e-9) break;
+        if (script && !script->RunDue(now)) {
+            status = 1;
+            break;
+        }
+        runner.Frame();
+    }
+    StopGame();
+    return status;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct Options {
+    enum class Mode { Window, Headless, ListControls, Prefs, Help };
+
+    Mode mode = Mode::Window;
+    std::optional<double> seconds;  // stop after this much time
+    std::optional<int> frames;      // stop after this many presented frames (window)
+    bool autoplay = false;
+    std::filesystem::path script;
+    int windowWidth = 720;
+    int windowHeight = 1280;
+    bool fullscreen = false;
+
+    std::filesystem::path dataDir;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    std::filesystem::path logFile;
+    std::string javaClasspath;
+    std::string javaHost;
+
+    std::vector<std::string> prefsArgs;
+};
+
+// A command line the game cannot run; the message names the offending option.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError.
+Options ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/run_binary.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class CliTest : public ::testing::Test {
+  protected:
+    BinaryResult Headless(std::vector<std::string> args) {
+        args.insert(args.begin(),
+                    {"--headless", "--data-dir", data.Path().string(), "--seed", "1"});
+        return RunBinary(args);
+    }
+    TempDir data;
+    TempDir files;
+};
+
+TEST_F(CliTest, WrongOptionsExitTwoNamingTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    for (const Case& c : std::vector<Case>{{{"--nonsense"}, "--nonsense"},
+                                           {{"--headless", "--seconds", "abc"}, "--seconds"},
+                                           {{"--headless", "--seconds", "-1"}, "--seconds"},
+                                           {{"--seed"}, "--seed"},
+                                           {{"--window", "big"}, "--window"},
+                                           {{"stray"}, "stray"}}) {
+        BinaryResult result = RunBinary(c.args);
+        EXPECT_EQ(result.status, 2) << c.named;
+        EXPECT_TRUE(Contains(result.err, c.named)) << result.err;
+    }
+}
+
+TEST_F(CliTest, ABadScriptLineExitsTwoNamingTheLine) {
+    for (const char* bad : {"at 1.0 fly away", "at soon dump", "at 1 key up down",
+                            "at 1 pointer down 0.5", "at 1 screenshot x.png"}) {
+        auto script =
+            files.Write("bad.txt", std::string("# a comment\nat 0.5 dump\n") + bad + "\n");
+        BinaryResult result = Headless({"--script", script.string()});
+        EXPECT_EQ(result.status, 2) << bad;
+        EXPECT_TRUE(Contains(result.err, "script line 3")) << bad << ": " << result.err;
+    }
+}
+
+TEST_F(CliTest, AHeadlessRunEndsCleanlyAndDumpsItsState) {
+    auto script = files.Write("dump.txt", "at 1.0 dump   # the state one second in\n");
+    BinaryResult result = Headless({"--seconds", "2", "--script", script.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto dump = nlohmann::json::parse(result.out.substr(0, result.out.find('\n')));
+    EXPECT_NEAR(dump["time"].get<double>(), 1.0, 0.02);
+    EXPECT_GT(dump["objects"].get<int>(), 0);
+}
+
+TEST_F(CliTest, ExpectLogFailsTheRunWhenTheTextNeverAppeared) {
+    auto script = files.Write("expect.txt", "at 0.5 expect-log no such line was ever logged\n");
+    BinaryResult result = Headless({"--script", script.string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(Contains(result.err, "script line 1")) << result.err;
+}
+
+TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameStillStarts) {
+    data.Write("settings.json", "{ this is not json");
+    BinaryResult result = Headless({"--seconds", "1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    bool keptAside = false;
+    for (auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.json.damaged")) {
+            keptAside = true;
+            EXPECT_TRUE(Contains(result.err, name)) << "the report names the kept file";
+        }
+    }
+    EXPECT_TRUE(keptAside);
+}
+
+}  // namespace
