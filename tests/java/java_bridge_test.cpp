@@ -105,6 +105,11 @@ TEST_F(JavaBridgeTest, StaticFieldsOfBothKinds) {
         host_.ToString());
 }
 
+TEST_F(JavaBridgeTest, HostOfAMissingClassCannotBeLaunched) {
+    EXPECT_EQ(JavaFailure([] { LaunchHost("no.such.Host"); }),
+              "java.lang.ClassNotFoundException: no.such.Host");
+}
+
 TEST_F(JavaBridgeTest, MissingClassFails) {
     EXPECT_EQ(JavaFailure([] { JavaClass("android.widget.Nothing"); }),
               "java.lang.NoClassDefFoundError: android/widget/Nothing");

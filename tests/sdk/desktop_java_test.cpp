@@ -1,0 +1,94 @@
+#include "sdk/desktop_java.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/config.h"
+#include "platform/java/vm.h"
+#include "platform/settings.h"
+#include "progress/player_prefs_config.h"
+#include "scenes/startup_scene.h"
+#include "sdk/sdk_manager.h"
+#include "sdk/u8sdk_callback.h"
+#include "sdk/u8sdk_interface.h"
+#include "tests/java/log_capture.h"
+#include "tests/sdk/engine_fixture.h"
+
+namespace {
+
+using pipeball::testing::LogCapture;
+
+class DesktopJavaTest : public pipeball::testing::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Config::LoadDefault();
+        ConfigurePlayerPrefs(engine::Config::Get());
+        engine::Settings::OpenInMemory();
+    }
+
+    bool Logged(const std::string& line) const {
+        const auto lines = log.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    LogCapture log;
+};
+
+TEST_F(DesktopJavaTest, MissingSettingsStopTheStartBeforeAnyVm) {
+    engine::Config::Set({{"version", {{"flavour", "xiaomi"}, {"test", false}}}});
+    const auto failure = StartDesktopJava({});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure,
+              "the Java side could not be started: the game configuration lacks \"desktopSdk\"");
+}
+
+// The game against the desktop channel SDK, on the headless clock with the configured timings.
+TEST_F(DesktopJavaTest, DesktopSdkAnswersLikeAChannelSdk) {
+    ASSERT_EQ(StartDesktopJava({}), std::nullopt);
+    engine::SceneManager::Register(scenes::kStartupSceneIndex, scenes::kStartupSceneName,
+                                   scenes::BuildStartupScene);
+    engine::SceneManager::Register(1, "Main", [](engine::Scene&) {});
+    engine::SceneManager::LoadNow(scenes::kStartupSceneIndex);
+
+    runner.RunFor(1.0);
+    EXPECT_TRUE(Logged("[info] 初始化成功，登录游戏"));
+    EXPECT_TRUE(Logged("[info] [desktop SDK] login requested"));
+    EXPECT_FALSE(U8SDKCallback::InitCallback()->IsLogin);
+    runner.RunFor(0.1);
+    EXPECT_TRUE(Logged("[info] 登录成功,进入游戏..."));
+    EXPECT_TRUE(U8SDKCallback::InitCallback()->IsLogin);
+    runner.RunFor(1.0);
+    EXPECT_TRUE(Logged("[info] [desktop SDK] banner shown (0)"));
+
+    SDKManager* facade = SDKManager::Instance();
+    EXPECT_FALSE(facade->IsVideoFlag());
+    runner.RunFor(1.0);
+    EXPECT_TRUE(facade->IsVideoFlag());
+
+    std::vector<std::string> rewards;
+    U8SDKInterface::Instance()->OnRewardVideo = [&](const std::string& code) {
+        rewards.push_back(code);
+        EXPECT_FALSE(engine::Application::IsPaused()) << "the result comes after the resume";
+    };
+    facade->ShowReward();
+    EXPECT_FALSE(facade->IsVideoFlag());
+    runner.Frame();
+    EXPECT_TRUE(engine::Application::IsPaused());
+    runner.RunFor(1.9);
+    EXPECT_TRUE(engine::Application::IsPaused());
+    EXPECT_TRUE(rewards.empty());
+    runner.RunFor(0.3);
+    EXPECT_FALSE(engine::Application::IsPaused());
+    EXPECT_EQ(rewards, std::vector<std::string>{"1"});
+
+    facade->Exit();
+    runner.Frame();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+}  // namespace
