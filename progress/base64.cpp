@@ -3,13 +3,22 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
 
+constexpr std::array<bool, 256> kIsDigit = [] {
+    std::array<bool, 256> table{};
+    for (char c :
+         std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
 bool IsBase64Digit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
+    return kIsDigit[static_cast<unsigned char>(c)];
 }
 
 // Counts the trailing "=" after checking that the text is whole groups of the alphabet with at
@@ -40,12 +49,17 @@ std::string Base64Encode(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> Base64Decode(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    Base64Decode(text, bytes);
+    return bytes;
+}
+
+void Base64Decode(std::string_view text, std::vector<std::uint8_t>& out) {
     const std::size_t padding = CheckedPadding(text);
-    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
+    out.resize(text.size() / 4 * 3);
     const int decoded =
-        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
                         static_cast<int>(text.size()));
     if (decoded < 0) throw std::invalid_argument("not Base64");
-    bytes.resize(static_cast<std::size_t>(decoded) - padding);
-    return bytes;
+    out.resize(static_cast<std::size_t>(decoded) - padding);
 }

@@ -1,7 +1,5 @@
 #include "progress/c_player_prefs.h"
 
-#include <functional>
-#include <map>
 #include <stdexcept>
 
 #include "platform/settings.h"
@@ -10,6 +8,7 @@
 #include "progress/number_text.h"
 #include "progress/prefs_read_error.h"
 #include "progress/text_encoding.h"
+#include "progress/text_map.h"
 
 std::optional<int> CPlayerPrefs::salt;
 bool CPlayerPrefs::_useRijndael = true;
@@ -20,9 +19,28 @@ namespace {
 using engine::Settings;
 
 // One XOR operand per key for the life of the process.
-std::map<std::string, int, std::less<>>& xorOperands() {
-    static std::map<std::string, int, std::less<>> operands;
+TextMap<int>& xorOperands() {
+    static TextMap<int> operands;
     return operands;
+}
+
+// Byte buffers of the hot path, reused so that a warm read or write allocates little more than
+// the text it stores. The store is used from the main thread only.
+struct Scratch {
+    std::vector<std::uint8_t> plain;
+    std::vector<std::uint8_t> encrypted;
+};
+
+Scratch& TheScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
+// The per-key passwords under the current salt. Only the first use of a key pays for its hash,
+// which keeps a warm read or write down to the cipher work itself.
+TextMap<std::string>& keyPasswords() {
+    static TextMap<std::string> passwords;
+    return passwords;
 }
 
 // The scrambling works on 32-bit two's-complement values that wrap; a text is scrambled code
@@ -161,9 +179,10 @@ std::string CPlayerPrefs::hashSum(std::string_view strToEncrypt) {
 
 void CPlayerPrefs::setSalt(int s) {
     salt = s;
-    // The operands are sums that include the salt: keeping the old ones would scramble new
+    // Operands and passwords are made from the salt: keeping the old ones would scramble new
     // writes with a salt the next launch does not know.
     xorOperands().clear();
+    keyPasswords().clear();
 }
 
 void CPlayerPrefs::useRijndael(bool use) {
@@ -174,23 +193,37 @@ void CPlayerPrefs::useXor(bool use) {
 }
 
 std::string CPlayerPrefs::encrypt(std::string_view cKey, std::u16string_view data) {
-    RijndaelCipher& cipher = Helper::getRijndaelForKey(getEncryptionPassword(cKey));
-    return Base64Encode(Helper::EncryptString(Utf16LeBytes(data), cipher));
+    RijndaelCipher& cipher = CipherOf(cKey);
+    Scratch& scratch = TheScratch();
+    Utf16LeBytes(data, scratch.plain);
+    cipher.Encrypt(scratch.plain, scratch.encrypted);
+    return Base64Encode(scratch.encrypted);
 }
 
 std::u16string CPlayerPrefs::decrypt(std::string_view cKey) {
     const std::string* stored = Settings::FindString(cKey);
-    RijndaelCipher& cipher = Helper::getRijndaelForKey(getEncryptionPassword(cKey));
+    RijndaelCipher& cipher = CipherOf(cKey);
+    Scratch& scratch = TheScratch();
     try {
-        const std::vector<std::uint8_t> encrypted = Base64Decode(stored ? *stored : "");
-        return Utf16FromLeBytes(Helper::DecryptString(encrypted, cipher));
+        Base64Decode(stored ? *stored : "", scratch.encrypted);
+        cipher.Decrypt(scratch.encrypted, scratch.plain);
     } catch (const std::invalid_argument& failure) {
         throw PrefsReadError(std::string(cKey), failure.what());
     }
+    return Utf16FromLeBytes(scratch.plain);
 }
 
 std::string CPlayerPrefs::getEncryptionPassword(std::string_view pw) {
     return hashSum(std::string(pw) + std::to_string(Salt()));
+}
+
+RijndaelCipher& CPlayerPrefs::CipherOf(std::string_view key) {
+    auto& passwords = keyPasswords();
+    auto found = passwords.find(key);
+    if (found == passwords.end()) {
+        found = passwords.emplace(std::string(key), getEncryptionPassword(key)).first;
+    }
+    return Helper::getRijndaelForKey(found->second);
 }
 
 int CPlayerPrefs::computeXorOperand(std::string_view key, std::string_view cryptedKey) {

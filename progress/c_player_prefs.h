@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class RijndaelCipher;
+
 // The game's scrambled settings store over the engine's plain one. Every value is written under
 // the caller's key as the Base64 text of its AES-256-CBC encrypted UTF-16LE text, with a cipher
 // derived from the key's name and the configured salts, so progress cannot be read or edited in
@@ -55,6 +57,7 @@ class CPlayerPrefs {
     static int computePlusOperand(int xorOperand);
 
     static XorOperands XorStep(std::string_view key);
+    static RijndaelCipher& CipherOf(std::string_view key);
     static int Salt();
     static std::u16string ScrambledUnits(std::string_view key, std::string_view val);
     static std::u16string StoredUnits(std::string_view key);

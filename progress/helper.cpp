@@ -2,25 +2,17 @@
 
 #include <openssl/evp.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "progress/base64.h"
 #include "progress/text_encoding.h"
+#include "progress/text_map.h"
 
 namespace {
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
-using CipherCache = std::unordered_map<std::string, RijndaelCipher, TextHash, std::equal_to<>>;
+using CipherCache = TextMap<RijndaelCipher>;
 
 struct DigestContextDeleter {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }

@@ -120,12 +120,17 @@ std::string Utf16ToWideUtf8(std::u16string_view utf16) {
 
 std::vector<std::uint8_t> Utf16LeBytes(std::u16string_view utf16) {
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(utf16.size() * 2);
-    for (char16_t unit : utf16) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
+    Utf16LeBytes(utf16, bytes);
     return bytes;
+}
+
+void Utf16LeBytes(std::u16string_view utf16, std::vector<std::uint8_t>& out) {
+    out.clear();
+    out.reserve(utf16.size() * 2);
+    for (char16_t unit : utf16) {
+        out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
 }
 
 std::u16string Utf16FromLeBytes(std::span<const std::uint8_t> bytes) {

@@ -23,5 +23,7 @@ std::u16string WideUtf8ToUtf16(std::string_view wtf8);
 std::string Utf16ToWideUtf8(std::u16string_view utf16);
 
 std::vector<std::uint8_t> Utf16LeBytes(std::u16string_view utf16);
+// The same into a buffer the caller reuses.
+void Utf16LeBytes(std::u16string_view utf16, std::vector<std::uint8_t>& out);
 // A trailing odd byte becomes U+FFFD, as text decoders do.
 std::u16string Utf16FromLeBytes(std::span<const std::uint8_t> bytes);
