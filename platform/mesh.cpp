@@ -15,9 +15,10 @@ void AddQuad(Mesh& mesh, Vertex a, Vertex b, Vertex c, Vertex d) {
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-// A flat face: four corners in counter-clockwise order seen from the front.
+// A flat face: four corners in counter-clockwise order seen from the front. The normal comes
+// from the diagonals, so a face with two corners in one place (a triangle) still has one.
 void AddFace(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-    Vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    Vec3 n = glm::normalize(glm::cross(c - a, d - b));
     AddQuad(mesh, {a, n, {0, 0}}, {b, n, {1, 0}}, {c, n, {1, 1}}, {d, n, {0, 1}});
 }
 
