@@ -1,0 +1,55 @@
+#include "platform/desktop/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/assets.h"
+#include "platform/log.h"
+
+namespace engine::desktop {
+namespace {
+
+// The file for a picture name: as given when it has an extension, else the first that exists.
+std::filesystem::path FindPicture(const std::string& name) {
+    auto given = Assets::Path("pictures/" + name);
+    if (given.has_extension()) return given;
+    for (const char* extension : {".png", ".jpg", ".jpeg", ".bmp"}) {
+        auto candidate = Assets::Path("pictures/" + name + extension);
+        if (std::filesystem::exists(candidate)) return candidate;
+    }
+    return given;
+}
+
+Texture LoadPicture(const std::string& name) {
+    // Names come from scene data; refuse anything that would leave the pictures folder.
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find("..") != std::string::npos) {
+        Log::Error("picture \"" + name + "\" is not a plain file name");
+        return {};
+    }
+    auto path = FindPicture(name);
+    SDL_Surface* surface = IMG_Load(path.string().c_str());
+    if (!surface) {
+        Log::Error("picture \"" + name + "\" cannot be loaded from " + path.string() + ": " +
+                   IMG_GetError());
+        return {};
+    }
+    Texture texture = UploadSurface(surface, true);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+}  // namespace
+
+PictureCache::~PictureCache() {
+    for (auto& [name, texture] : pictures_) FreeTexture(texture);
+}
+
+const Texture& PictureCache::Get(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) it = pictures_.emplace(name, LoadPicture(name)).first;
+    return it->second;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/desktop/texture.h"
+
+namespace engine::desktop {
+
+// Pictures from assets/pictures by name ("ball_3" or "ball_3.png"), loaded on first use. A
+// picture that cannot be read is reported once and reads as no texture from then on.
+class PictureCache {
+  public:
+    PictureCache() = default;
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
+
+    const Texture& Get(const std::string& name);
+
+  private:
+    std::unordered_map<std::string, Texture> pictures_;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,90 @@
+#include "platform/desktop/scene_renderer.h"
+
+#include "platform/desktop/draw_list.h"
+#include "platform/desktop/scene_shaders.h"
+#include "platform/transform.h"
+
+namespace engine::desktop {
+namespace {
+
+// Towards the key light, in the camera's own axes: above, a little to the right and behind.
+const Vec3 kLightFromCamera = glm::normalize(Vec3(0.35f, 0.8f, -0.5f));
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    FreeTexture(white_);
+}
+
+bool SceneRenderer::Init(std::string& error) {
+    white_ = WhiteTexture();
+    return program_.Build(shaders::kSceneVertex, shaders::kSceneFragment, error);
+}
+
+void SceneRenderer::SetUpFrame(const Camera& camera, int width, int height) {
+    const Transform& eye = camera.GetTransform();
+    Mat4 view = camera.ViewMatrix();
+    Mat4 projection = camera.ProjectionMatrix(static_cast<float>(width) / height);
+    program_.Use();
+    program_.Set("uViewProjection", projection * view);
+    program_.Set("uCameraPosition", eye.Position());
+    program_.Set("uLightDirection", glm::normalize(eye.Rotation() * kLightFromCamera));
+    program_.Set("uFogColor", Vec3(camera.backgroundColor));
+    program_.Set("uFogRange", Vec2(kFogStart, kFogEnd));
+    program_.Set("uTexture", 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    // The view is mirrored (world +x on the right), so front faces come out clockwise.
+    gl::FrontFace(GL_CW);
+}
+
+void SceneRenderer::Draw(const Camera& camera, int width, int height,
+                         const TransformHistory& history, float alpha) {
+    SetUpFrame(camera, width, height);
+    auto items = BuildDrawList(MeshRenderer::Active(), camera.ViewMatrix(),
+                               [&](const MeshRenderer& r) { return history.Matrix(r, alpha); });
+    for (const auto& item : items) DrawItem(*item.renderer, item.model, item.blended);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    gl::Disable(GL_CULL_FACE);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::BindVertexArray(0);
+}
+
+void SceneRenderer::ApplyCull(CullMode cull) {
+    if (cull == CullMode::None) {
+        gl::Disable(GL_CULL_FACE);
+        return;
+    }
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
+}
+
+void SceneRenderer::DrawItem(const MeshRenderer& renderer, const Mat4& model, bool blended) {
+    const Material& material = *renderer.SharedMaterial();
+    ApplyCull(material.cull);
+    if (blended) {
+        gl::Enable(GL_BLEND);
+        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl::DepthMask(GL_FALSE);
+    } else {
+        gl::Disable(GL_BLEND);
+        gl::DepthMask(GL_TRUE);
+    }
+    const Texture& texture = material.texture.empty() ? white_ : pictures_.Get(material.texture);
+    gl::BindTexture(GL_TEXTURE_2D, texture.id ? texture.id : white_.id);
+    Color color = material.GetColor("_Color");
+    if (!blended) color.a = 1.0f;
+    program_.Set("uModel", model);
+    program_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    program_.Set("uColor", color);
+    program_.Set("uLit", material.shading == Shading::Lit ? 1 : 0);
+    program_.Set("uShininess", material.shininess);
+    program_.Set("uEmission", material.emission);
+    const auto& gpu = meshes_.Get(renderer.mesh);
+    gl::BindVertexArray(gpu.vertexArray);
+    gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace engine::desktop

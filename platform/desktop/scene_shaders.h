@@ -1,0 +1,71 @@
+#pragma once
+
+// GLSL of the 3D pass: one program for lit and unlit materials.
+namespace engine::desktop::shaders {
+
+inline constexpr const char* kSceneVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lit: a key light from above and behind the camera, a sky/ground ambient, Blinn-Phong
+// highlights and a rim that brightens silhouettes, so rounded and faceted shapes read as solid.
+// Everything fades into the background colour with distance, which hides the far end of the
+// track and gives the tube its depth.
+inline constexpr const char* kSceneFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform bool uLit;
+uniform float uShininess;
+uniform float uEmission;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+
+const vec3 kLightColor = vec3(0.85, 0.83, 0.78);
+const vec3 kSkyAmbient = vec3(0.52, 0.54, 0.60);
+const vec3 kGroundAmbient = vec3(0.34, 0.32, 0.32);
+const float kSpecular = 0.45;
+const float kRim = 0.28;
+
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    vec3 color = base.rgb;
+    if (uLit) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        float diffuse = max(dot(n, uLightDirection), 0.0);
+        vec3 ambient = mix(kGroundAmbient, kSkyAmbient, n.y * 0.5 + 0.5);
+        vec3 halfway = normalize(uLightDirection + toEye);
+        float highlight = pow(max(dot(n, halfway), 0.0), uShininess) * kSpecular;
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * kRim;
+        vec3 lit = base.rgb * (ambient + diffuse * kLightColor) + highlight * kLightColor +
+                   rim * mix(base.rgb, vec3(1.0), 0.6);
+        color = mix(lit, base.rgb, clamp(uEmission, 0.0, 1.0));
+    }
+    float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPosition, vWorld));
+    fragColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+}  // namespace engine::desktop::shaders

@@ -1,0 +1,133 @@
+#include "platform/desktop/text_renderer.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/desktop/text_layout.h"
+
+namespace engine::desktop {
+namespace {
+
+float Measure(TTF_Font* font, std::string_view text) {
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height);
+    return static_cast<float>(width);
+}
+
+std::string FontKey(int pixelSize, bool bold) {
+    return std::to_string(pixelSize) + (bold ? "b|" : "r|");
+}
+
+float Horizontal(TextAnchor anchor, const Rect& box, float width) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return box.x;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return box.x + box.width - width;
+        default:
+            return box.x + (box.width - width) / 2;
+    }
+}
+
+// The top edge of a block of lines `height` tall.
+float BlockTop(TextAnchor anchor, const Rect& box, float height) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight:
+            return box.y + box.height;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return box.y + height;
+        default:
+            return box.y + (box.height + height) / 2;
+    }
+}
+
+}  // namespace
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, entry] : rendered_) FreeTexture(entry.texture);
+}
+
+const TextRenderer::Lines& TextRenderer::LinesOf(const Text& text, TTF_Font* font, int pixelSize,
+                                                 float maxWidth) {
+    std::string key = FontKey(pixelSize, text.bold) + (text.wrap ? "w" : "n") +
+                      std::to_string(static_cast<int>(maxWidth)) + "|" + text.text;
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        Lines laid;
+        laid.lines = BreakLines(text.text, std::floor(maxWidth), text.wrap,
+                                [font](std::string_view piece) { return Measure(font, piece); });
+        for (const auto& line : laid.lines) laid.widths.push_back(Measure(font, line));
+        it = layouts_.emplace(std::move(key), std::move(laid)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+const Texture& TextRenderer::Rasterise(TTF_Font* font, int pixelSize, bool bold,
+                                       const std::string& line) {
+    std::string key = FontKey(pixelSize, bold) + line;
+    auto it = rendered_.find(key);
+    if (it == rendered_.end()) {
+        Rendered entry;
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
+            entry.texture = UploadSurface(surface, false);
+            SDL_FreeSurface(surface);
+        }
+        it = rendered_.emplace(std::move(key), entry).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+std::vector<TextLineQuad> TextRenderer::Layout(const Text& text, const Rect& box, float scale,
+                                               const Rect& visible) {
+    std::vector<TextLineQuad> quads;
+    int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
+    TTF_Font* font = text.text.empty() ? nullptr : fonts_.Get(pixelSize, text.bold);
+    if (!font) return quads;
+    const Lines& laid = LinesOf(text, font, pixelSize, box.width);
+    float lineHeight = static_cast<float>(TTF_FontHeight(font));
+    float advance = std::max(1.0f, std::round(pixelSize * text.lineSpacing));
+    float blockHeight = advance * static_cast<float>(laid.lines.size() - 1) + lineHeight;
+    float top = BlockTop(text.alignment, box, blockHeight);
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        float y = std::round(top - advance * static_cast<float>(i) - lineHeight);
+        if (y > visible.y + visible.height || y + lineHeight < visible.y) continue;
+        if (laid.lines[i].empty()) continue;
+        const Texture& texture = Rasterise(font, pixelSize, text.bold, laid.lines[i]);
+        if (!texture.id) continue;
+        float x = std::round(Horizontal(text.alignment, box, laid.widths[i]));
+        quads.push_back(
+            {&texture,
+             {x, y, static_cast<float>(texture.width), static_cast<float>(texture.height)}});
+    }
+    return quads;
+}
+
+void TextRenderer::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    std::erase_if(layouts_,
+                  [&](const auto& item) { return frame_ - item.second.lastUsed > kUnusedFrames; });
+    for (auto it = rendered_.begin(); it != rendered_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            FreeTexture(it->second.texture);
+            it = rendered_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::desktop

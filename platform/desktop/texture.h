@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/desktop/gl.h"
+
+struct SDL_Surface;
+
+namespace engine::desktop {
+
+// A texture on the GPU with its size in pixels; id 0 means none.
+struct Texture {
+    GLuint id = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Uploads a surface of any pixel format as straight (not premultiplied) RGBA.
+Texture UploadSurface(SDL_Surface* surface, bool mipmaps);
+// A 1 x 1 opaque white texture: what untextured surfaces sample.
+Texture WhiteTexture();
+void FreeTexture(Texture& texture);
+
+}  // namespace engine::desktop

@@ -1,0 +1,123 @@
+#include "platform/desktop/ui_draw_list.h"
+
+#include <algorithm>
+
+#include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_list.h"
+#include "platform/ui/toggle.h"
+
+namespace engine::desktop {
+namespace {
+
+// Below this opacity nothing shows, so nothing is drawn.
+constexpr float kInvisible = 1.0f / 512.0f;
+
+// Canvas units to screen pixels: a uniform scale and an offset (a pressed control shrinks its
+// subtree about its centre).
+struct Mapping {
+    float scale;
+    Vec2 offset{0.0f};
+
+    Vec2 Apply(Vec2 p) const { return p * scale + offset; }
+    Rect Apply(const Rect& r) const {
+        Vec2 origin = Apply(Vec2(r.x, r.y));
+        return {origin.x, origin.y, r.width * scale, r.height * scale};
+    }
+    Mapping ShrunkAbout(Vec2 center, float k) const {
+        return {scale * k, offset * k + center * (1 - k)};
+    }
+};
+
+struct Context {
+    Mapping mapping;
+    Rect clip;
+    Color tint{1.0f};
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x);
+    float y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width);
+    float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The pressed look of a held button or toggle, applied to it and everything inside it.
+void ApplyPress(const SceneObject& object, const Rect& screenRect, Context& context) {
+    auto* control = object.GetComponent<Control>();
+    if (!control || !control->IsPressed()) return;
+    Color tint;
+    if (auto* button = dynamic_cast<Button*>(control)) {
+        tint = button->pressedTint;
+    } else if (dynamic_cast<Toggle*>(control)) {
+        tint = Color(Vec3(PressFeedback::kToggleTint), 1.0f);
+    } else {
+        return;  // a scroll list being dragged keeps its look
+    }
+    context.tint *= tint;
+    context.mapping = context.mapping.ShrunkAbout(screenRect.Center(), PressFeedback::kScale);
+}
+
+void Emit(const SceneObject& object, const Rect& screenRect, const Context& context,
+          std::vector<UiItem>& items) {
+    auto* graphic = object.GetComponent<Graphic>();
+    if (!graphic || !graphic->enabled) return;
+    Color color = graphic->color * context.tint;
+    color.a = graphic->EffectiveAlpha() * context.tint.a;
+    if (color.a < kInvisible || !Overlaps(screenRect, context.clip)) return;
+    UiItem item;
+    item.rect = screenRect;
+    item.color = color;
+    item.clip = context.clip;
+    item.scale = context.mapping.scale;
+    if (auto* text = dynamic_cast<const Text*>(graphic)) {
+        item.shape = UiShape::Text;
+        item.text = text;
+    } else if (auto* image = dynamic_cast<const Image*>(graphic)) {
+        item.shape = ShapeOfSprite(image->sprite);
+        item.image = image;
+    } else {
+        return;
+    }
+    items.push_back(item);
+}
+
+void Visit(const SceneObject& object, Context context, std::vector<UiItem>& items) {
+    if (!object.ActiveSelf()) return;
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        Rect screenRect = context.mapping.Apply(rect->CanvasRect());
+        ApplyPress(object, screenRect, context);
+        screenRect = context.mapping.Apply(rect->CanvasRect());
+        Emit(object, screenRect, context, items);
+        if (object.GetComponent<ScrollList>()) context.clip = Intersect(context.clip, screenRect);
+    }
+    if (context.clip.width <= 0 || context.clip.height <= 0) return;
+    for (const SceneObject* child : object.Children()) Visit(*child, context, items);
+}
+
+}  // namespace
+
+UiShape ShapeOfSprite(const std::string& sprite) {
+    if (sprite.empty() || sprite == "white") return UiShape::Solid;
+    if (sprite == "rounded") return UiShape::Rounded;
+    if (sprite == "circle") return UiShape::Circle;
+    return UiShape::Picture;
+}
+
+std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight) {
+    std::vector<UiItem> items;
+    Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    for (const Canvas* canvas : Canvas::ActiveCanvases()) {
+        Visit(canvas->Object(), {{canvas->ScaleFactor()}, screen, Color(1.0f)}, items);
+    }
+    return items;
+}
+
+}  // namespace engine::desktop

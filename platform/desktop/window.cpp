@@ -1,0 +1,240 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/camera.h"
+#include "platform/desktop/gl.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/mesh_renderer.h"
+#include "platform/screen.h"
+
+namespace engine::desktop {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+// How often buffers of meshes that are gone are freed.
+constexpr std::uint64_t kSweepFrames = 600;
+// The share of the screen the window may take when it has to be shrunk to fit.
+constexpr float kFitShare = 0.92f;
+
+std::string NoDisplayMessage(const char* reason) {
+    return std::string("pipeball cannot open its window (") + reason +
+           "); without a display, watch the game with: " + kHeadlessDemoCommand;
+}
+
+// The requested size, shrunk (keeping its shape) when the screen is smaller.
+std::pair<int, int> FittedSize(const WindowOptions& options) {
+    SDL_Rect usable;
+    if (!options.fitToDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return {options.width, options.height};
+    }
+    float scale = std::min(
+        {1.0f, kFitShare * usable.w / options.width, kFitShare * usable.h / options.height});
+    return {static_cast<int>(options.width * scale), static_cast<int>(options.height * scale)};
+}
+
+SDL_Window* CreateWindow(const WindowOptions& options, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    auto [width, height] = FittedSize(options);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            width, height, flags);
+}
+
+void EnableVsync() {
+    // Adaptive first (no stutter when a frame is late), then plain; neither is fine too.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+std::filesystem::path ScreenshotPath() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path dir = Application::DataDir();
+    auto path = dir / ("screenshot-" + std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(path); ++n) {
+        path = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    }
+    return path;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        error = NoDisplayMessage(SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window());
+    if (!window->Init(options, error)) return nullptr;
+    return window;
+}
+
+bool Window::Init(const WindowOptions& options, std::string& error) {
+    pauseWhenInactive_ = options.pauseWhenInactive;
+    for (int samples : {options.multisamples, 0}) {
+        window_ = CreateWindow(options, samples);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (context_ || samples == 0) break;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (!window_ || !context_) {
+        error = NoDisplayMessage(SDL_GetError());
+        return false;
+    }
+    if (!gl::Load(error)) return false;
+    if (options.vsync) EnableVsync();
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    pictures_ = std::make_unique<PictureCache>();
+    fonts_ = std::make_unique<FontLibrary>();
+    if (!fonts_->Init(error)) return false;
+    texts_ = std::make_unique<TextRenderer>(*fonts_);
+    scene_ = std::make_unique<SceneRenderer>(*pictures_);
+    ui_ = std::make_unique<UiRenderer>(*pictures_, *texts_);
+    if (!scene_->Init(error) || !ui_->Init(error)) return false;
+    fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
+    UpdateSize();
+    return true;
+}
+
+Window::~Window() {
+    Engine::FixedStepDone().Remove(fixedStepHook_);
+    // GL objects go while their context is still current.
+    ui_.reset();
+    scene_.reset();
+    texts_.reset();
+    fonts_.reset();
+    pictures_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+void Window::RecordFixedStep() {
+    const auto& renderers = MeshRenderer::Active();
+    std::vector<const Component*> drawn(renderers.begin(), renderers.end());
+    history_.Record(drawn);
+}
+
+void Window::UpdateSize() {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    if (width_ <= 0 || height_ <= 0) {
+        width_ = windowWidth;
+        height_ = windowHeight;
+    }
+    Screen::SetSize(width_, height_);
+}
+
+void Window::SetInactive(bool minimised, bool focused) {
+    bool wasInactive = minimised_ || !focused_;
+    minimised_ = minimised;
+    focused_ = focused;
+    bool inactive = minimised_ || !focused_;
+    if (pauseWhenInactive_ && inactive != wasInactive) Application::SetPaused(inactive);
+}
+
+bool Window::HandleWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        closed_ = true;
+        Application::Quit();
+        return true;
+    }
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetInactive(minimised_, false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetInactive(minimised_, true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetInactive(true, focused_);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SetInactive(false, focused_);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            Application::Quit();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool Window::PumpEvents() {
+    input_.BeginFrame();
+    SurfaceMapping mapping;
+    SDL_GetWindowSize(window_, &mapping.windowWidth, &mapping.windowHeight);
+    mapping.surfaceWidth = width_;
+    mapping.surfaceHeight = height_;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!HandleWindowEvent(event)) input_.Handle(event, mapping);
+    }
+    return !closed_;
+}
+
+void Window::Render() {
+    gl::Viewport(0, 0, width_, height_);
+    const Camera* camera = Camera::Main();
+    Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
+    gl::ClearColor(background.r, background.g, background.b, 1.0f);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) {
+        auto alpha = static_cast<float>(Engine::FixedStepAlpha());
+        scene_->Draw(*camera, width_, height_, history_, alpha);
+    }
+    ui_->Draw(width_, height_);
+}
+
+void Window::Draw() {
+    Render();
+    if (input_.TakeScreenshotRequest()) SaveRequestedScreenshot();
+    SDL_GL_SwapWindow(window_);
+    if (++presented_ % kSweepFrames == 0) scene_->Sweep();
+}
+
+void Window::SaveRequestedScreenshot() {
+    auto path = ScreenshotPath();
+    if (Pixels::ReadFramebuffer(width_, height_).SavePng(path)) {
+        Log::Info("screenshot saved to " + path.string());
+    }
+}
+
+Pixels Window::Capture() {
+    Render();
+    return Pixels::ReadFramebuffer(width_, height_);
+}
+
+bool Window::SaveScreenshot(const std::filesystem::path& png) {
+    return Capture().SavePng(png);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/font_library.h"
+#include "platform/desktop/input_feed.h"
+#include "platform/desktop/picture_cache.h"
+#include "platform/desktop/pixels.h"
+#include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/text_renderer.h"
+#include "platform/desktop/transform_history.h"
+#include "platform/desktop/ui_renderer.h"
+#include "platform/desktop/window_options.h"
+#include "platform/event.h"
+
+struct SDL_Window;
+
+namespace engine::desktop {
+
+// The game's window: an SDL window with an OpenGL 3.3 core context that draws the engine's world
+// and UI, and feeds the window's input to the engine. One frame of the loop is
+//   PumpEvents(), Engine::RunFrame(), Draw().
+class Window {
+  public:
+    // Opens the window; null with a one-line reason in `error` when it cannot (no display, no
+    // OpenGL 3.3, no font for Chinese).
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Feeds the events since the last call to the engine's input, screen size and pause state.
+    // False once the window has been closed (the engine has been asked to quit).
+    bool PumpEvents();
+    // Draws the world and the UI as they stand and shows them.
+    void Draw();
+    // Draws the current frame again and writes it as a PNG; false when it cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& png);
+    // Draws the current frame again and reads it back.
+    Pixels Capture();
+
+    std::uint64_t PresentedFrames() const { return presented_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    SDL_Window* Handle() const { return window_; }
+
+  private:
+    Window() = default;
+    bool Init(const WindowOptions& options, std::string& error);
+    void Render();
+    void RecordFixedStep();
+    void UpdateSize();
+    void SetInactive(bool minimised, bool focused);
+    bool HandleWindowEvent(const SDL_Event& event);
+    void SaveRequestedScreenshot();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool pauseWhenInactive_ = true;
+    bool minimised_ = false;
+    bool focused_ = true;
+    bool closed_ = false;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t presented_ = 0;
+    Event<>::Handle fixedStepHook_ = 0;
+
+    InputFeed input_;
+    TransformHistory history_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRenderer> texts_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+};
+
+}  // namespace engine::desktop
