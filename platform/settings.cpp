@@ -134,7 +134,9 @@ Value DecodeValue(const std::string& key, const json& entry) {
     if (!entry.is_object() || entry.size() != 1) {
         throw DamagedFile("entry \"" + key + "\" is not a typed value");
     }
-    const auto& [kind, content] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const json& content = only.value();
     if (kind == "int") return DecodeInt(content);
     if (kind == "float") return ParseFloat(DecodeText(content, "float"));
     if (kind == "string") return DecodeText(content, "string");
