@@ -29,6 +29,9 @@ World& World::Get() {
 // ---------------------------------------------------------------- hierarchy
 
 void World::ReplaceScene(std::unique_ptr<Scene> scene) {
+    // Objects destroyed earlier in this frame go first: the old scene's roots are freed below,
+    // and a pending entry must not outlive the object it names.
+    ApplyDestroys();
     if (scene_) {
         for (auto& root : scene_->roots_) {
             MarkDestroyed(*root);
