@@ -25,7 +25,8 @@ class CPlayerPrefs {
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetBool(std::string_view key, bool value);
     static bool GetBool(std::string_view key, bool defaultValue);
-    // Throws std::invalid_argument (storing nothing) when the value is not UTF-8.
+    // With scrambling or encryption on, throws std::invalid_argument (storing nothing) when the
+    // value is not UTF-8: only UTF-8 has UTF-16 code units to encrypt.
     static void SetString(std::string_view key, std::string_view val);
     static std::string GetString(std::string_view key, const std::string& defaultValue = "");
     static void SetLong(std::string_view key, std::int64_t val);
