@@ -38,6 +38,7 @@ void ParseWindowSize(const std::string& text, Options& options) {
     }
     options.windowWidth = width;
     options.windowHeight = height;
+    options.windowSizeGiven = true;
 }
 
 std::filesystem::path DefaultDataDir() {

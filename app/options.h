@@ -18,6 +18,7 @@ struct Options {
     std::filesystem::path script;
     int windowWidth = 720;
     int windowHeight = 1280;
+    bool windowSizeGiven = false;
     bool fullscreen = false;
 
     std::filesystem::path dataDir;

@@ -10,4 +10,79 @@ int RunWindow(const Options&) {
     return 1;
 }
 
+#else
+
+#include <memory>
+#include <optional>
+
+#include "app/game_startup.h"
+#include "app/script_player.h"
+#include "platform/application.h"
+#include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/window.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace {
+
+engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
+    engine::desktop::WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fitToDisplay = !options.windowSizeGiven;
+    window.fullscreen = options.fullscreen;
+    return window;
+}
+
+// Sound is part of the game, but a machine without an audio device still plays it silently.
+std::unique_ptr<engine::desktop::MixerAudio> OpenAudio() {
+    std::string error;
+    auto audio = engine::desktop::MixerAudio::Open(error);
+    if (!audio) engine::Log::Error("no sound: " + error);
+    engine::AudioDevice::Set(audio.get());
+    return audio;
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+    std::string error;
+    auto window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
+    if (!window) {
+        std::cerr << "pipeball: " << error
+                  << "; without a window try: " << engine::desktop::kHeadlessDemoCommand << "\n";
+        return 1;
+    }
+    std::optional<ScriptPlayer> script;
+    if (!options.script.empty()) {
+        script.emplace(
+            LoadScript(options.script, /*windowed=*/true), std::cout,
+            [&](const std::filesystem::path& png) { return window->SaveScreenshot(png); });
+    }
+    auto audio = OpenAudio();
+    if (std::string failure = StartGame(options); !failure.empty()) {
+        engine::Log::Error(failure);
+        return 1;
+    }
+    int status = 0;
+    while (!engine::Application::QuitRequested() && window->PumpEvents()) {
+        double now = engine::Time::RealTime();
+        if (options.seconds && now >= *options.seconds) break;
+        if (script && !script->RunDue(now)) {
+            status = 1;
+            break;
+        }
+        engine::Engine::RunFrame();
+        window->Draw();
+        if (options.frames &&
+            window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {
+            break;
+        }
+    }
+    StopGame();
+    engine::AudioDevice::Set(nullptr);
+    return status;
+}
+
 #endif
