@@ -17,7 +17,7 @@ class FirstIn : public engine::ComponentOf<FirstIn> {
 
     engine::Routine wait();
 
-private:
+  private:
     // The engine runs routines only on enabled components, and enabling follows creation at
     // once, before anything starts: the banner routine is started there.
     bool bannerWanted = false;
