@@ -1,10 +1,12 @@
 #include "scenes/main_scene.h"
 
 #include "run/game_manager.h"
+#include "scenes/game_master_template.h"
 #include "scenes/main_panels.h"
 #include "scenes/scene_materials.h"
 #include "scenes/stage.h"
 #include "scenes/track_templates.h"
+#include "sdk/main_controller.h"
 
 namespace scenes {
 namespace {
@@ -24,9 +26,18 @@ GameManager& BuildController(engine::Scene& scene, const SceneMaterials& materia
     return controller;
 }
 
+// Keeps the game master alive, counts the entries of "Main" and asks for the main track.
+void BuildSceneController(engine::Scene& scene) {
+    auto& controller = scene.CreateObject("MainController").AddComponent<MainController>();
+    controller.gameMaster = BuildGameMasterTemplate(scene);
+    controller.sceneName = "Main";
+    controller.music = Music::Type::MainMusic;
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
+    BuildSceneController(scene);
     SceneMaterials materials = MakeSceneMaterials();
     TrackTemplates templates = BuildTrackTemplates(scene, materials);
     Stage stage = BuildStage(scene, materials, templates);

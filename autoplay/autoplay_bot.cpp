@@ -1,0 +1,137 @@
+#include "autoplay/autoplay_bot.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "autoplay/tally.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "run/pipe.h"
+#include "sdk/java_side.h"
+#include "sdk/sdk_manager.h"
+
+namespace autoplay {
+namespace {
+
+// The controls the bot uses, where the game scene has them.
+constexpr const char* kPlayButton = "Canvas/HomePanel/PlayButton";
+constexpr const char* kReviveButton = "Canvas/ContinuePanel/Card/ReviveButton";
+constexpr const char* kReplayButton = "Canvas/ContinuePanel/ReplayButton";
+constexpr const char* kBackButton = "Canvas/ContinuePanel/BackButton";
+
+constexpr double kThinkMin = 0.6;  // seconds before the bot acts on a new screen
+constexpr double kThinkMax = 1.4;
+constexpr double kReplayChance = 0.8;  // otherwise home, and play from there
+
+bool Shown(const char* path) {
+    return engine::SceneObject::Find(path) != nullptr;
+}
+
+// Clicks a control as the player would; false when it is not on screen.
+bool Click(const char* path) {
+    engine::SceneObject* object = engine::SceneObject::Find(path);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return false;
+    button->Click();
+    return true;
+}
+
+// A video is on offer when the SDK has one ready and there is a Java side to play it.
+bool VideoOffered() {
+    return JavaSideReady() && SDKManager::Instance()->IsVideoFlag();
+}
+
+std::uint32_t BotSeed() {
+    return static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot() : random_(BotSeed()), pilot_(random_()) {}
+
+void AutoplayBot::OnFixedStep() {
+    GameManager* game = GameManager::instance;
+    if (game && game->IsPlaying()) {
+        pilot_.Step(*game);
+    } else {
+        Pilot::Release();
+    }
+}
+
+void AutoplayBot::OnFrame() {
+    Tally& tally = SessionTally();
+    tally.peakLiveObjects = std::max(tally.peakLiveObjects, engine::Engine::LiveObjectCount());
+    GameManager* game = GameManager::instance;
+    if (!game) return;
+    Count(*game);
+    Screen now = Look(*game);
+    if (now != screen_) {
+        screen_ = now;
+        actAt_ = engine::Time::GameTime() + ThinkingTime();
+    }
+    if (engine::Time::GameTime() >= actAt_) Act(*game);
+}
+
+void AutoplayBot::OnDisable() {
+    Pilot::Release();
+}
+
+AutoplayBot::Screen AutoplayBot::Look(const GameManager& game) const {
+    if (Shown(kPlayButton)) return Screen::Home;
+    if (game.IsPlaying()) return Screen::Playing;
+    if (Shown(kReplayButton)) return Screen::Ended;
+    if (Shown(kReviveButton) && game.continueTimer && game.continueTimer->IsRunning()) {
+        return Screen::Offer;
+    }
+    return Screen::Waiting;
+}
+
+void AutoplayBot::Act(GameManager& game) {
+    actAt_ = engine::Time::GameTime() + ThinkingTime();
+    switch (screen_) {
+        case Screen::Home:
+            if (Click(kPlayButton)) StartedRun(game);
+            break;
+        case Screen::Offer:
+            // One video a run, as most players would.
+            if (!revivedThisRun_ && VideoOffered() && Click(kReviveButton)) revivedThisRun_ = true;
+            break;
+        case Screen::Ended:
+            if (std::bernoulli_distribution(kReplayChance)(random_)) {
+                if (Click(kReplayButton)) StartedRun(game);
+            } else {
+                Click(kBackButton);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void AutoplayBot::StartedRun(const GameManager& game) {
+    ++SessionTally().runs;
+    revivedThisRun_ = false;
+    lastRuby_ = game.Ruby();
+}
+
+void AutoplayBot::Count(GameManager& game) {
+    Tally& tally = SessionTally();
+    if (counted_.Get() != &game) {
+        counted_ = &game;
+        lastRuby_ = game.Ruby();
+    }
+    if (game.Ruby() > lastRuby_) tally.rubies += game.Ruby() - lastRuby_;
+    lastRuby_ = game.Ruby();
+    tally.bestScore = std::max(tally.bestScore, game.Score());
+    tally.maxMoveSpeed = std::max(tally.maxMoveSpeed, Pipe::MOVE_SPEED);
+}
+
+double AutoplayBot::ThinkingTime() {
+    return std::uniform_real_distribution(kThinkMin, kThinkMax)(random_);
+}
+
+}  // namespace autoplay

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <random>
+
+#include "autoplay/pilot.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "run/game_manager.h"
+
+namespace autoplay {
+
+// The bot on its persistent object: it works the screens with clicks on their real controls,
+// leaves the steering to its pilot while a run is live, and keeps the session's tally.
+class AutoplayBot : public engine::ComponentOf<AutoplayBot> {
+  public:
+    AutoplayBot();
+
+    void OnFrame() override;
+    void OnFixedStep() override;
+    void OnDisable() override;
+
+  private:
+    // What is on screen, as far as the bot's next move goes.
+    enum class Screen { None, Home, Playing, Offer, Ended, Waiting };
+
+    Screen Look(const GameManager& game) const;
+    void Act(GameManager& game);
+    void StartedRun(const GameManager& game);
+    void Count(GameManager& game);
+    double ThinkingTime();
+
+    std::mt19937 random_;
+    Pilot pilot_;
+    Screen screen_ = Screen::None;
+    double actAt_ = 0;
+    bool revivedThisRun_ = false;
+    engine::Ref<GameManager> counted_;  // the controller whose rubies are being counted
+    int lastRuby_ = 0;
+};
+
+}  // namespace autoplay

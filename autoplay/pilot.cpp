@@ -1,0 +1,134 @@
+#include "autoplay/pilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "run/pipe.h"
+#include "run/player.h"
+#include "run/ruby.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kTurnPerKeyStep = 5.0f;  // what the ball turns per step with a key held
+constexpr float kDeadBand = kTurnPerKeyStep / 2;
+constexpr float kMargin = 0.05f;  // kept between the ball and a piece, beyond its radius
+constexpr float kInset = 3.0f;    // degrees kept inside an opening's edges
+// How far ahead a ring's turning is followed; further out it is a guess anyway.
+constexpr float kPredictSteps = 12.0f;
+constexpr int kReactionMin = 4;  // fixed steps: 80 ms
+constexpr int kReactionMax = 10;
+constexpr double kLapseChance = 0.03;
+constexpr int kLapseMin = 12;
+constexpr int kLapseMax = 24;
+
+BallSight LookAtBall(const Player& player) {
+    const engine::Transform& t = player.GetTransform();
+    BallSight ball{};
+    ball.position = t.Position();
+    ball.angle = glm::degrees(std::atan2(ball.position.y, ball.position.x));
+    ball.rideRadius = glm::length(engine::Vec2(ball.position.x, ball.position.y));
+    float radius = 0;
+    if (auto* hit = player.GetComponent<engine::SphereCollider>()) {
+        radius = hit->radius * std::fabs(t.LossyScale().x);
+    }
+    ball.clearance = radius + kMargin;
+    return ball;
+}
+
+std::vector<Arc> Shifted(std::vector<Arc> arcs, float by) {
+    for (Arc& arc : arcs) arc.start += by;
+    return arcs;
+}
+
+}  // namespace
+
+void Pilot::Release() {
+    engine::Input::SetKey(engine::Key::Left, false);
+    engine::Input::SetKey(engine::Key::Right, false);
+}
+
+void Pilot::Step(GameManager& game) {
+    Situation situation = Look(game);
+    if (reactionLeft_ > 0) {
+        --reactionLeft_;
+        Release();
+        return;
+    }
+    float turn = Turn(situation.ball, ChooseHeading(situation));
+    engine::Input::SetKey(engine::Key::Right, turn > kDeadBand);
+    engine::Input::SetKey(engine::Key::Left, turn < -kDeadBand);
+}
+
+void Pilot::Focus(Brick& ring) {
+    if (focus_.Get() == &ring) return;
+    focus_ = &ring;
+    bool lapse = std::bernoulli_distribution(kLapseChance)(random_);
+    reactionLeft_ = lapse ? std::uniform_int_distribution(kLapseMin, kLapseMax)(random_)
+                          : std::uniform_int_distribution(kReactionMin, kReactionMax)(random_);
+}
+
+float Pilot::TurnRate(Brick& ring, float angle) {
+    std::erase_if(watched_, [](const Watched& w) { return !w.ring; });
+    for (Watched& w : watched_) {
+        if (w.ring.Get() != &ring) continue;
+        w.turnPerStep = Turn(w.angle, angle);
+        w.angle = angle;
+        return w.turnPerStep;
+    }
+    watched_.push_back({&ring, angle, 0.0f});
+    return 0;
+}
+
+std::vector<Pilot::Seen> Pilot::LookAhead(GameManager& game, const BallSight& ball,
+                                          std::optional<RubySight>& ruby) {
+    std::vector<Seen> rings;
+    for (engine::SceneObject* child : game.brickRegion->Children()) {
+        if (Brick* ring = child->GetComponent<Brick>()) {
+            RingSight sight = LookAt(*ring, ball.rideRadius, ball.clearance);
+            float rate = TurnRate(*ring, sight.angle);
+            if (sight.back + ball.clearance >= ball.position.z)
+                rings.push_back({ring, sight, rate});
+        } else if (const Ruby* gem = child->GetComponent<Ruby>(); gem && !gem->collected) {
+            RubySight seen = LookAt(*gem);
+            if (seen.z > ball.position.z && (!ruby || seen.z < ruby->z)) ruby = seen;
+        }
+    }
+    std::sort(rings.begin(), rings.end(),
+              [](const Seen& a, const Seen& b) { return a.sight.front < b.sight.front; });
+    return rings;
+}
+
+Situation Pilot::Look(GameManager& game) {
+    BallSight ball = LookAtBall(*game.player);
+    float speed = std::max(Pipe::MOVE_SPEED, 1e-3f);
+    std::optional<RubySight> ruby;
+    std::vector<Seen> rings = LookAhead(game, ball, ruby);
+    auto ahead = [&](const Seen& seen) {
+        RingAhead ring;
+        ring.stepsAway = (seen.sight.front - (ball.position.z + ball.clearance)) / speed;
+        // Where its openings will be when the ball gets there, if it keeps turning.
+        float shift = seen.turnPerStep * std::clamp(ring.stepsAway, 0.0f, kPredictSteps);
+        ring.open = FreeArcs(Shifted(seen.sight.blocked, shift));
+        return ring;
+    };
+
+    Situation s;
+    s.ball = ball.angle;
+    s.turnPerStep = kTurnPerKeyStep;
+    s.inset = kInset;
+    if (!rings.empty()) {
+        Focus(*rings[0].ring);
+        s.next = ahead(rings[0]);
+        if (rings.size() > 1) s.afterNext = ahead(rings[1]);
+    }
+    s.reactionSteps = static_cast<float>(reactionLeft_);
+    if (ruby && (rings.empty() || ruby->z < rings[0].sight.front)) {
+        s.ruby = RubyAhead{ruby->angle, (ruby->z - ball.position.z) / speed};
+    }
+    return s;
+}
+
+}  // namespace autoplay

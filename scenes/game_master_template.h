@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ref.h"
+#include "platform/scene.h"
+
+namespace scenes {
+
+// The game-master template the scene controller spawns when no game master lives yet: the first
+// copy survives every scene load and carries what all scenes share, the sound effects, the music
+// and the job worker.
+engine::Ref<engine::SceneObject> BuildGameMasterTemplate(engine::Scene& scene);
+
+}  // namespace scenes
