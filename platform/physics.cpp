@@ -139,7 +139,10 @@ void FindContacts() {
         for (std::size_t j = i + 1; j < colliders.size(); ++j) {
             if (!colliders[i]->isTrigger && !colliders[j]->isTrigger) continue;
             if (!Touch(shapes[i], shapes[j])) continue;
-            auto key = std::minmax(colliders[i]->Token().get(), colliders[j]->Token().get());
+            const LifeToken* a = colliders[i]->Token().get();
+            const LifeToken* b = colliders[j]->Token().get();
+            std::pair<const LifeToken*, const LifeToken*> key =
+                a < b ? std::pair(a, b) : std::pair(b, a);
             touching.insert(key);
             if (!s.touching.contains(key)) started.emplace_back(colliders[i], colliders[j]);
         }

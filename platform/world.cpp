@@ -303,7 +303,9 @@ void World::BroadcastAppQuit() {
 RoutineHandle World::StartRoutine(Component& host, Routine routine) {
     Routine::Handle coroutine = routine.Release();
     if (!coroutine) return 0;
-    if (!host.enabled_) {
+    // An active object's component may start one while it is being created, before it is
+    // enabled; an inactive one may not, since nothing would ever resume it.
+    if (!host.object_ || host.object_->destroyed_ || !host.object_->ActiveInHierarchy()) {
         coroutine.destroy();
         Log::Error(host.TypeName() + ": a routine cannot start on an inactive object");
         return 0;
