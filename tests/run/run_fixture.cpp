@@ -186,6 +186,7 @@ void RunTest::SetUp() {
     sink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
         (level == engine::Log::Level::Error ? errors : infos).emplace_back(text);
     });
+    engine::Engine::FixedStepDone().Add([this] { ++fixedSteps_; });
     engine::Settings::OpenInMemory();
     engine::Random::Seed(1);
     // The speed belongs to the process; every test starts from a fresh process's value.
@@ -209,6 +210,11 @@ void RunTest::LoadScene() {
     engine::SceneManager::Register(kGameScene, "Main", BuildRunScene);
     engine::SceneManager::LoadNow(kGameScene);
     run.Frame();
+}
+
+void RunTest::Steps(int count) {
+    const int target = fixedSteps_ + count;
+    while (fixedSteps_ < target) run.Frame();
 }
 
 void RunTest::StartRun(int frames) {

@@ -33,6 +33,11 @@ class RunTest : public ::testing::Test {
     Player& Ball() const { return *Game().player; }
     TimerText& Countdown() const { return *Game().continueTimer; }
 
+    // Fixed steps since the test began.
+    int FixedSteps() const { return fixedSteps_; }
+    // Frames until `count` more fixed steps have run (a headless frame runs at most one).
+    void Steps(int count = 1);
+
     // The run as the player starts it from the home screen, then `frames` frames.
     void StartRun(int frames = 1);
     // A brick piece placed on the ball, so that the next physics pass is a crash.
@@ -60,4 +65,5 @@ class RunTest : public ::testing::Test {
 
   private:
     int sink_ = 0;
+    int fixedSteps_ = 0;
 };

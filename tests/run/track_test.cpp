@@ -71,15 +71,6 @@ class TrackTest : public RunTest {
             maxSeconds);
         return log;
     }
-
-    // Counts the live fixed steps from now on.
-    int StepsSince() const { return steps_; }
-    void CountSteps() {
-        engine::Engine::FixedStepDone().Add([this] { ++steps_; });
-    }
-
-  private:
-    int steps_ = 0;
 };
 
 TEST_F(TrackTest, FirstRecycleJoinsExactlyTwentyAndALaterOneTwentyLessTheStep) {
@@ -105,8 +96,7 @@ TEST_F(TrackTest, FortyNineThenFiftyReadsFiftyOneAndRaisesTheSpeedOnce) {
     EXPECT_EQ(Game().Score(), 50) << "scored by a passed brick after the frame's steps";
     EXPECT_EQ(Pipe::MOVE_SPEED, 0.5f);
 
-    CountSteps();
-    ASSERT_TRUE(run.RunUntil([this] { return StepsSince() >= 1; }, 1));
+    Steps(1);
     EXPECT_EQ(Game().Score(), 51);
     EXPECT_EQ(Game().scoreTxt->GetText(), "51");
     EXPECT_EQ(Pipe::MOVE_SPEED, 0.5f + 0.1f);
@@ -118,10 +108,9 @@ TEST_F(TrackTest, SpeedCarriesOverToTheNextSceneAndMovesEverything) {
     Pipe::MOVE_SPEED = 0.7f;
     LoadScene();
     StartRun(0);
-    CountSteps();
     const float before = SegmentZs(Game())[2];
-    ASSERT_TRUE(run.RunUntil([this] { return StepsSince() >= 1; }, 1));
-    EXPECT_NEAR(before - SegmentZs(Game())[2], 0.7f * StepsSince(), 1e-4);
+    Steps(3);
+    EXPECT_NEAR(before - SegmentZs(Game())[2], 3 * 0.7f, 1e-4);
 }
 
 TEST_F(TrackTest, BricksAreSixteenApartAndTheFirstStandsAtFifty) {
