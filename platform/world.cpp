@@ -19,6 +19,17 @@ std::string HookName(const Component& component, const char* hook) {
     return component.TypeName() + "." + hook;
 }
 
+// A hook through the guard. Its name is spelled out only when it fails: objects are made and
+// removed on most steps of a run, and naming every hook call cost more than the hooks did.
+template <typename F>
+void GuardedHook(const Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        LogFailure(HookName(component, hook), std::current_exception());
+    }
+}
+
 }  // namespace
 
 World& World::Get() {
@@ -118,7 +129,7 @@ void World::MakeLive(SceneObject& root) {
             if (object->destroyed_) break;
             if (component->created_) continue;
             component->created_ = true;
-            Guarded(HookName(*component, "OnCreate"), [&] { component->OnCreate(); });
+            GuardedHook(*component, "OnCreate", [&] { component->OnCreate(); });
         }
         if (!object->destroyed_ && object->ActiveInHierarchy()) {
             for (Component* component : components) Enable(*component);
@@ -130,7 +141,7 @@ void World::OnComponentAdded(Component& component) {
     SceneObject& object = component.Object();
     if (!object.live_ || object.destroyed_) return;
     component.created_ = true;
-    Guarded(HookName(component, "OnCreate"), [&] { component.OnCreate(); });
+    GuardedHook(component, "OnCreate", [&] { component.OnCreate(); });
     if (!object.destroyed_ && object.ActiveInHierarchy()) Enable(component);
 }
 
@@ -140,7 +151,7 @@ void World::Enable(Component& component) {
     component.liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(&component);
     if (!component.started_) pendingStart_.push_back(&component);
-    Guarded(HookName(component, "OnEnable"), [&] { component.OnEnable(); });
+    GuardedHook(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void World::Disable(Component& component) {
@@ -148,7 +159,7 @@ void World::Disable(Component& component) {
     component.enabled_ = false;
     RemoveFromLive(component);
     StopRoutinesOf(component);
-    Guarded(HookName(component, "OnDisable"), [&] { component.OnDisable(); });
+    GuardedHook(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void World::RemoveFromLive(Component& component) {
@@ -209,10 +220,10 @@ void World::TearDown(SceneObject& object) {
     for (auto& component : object.components_) {
         if (component->enabled_) {
             component->enabled_ = false;
-            Guarded(HookName(*component, "OnDisable"), [&] { component->OnDisable(); });
+            GuardedHook(*component, "OnDisable", [&] { component->OnDisable(); });
         }
         if (component->created_) {
-            Guarded(HookName(*component, "OnDestroy"), [&] { component->OnDestroy(); });
+            GuardedHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
         }
     }
     std::erase_if(pendingStart_, [&](Component* c) { return c->object_ == &object; });
@@ -254,7 +265,7 @@ void World::FlushStarts() {
                 continue;
             }
             component->started_ = true;
-            Guarded(HookName(*component, "OnStart"), [&] { component->OnStart(); });
+            GuardedHook(*component, "OnStart", [&] { component->OnStart(); });
         }
         // Components that stay disabled wait; stop when only those are left.
         bool anyStartable = std::any_of(pendingStart_.begin(), pendingStart_.end(),
