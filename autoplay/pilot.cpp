@@ -23,6 +23,9 @@ constexpr int kReactionMax = 10;
 constexpr double kLapseChance = 0.03;
 constexpr int kLapseMin = 12;
 constexpr int kLapseMax = 24;
+// Only the next two rings matter for the way through; rings this far behind are gone for good.
+constexpr std::size_t kRingsWatched = 2;
+constexpr float kWellBehind = 3.0f;
 
 BallSight LookAtBall(const Player& player) {
     const engine::Transform& t = player.GetTransform();
@@ -70,34 +73,40 @@ void Pilot::Focus(Brick& ring) {
                           : std::uniform_int_distribution(kReactionMin, kReactionMax)(random_);
 }
 
-float Pilot::TurnRate(Brick& ring, float angle) {
+Pilot::Watched& Pilot::Watch(Brick& ring) {
     std::erase_if(watched_, [](const Watched& w) { return !w.ring; });
     for (Watched& w : watched_) {
-        if (w.ring.Get() != &ring) continue;
-        w.turnPerStep = Turn(w.angle, angle);
-        w.angle = angle;
-        return w.turnPerStep;
+        if (w.ring.Get() == &ring) return w;
     }
-    watched_.push_back({&ring, angle, 0.0f});
-    return 0;
+    return watched_.emplace_back(Watched{&ring, ShapeOf(ring)});
 }
 
 std::vector<Pilot::Seen> Pilot::LookAhead(GameManager& game, const BallSight& ball,
                                           std::optional<RubySight>& ruby) {
-    std::vector<Seen> rings;
+    std::vector<std::pair<float, Brick*>> byDistance;
     for (engine::SceneObject* child : game.brickRegion->Children()) {
         if (Brick* ring = child->GetComponent<Brick>()) {
-            RingSight sight = LookAt(*ring, ball.rideRadius, ball.clearance);
-            float rate = TurnRate(*ring, sight.angle);
-            if (sight.back + ball.clearance >= ball.position.z)
-                rings.push_back({ring, sight, rate});
+            float z = ring->GetTransform().Position().z;
+            if (z > ball.position.z - kWellBehind) byDistance.emplace_back(z, ring);
         } else if (const Ruby* gem = child->GetComponent<Ruby>(); gem && !gem->collected) {
             RubySight seen = LookAt(*gem);
             if (seen.z > ball.position.z && (!ruby || seen.z < ruby->z)) ruby = seen;
         }
     }
-    std::sort(rings.begin(), rings.end(),
-              [](const Seen& a, const Seen& b) { return a.sight.front < b.sight.front; });
+    std::sort(byDistance.begin(), byDistance.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Seen> rings;
+    for (const auto& [z, ring] : byDistance) {
+        if (rings.size() == kRingsWatched) break;
+        Watched& watched = Watch(*ring);
+        RingSight sight = LookAt(watched.shape, *ring, ball.rideRadius, ball.clearance);
+        // Degrees per step it turned since the last look.
+        watched.turnPerStep = watched.seen ? Turn(watched.angle, sight.angle) : 0.0f;
+        watched.angle = sight.angle;
+        watched.seen = true;
+        if (sight.back + ball.clearance < ball.position.z) continue;  // just passed
+        rings.push_back({ring, sight, watched.turnPerStep});
+    }
     return rings;
 }
 

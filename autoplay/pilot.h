@@ -32,10 +32,13 @@ class Pilot {
     static void Release();
 
   private:
+    // A ring the pilot keeps an eye on: its shape and how fast it turns.
     struct Watched {
         engine::Ref<Brick> ring;
-        float angle;
-        float turnPerStep;
+        RingShape shape;
+        float angle = 0;
+        float turnPerStep = 0;
+        bool seen = false;
     };
     struct Seen {
         Brick* ring;
@@ -48,8 +51,7 @@ class Pilot {
     std::vector<Seen> LookAhead(GameManager& game, const BallSight& ball,
                                 std::optional<RubySight>& ruby);
     void Focus(Brick& ring);
-    // Degrees per step the ring turned since the last look.
-    float TurnRate(Brick& ring, float angle);
+    Watched& Watch(Brick& ring);
 
     std::mt19937 random_;
     engine::Ref<Brick> focus_;  // the ring the ball meets next

@@ -9,32 +9,22 @@
 namespace autoplay {
 namespace {
 
-// A box collider in the world: centre and its half extents along three directions.
-struct Extents {
-    engine::Vec3 center;
-    engine::Vec3 axes[3];
-    engine::Vec3 half;
-
-    // Half its width along a direction.
-    float Along(const engine::Vec3& direction) const {
-        float reach = 0;
-        for (int i = 0; i < 3; ++i) reach += half[i] * std::fabs(glm::dot(axes[i], direction));
-        return reach;
+// The object's placement in its ancestor's space.
+engine::Mat4 MatrixUnder(const engine::Transform& t, const engine::Transform& ancestor) {
+    engine::Mat4 placement(1.0f);
+    for (const engine::Transform* at = &t; at && at != &ancestor; at = at->Parent()) {
+        placement = at->LocalMatrix() * placement;
     }
-};
+    return placement;
+}
 
-Extents InWorld(const engine::BoxCollider& box) {
-    const engine::Transform& t = box.GetTransform();
-    Extents e{};
-    e.center = t.TransformPoint(box.center);
-    engine::Quat rotation = t.Rotation();
+Box Placed(const Box& box, const engine::Mat4& placement) {
+    Box placed{};
+    placed.center = engine::Vec3(placement * engine::Vec4(box.center, 1.0f));
     for (int i = 0; i < 3; ++i) {
-        engine::Vec3 axis(0.0f);
-        axis[i] = 1.0f;
-        e.axes[i] = rotation * axis;
+        placed.halfEdges[i] = engine::Vec3(placement * engine::Vec4(box.halfEdges[i], 0.0f));
     }
-    e.half = 0.5f * box.size * glm::abs(t.LossyScale());
-    return e;
+    return placed;
 }
 
 float Degrees(float radians) {
@@ -43,22 +33,36 @@ float Degrees(float radians) {
 
 }  // namespace
 
-RingSight LookAt(const Brick& ring, float rideRadius, float clearance) {
-    RingSight sight;
-    engine::Quat turn = ring.GetTransform().Rotation();
-    sight.angle = Wrap(Degrees(2.0f * std::atan2(turn.z, turn.w)));
-    bool first = true;
+float Box::Along(const engine::Vec3& direction) const {
+    float reach = 0;
+    for (const engine::Vec3& edge : halfEdges) reach += std::fabs(glm::dot(edge, direction));
+    return reach;
+}
+
+RingShape ShapeOf(const Brick& ring) {
+    RingShape shape;
     for (engine::BoxCollider* box : ring.Object().GetComponentsInChildren<engine::BoxCollider>()) {
         if (!box->Object().CompareTag("Brick")) continue;
-        Extents e = InWorld(*box);
+        Box own{box->center, {}};
+        for (int i = 0; i < 3; ++i) own.halfEdges[i][i] = 0.5f * box->size[i];
+        shape.boxes.push_back(Placed(own, MatrixUnder(box->GetTransform(), ring.GetTransform())));
+    }
+    return shape;
+}
+
+RingSight LookAt(const RingShape& shape, const Brick& ring, float rideRadius, float clearance) {
+    const engine::Mat4 world = ring.GetTransform().LocalToWorldMatrix();
+    RingSight sight;
+    sight.angle = Degrees(std::atan2(world[0][1], world[0][0]));
+    for (std::size_t i = 0; i < shape.boxes.size(); ++i) {
+        Box e = Placed(shape.boxes[i], world);
         float depth = e.Along({0, 0, 1});
-        sight.front = first ? e.center.z - depth : std::min(sight.front, e.center.z - depth);
-        sight.back = first ? e.center.z + depth : std::max(sight.back, e.center.z + depth);
-        first = false;
+        sight.front = i == 0 ? e.center.z - depth : std::min(sight.front, e.center.z - depth);
+        sight.back = i == 0 ? e.center.z + depth : std::max(sight.back, e.center.z + depth);
         float middle = std::atan2(e.center.y, e.center.x);
         engine::Vec3 outward(std::cos(middle), std::sin(middle), 0.0f);
         engine::Vec3 across(-std::sin(middle), std::cos(middle), 0.0f);
-        float fromAxis = glm::length(engine::Vec3(e.center.x, e.center.y, 0.0f));
+        float fromAxis = glm::length(engine::Vec2(e.center.x, e.center.y));
         if (std::fabs(fromAxis - rideRadius) > e.Along(outward) + clearance) continue;
         float width = std::min(1.0f, (e.Along(across) + clearance) / rideRadius);
         float half = Degrees(std::asin(width));

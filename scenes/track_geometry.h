@@ -16,7 +16,7 @@ inline constexpr float kRingInnerRadius = 1.05f;
 inline constexpr float kRingOuterRadius = kTubeRadius + 0.04f;
 inline constexpr float kRingDepth = 0.5f;
 // A curved piece is felt as straight boxes of at most this many degrees each.
-inline constexpr float kColliderArcDegrees = 25.0f;
+inline constexpr float kColliderArcDegrees = 36.0f;
 
 inline constexpr float kRubyRadius = 0.2f;
 inline constexpr float kRubyHitRadius = 0.3f;

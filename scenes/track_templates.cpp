@@ -55,10 +55,14 @@ engine::Ref<Pipe> Segment(engine::Scene& scene, const std::string& name,
     return pipe;
 }
 
-void AddColliders(engine::Scene& scene, engine::SceneObject& piece, const Arc& arc) {
+// Beside the pieces rather than under them: contacts are found for every collider on every step,
+// and each level above a collider is another placement to work out.
+void AddColliders(engine::Scene& scene, engine::SceneObject& ring, const Arc& arc,
+                  const std::string& piece) {
     int index = 0;
     for (const ColliderBox& box : CollidersFor(arc)) {
-        engine::SceneObject& hit = scene.CreateObject("Hit" + std::to_string(index++), &piece);
+        engine::SceneObject& hit =
+            scene.CreateObject(piece + "Hit" + std::to_string(index++), &ring);
         hit.SetTag("Brick");
         hit.GetTransform().SetLocalPosition(box.center);
         hit.GetTransform().SetLocalRotation(engine::AngleAxis(box.angle, {0, 0, 1}));
@@ -74,13 +78,14 @@ engine::Ref<Brick> Ring(engine::Scene& scene, const RingPattern& pattern,
     brick.materials = materials.bricks;
     int index = 0;
     for (const Arc& arc : pattern.pieces) {
-        engine::SceneObject& piece = scene.CreateObject("Piece" + std::to_string(index++), &root);
+        std::string name = "Piece" + std::to_string(index++);
+        engine::SceneObject& piece = scene.CreateObject(name, &root);
         piece.SetTag("Brick");
         int steps = std::max(2, static_cast<int>(std::ceil(arc.Span() / kDegreesPerRingStep)));
         auto mesh = engine::Mesh::RingPiece(track::kRingInnerRadius, track::kRingOuterRadius,
                                             arc.from, arc.to, track::kRingDepth, steps);
         brick.renderers.emplace_back(Draw(piece, std::move(mesh), materials.bricks.front()));
-        AddColliders(scene, piece, arc);
+        AddColliders(scene, root, arc, name);
     }
     return brick;
 }
