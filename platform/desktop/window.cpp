@@ -40,14 +40,12 @@ std::pair<int, int> FittedSize(const WindowOptions& options) {
     return {static_cast<int>(options.width * scale), static_cast<int>(options.height * scale)};
 }
 
-SDL_Window* CreateWindow(const WindowOptions& options, int samples) {
+SDL_Window* CreateWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     auto [width, height] = FittedSize(options);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -90,18 +88,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
 bool Window::Init(const WindowOptions& options, std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
-    for (int samples : {options.multisamples, 0}) {
-        window_ = CreateWindow(options, samples);
-        if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (context_ || samples == 0) break;
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
+    window_ = CreateWindow(options);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!window_ || !context_) {
         error = NoDisplayMessage(SDL_GetError());
         return false;
     }
     if (!gl::Load(error)) return false;
+    ChooseMultisampling(options.multisamples);
     if (options.vsync) EnableVsync();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     pictures_ = std::make_unique<PictureCache>();
@@ -119,6 +113,7 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
 Window::~Window() {
     Engine::FixedStepDone().Remove(fixedStepHook_);
     // GL objects go while their context is still current.
+    multisampleTarget_.reset();
     ui_.reset();
     scene_.reset();
     texts_.reset();
@@ -135,6 +130,17 @@ void Window::RecordFixedStep() {
     history_.Record(drawn);
 }
 
+void Window::ChooseMultisampling(int requested) {
+    constexpr int kGpuSamples = 4;
+    if (requested == WindowOptions::kAutomatic) {
+        requested = IsSoftwareRenderer() ? 0 : kGpuSamples;
+    }
+    GLint most = 0;
+    gl::GetIntegerv(GL_MAX_SAMPLES, &most);
+    samples_ = std::min(requested, static_cast<int>(most));
+    if (samples_ > 1) multisampleTarget_ = std::make_unique<MultisampleTarget>();
+}
+
 void Window::UpdateSize() {
     int windowWidth = 0;
     int windowHeight = 0;
@@ -145,6 +151,10 @@ void Window::UpdateSize() {
         height_ = windowHeight;
     }
     Screen::SetSize(width_, height_);
+    if (multisampleTarget_ && !multisampleTarget_->Resize(width_, height_, samples_)) {
+        Log::Error("multisampling is not available; edges are drawn without it");
+        multisampleTarget_.reset();
+    }
 }
 
 void Window::SetInactive(bool minimised, bool focused) {
@@ -202,6 +212,7 @@ bool Window::PumpEvents() {
 }
 
 void Window::Render() {
+    if (multisampleTarget_) multisampleTarget_->Bind();
     gl::Viewport(0, 0, width_, height_);
     const Camera* camera = Camera::Main();
     Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
@@ -212,6 +223,7 @@ void Window::Render() {
         scene_->Draw(*camera, width_, height_, history_, alpha);
     }
     ui_->Draw(width_, height_);
+    if (multisampleTarget_) multisampleTarget_->Resolve();
 }
 
 void Window::Draw() {

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/font_library.h"
 #include "platform/desktop/input_feed.h"
+#include "platform/desktop/multisample_target.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/pixels.h"
 #include "platform/desktop/scene_renderer.h"
@@ -43,6 +44,8 @@ class Window {
     Pixels Capture();
 
     std::uint64_t PresentedFrames() const { return presented_; }
+    // Samples per pixel frames are drawn with; 0 when drawn straight to the window.
+    int Multisamples() const { return multisampleTarget_ ? samples_ : 0; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Window* Handle() const { return window_; }
@@ -56,6 +59,7 @@ class Window {
     void SetInactive(bool minimised, bool focused);
     bool HandleWindowEvent(const SDL_Event& event);
     void SaveRequestedScreenshot();
+    void ChooseMultisampling(int requested);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -67,6 +71,8 @@ class Window {
     int height_ = 0;
     std::uint64_t presented_ = 0;
     Event<>::Handle fixedStepHook_ = 0;
+    int samples_ = 0;
+    std::unique_ptr<MultisampleTarget> multisampleTarget_;
 
     InputFeed input_;
     TransformHistory history_;

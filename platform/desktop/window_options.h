@@ -16,8 +16,11 @@ struct WindowOptions {
     bool fitToDisplay = true;
     bool fullscreen = false;
     bool vsync = true;
-    // Anti-aliasing samples per pixel; 0 for none. Falls back to none when not offered.
-    int multisamples = 4;
+    // Anti-aliasing samples per pixel, 0 for none; kAutomatic picks 4 on a GPU and none on a
+    // software rasteriser (which would pay for every sample on the CPU). Falls back to none when
+    // the driver does not offer it.
+    static constexpr int kAutomatic = -1;
+    int multisamples = kAutomatic;
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
     std::string title = "pipeball";

@@ -28,6 +28,7 @@ void WindowTest::SetUp() {
     engine::desktop::WindowOptions options;
     options.fitToDisplay = false;
     options.vsync = false;
+    options.multisamples = multisamples;
     std::string error;
     window = engine::desktop::Window::Open(options, error);
     ASSERT_TRUE(window) << error;

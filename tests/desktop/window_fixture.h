@@ -41,6 +41,8 @@ class WindowTest : public testing::Test {
     void MoveMouse(engine::Vec2 screenPoint);
     void Key(SDL_Scancode code, bool down);
 
+    // Set before SetUp to open the window with this anti-aliasing.
+    int multisamples = engine::desktop::WindowOptions::kAutomatic;
     engine::headless::FrameClock clock;
     std::unique_ptr<engine::desktop::Window> window;
     desktop_test::ArcadeScene* scene = nullptr;

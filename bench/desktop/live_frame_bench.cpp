@@ -1,0 +1,114 @@
+// CPU time per frame of a live run, drawn at 720 x 1280: the track scrolls and recycles, rings
+// turn, the ball spins and steers round the tube, smoke puffs come and go, the HUD score changes.
+// Run under a display (Xvfb with Mesa's software GL for the comparable number); the process's
+// CPU time counts the GL driver's threads too.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/desktop/window.h"
+#include "platform/engine.h"
+#include "platform/headless/frame_clock.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/time.h"
+#include "tests/desktop/arcade_scene.h"
+
+namespace {
+
+// What a live run does to the objects on screen, step by step.
+class LiveMotion : public engine::ComponentOf<LiveMotion> {
+  public:
+    float speed = 0.5f;
+    float turn = 0.0f;
+    float recycleBelow = -40.0f;
+    float recycleBy = 120.0f;
+
+    void OnFixedStep() override {
+        auto& t = GetTransform();
+        Vec3 p = t.LocalPosition();
+        p.z -= speed;
+        if (p.z < recycleBelow) p.z += recycleBy;
+        t.SetLocalPosition(p);
+        if (turn != 0) t.Rotate({0, 0, 1}, turn);
+    }
+
+  private:
+    using Vec3 = engine::Vec3;
+};
+
+class BallMotion : public engine::ComponentOf<BallMotion> {
+  public:
+    engine::Ref<engine::SceneObject> smokeTemplate;
+    int steps = 0;
+
+    void OnFixedStep() override {
+        auto& t = GetTransform();
+        t.Rotate({1, 0, 0}, 15);
+        t.RotateAround({0, 0, 0}, {0, 0, 1}, 5 * engine::Input::GetAxisRaw("Horizontal"));
+        auto& puff = engine::SceneObject::Instantiate(*smokeTemplate, t.Position());
+        puff.GetTransform().SetLocalScale(engine::Vec3(0.5f));
+        puff.GetComponent<engine::Body>()->AddForce({0, 0, -200});
+        ++steps;
+    }
+};
+
+void AddLiveMotion(desktop_test::ArcadeScene& scene) {
+    for (engine::SceneObject* root : engine::SceneManager::Active()->Roots()) {
+        const std::string& name = root->Name();
+        if (name.starts_with("Pipe")) root->AddComponent<LiveMotion>();
+        if (name == "Brick" || name == "Ruby") {
+            auto& motion = root->AddComponent<LiveMotion>();
+            motion.turn = 2.0f;
+            motion.recycleBelow = -4.0f;
+            motion.recycleBy = 40.0f;
+        }
+    }
+    engine::Scene& active = *engine::SceneManager::Active();
+    engine::SceneObject& smoke = active.CreateTemplate("Smoke");
+    auto& renderer = smoke.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::Sphere(0.12f, 8, 12);
+    auto material = engine::Material::Make("smoke", engine::Color(1, 1, 1, 0.35f));
+    material->transparent = true;
+    renderer.SetSharedMaterial(material);
+    auto& body = smoke.AddComponent<engine::Body>();
+    body.useGravity = false;
+    body.lifetime = 0.5f;
+    scene.ball->Object().AddComponent<BallMotion>().smokeTemplate = &smoke;
+}
+
+void BM_LiveFrame(benchmark::State& state) {
+    engine::Engine::Reset();
+    engine::headless::FrameClock clock;
+    engine::Time::SetClock(&clock);
+    engine::desktop::WindowOptions options;
+    options.fitToDisplay = false;
+    options.vsync = false;
+    if (const char* samples = std::getenv("SAMPLES")) options.multisamples = std::atoi(samples);
+    std::string error;
+    auto window = engine::desktop::Window::Open(options, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto& scene = desktop_test::ArcadeScene::Load();
+    AddLiveMotion(scene);
+    engine::Input::SetKey(engine::Key::Right, true);
+    int frame = 0;
+    for (auto _ : state) {
+        window->PumpEvents();
+        clock.Advance(engine::headless::FrameClock::kFrame);
+        engine::Engine::RunFrame();
+        scene.score->text = std::to_string(++frame / 30);
+        window->Draw();
+    }
+    window.reset();
+    engine::Engine::Reset();
+    engine::Time::SetClock(nullptr);
+}
+BENCHMARK(BM_LiveFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
