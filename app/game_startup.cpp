@@ -1,8 +1,11 @@
 #include "app/game_startup.h"
 
+#include <iostream>
+
 #include <random>
 #include <system_error>
 
+#include "autoplay/autoplay.h"
 #include "platform/application.h"
 #include "platform/config.h"
 #include "platform/engine.h"
@@ -59,10 +62,12 @@ std::string StartGame(const Options& options) {
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return "the build has no scenes";
     engine::SceneManager::LoadNow(scenes.front().first);
+    if (options.autoplay) EnableAutoplay();
     return "";
 }
 
-void StopGame() {
+void StopGame(const Options& options) {
     engine::Engine::Quit();
+    if (options.autoplay) std::cout << AutoplaySummaryLine() << std::endl;
     engine::Engine::Reset();
 }

@@ -9,5 +9,6 @@
 // Returns an empty text on success, else why the game cannot start.
 std::string StartGame(const Options& options);
 
-// The end of every run: OnAppQuit everywhere, the store flushed, the world taken down.
-void StopGame();
+// The end of every run: OnAppQuit everywhere, the store flushed, the autoplay summary printed,
+// the world taken down.
+void StopGame(const Options& options);

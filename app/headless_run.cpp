@@ -36,6 +36,6 @@ int RunHeadless(const Options& options) {
         }
         runner.Frame();
     }
-    StopGame();
+    StopGame(options);
     return status;
 }

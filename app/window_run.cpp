@@ -80,7 +80,7 @@ int RunWindow(const Options& options) {
             break;
         }
     }
-    StopGame();
+    StopGame(options);
     engine::AudioDevice::Set(nullptr);
     return status;
 }
