@@ -68,6 +68,8 @@ int ListControls(std::ostream& out) {
     RegisterGameScenes();
     for (const auto& [index, name] : engine::SceneManager::Registered()) {
         engine::SceneManager::LoadNow(index);
+        // Controllers wire some controls when they start.
+        engine::World::Get().FlushStarts();
         out << "# scene " << index << " \"" << name << "\"\n";
         for (engine::SceneObject* root : engine::World::Get().AllRoots()) ListObject(*root, out);
     }
