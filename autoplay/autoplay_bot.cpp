@@ -17,25 +17,29 @@
 namespace autoplay {
 namespace {
 
-// The controls the bot uses, where the game scene has them.
-constexpr const char* kPlayButton = "Canvas/HomePanel/PlayButton";
-constexpr const char* kReviveButton = "Canvas/ContinuePanel/Card/ReviveButton";
-constexpr const char* kReplayButton = "Canvas/ContinuePanel/ReplayButton";
-constexpr const char* kBackButton = "Canvas/ContinuePanel/BackButton";
+// The controls the bot uses, where the game scene has them under its canvas.
+constexpr const char* kCanvas = "Canvas";
+constexpr const char* kPlayButton = "HomePanel/PlayButton";
+constexpr const char* kReviveButton = "ContinuePanel/Card/ReviveButton";
+constexpr const char* kReplayButton = "ContinuePanel/ReplayButton";
+constexpr const char* kBackButton = "ContinuePanel/BackButton";
 
 constexpr double kThinkMin = 0.6;  // seconds before the bot acts on a new screen
 constexpr double kThinkMax = 1.4;
 constexpr double kReplayChance = 0.8;  // otherwise home, and play from there
 
-bool Shown(const char* path) {
-    return engine::SceneObject::Find(path) != nullptr;
+engine::Button* ButtonAt(const engine::SceneObject& canvas, const char* path) {
+    engine::Transform* found = canvas.GetTransform().Find(path);
+    return found ? found->Object().GetComponent<engine::Button>() : nullptr;
+}
+
+bool Shown(const engine::Ref<engine::Button>& button) {
+    return button && button->Object().ActiveInHierarchy();
 }
 
 // Clicks a control as the player would; false when it is not on screen.
-bool Click(const char* path) {
-    engine::SceneObject* object = engine::SceneObject::Find(path);
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) return false;
+bool Click(const engine::Ref<engine::Button>& button) {
+    if (!Shown(button)) return false;
     button->Click();
     return true;
 }
@@ -68,6 +72,7 @@ void AutoplayBot::OnFrame() {
     GameManager* game = GameManager::instance;
     if (!game) return;
     Count(*game);
+    FindControls(*game);
     Screen now = Look(*game);
     if (now != screen_) {
         screen_ = now;
@@ -80,11 +85,23 @@ void AutoplayBot::OnDisable() {
     Pilot::Release();
 }
 
+void AutoplayBot::FindControls(GameManager& game) {
+    if (controls_.game.Get() == &game) return;
+    controls_ = Controls{};
+    controls_.game = &game;
+    const engine::SceneObject* canvas = engine::SceneObject::Find(kCanvas);
+    if (!canvas) return;
+    controls_.play = ButtonAt(*canvas, kPlayButton);
+    controls_.revive = ButtonAt(*canvas, kReviveButton);
+    controls_.replay = ButtonAt(*canvas, kReplayButton);
+    controls_.back = ButtonAt(*canvas, kBackButton);
+}
+
 AutoplayBot::Screen AutoplayBot::Look(const GameManager& game) const {
-    if (Shown(kPlayButton)) return Screen::Home;
+    if (Shown(controls_.play)) return Screen::Home;
     if (game.IsPlaying()) return Screen::Playing;
-    if (Shown(kReplayButton)) return Screen::Ended;
-    if (Shown(kReviveButton) && game.continueTimer && game.continueTimer->IsRunning()) {
+    if (Shown(controls_.replay)) return Screen::Ended;
+    if (Shown(controls_.revive) && game.continueTimer && game.continueTimer->IsRunning()) {
         return Screen::Offer;
     }
     return Screen::Waiting;
@@ -94,17 +111,18 @@ void AutoplayBot::Act(GameManager& game) {
     actAt_ = engine::Time::GameTime() + ThinkingTime();
     switch (screen_) {
         case Screen::Home:
-            if (Click(kPlayButton)) StartedRun(game);
+            if (Click(controls_.play)) StartedRun(game);
             break;
         case Screen::Offer:
             // One video a run, as most players would.
-            if (!revivedThisRun_ && VideoOffered() && Click(kReviveButton)) revivedThisRun_ = true;
+            if (!revivedThisRun_ && VideoOffered() && Click(controls_.revive))
+                revivedThisRun_ = true;
             break;
         case Screen::Ended:
             if (std::bernoulli_distribution(kReplayChance)(random_)) {
-                if (Click(kReplayButton)) StartedRun(game);
+                if (Click(controls_.replay)) StartedRun(game);
             } else {
-                Click(kBackButton);
+                Click(controls_.back);
             }
             break;
         default:

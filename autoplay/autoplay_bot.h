@@ -5,6 +5,7 @@
 #include "autoplay/pilot.h"
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "platform/ui/button.h"
 #include "run/game_manager.h"
 
 namespace autoplay {
@@ -23,6 +24,16 @@ class AutoplayBot : public engine::ComponentOf<AutoplayBot> {
     // What is on screen, as far as the bot's next move goes.
     enum class Screen { None, Home, Playing, Offer, Ended, Waiting };
 
+    // The controls the bot uses, found once per game scene.
+    struct Controls {
+        engine::Ref<GameManager> game;
+        engine::Ref<engine::Button> play;
+        engine::Ref<engine::Button> revive;
+        engine::Ref<engine::Button> replay;
+        engine::Ref<engine::Button> back;
+    };
+
+    void FindControls(GameManager& game);
     Screen Look(const GameManager& game) const;
     void Act(GameManager& game);
     void StartedRun(const GameManager& game);
@@ -31,6 +42,7 @@ class AutoplayBot : public engine::ComponentOf<AutoplayBot> {
 
     std::mt19937 random_;
     Pilot pilot_;
+    Controls controls_;
     Screen screen_ = Screen::None;
     double actAt_ = 0;
     bool revivedThisRun_ = false;

@@ -68,10 +68,11 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     engine::SceneObject& home = ui::Screen(scene, "HomePanel", canvas, true);
     w.controller.homePanel = home;
     ui::Label(scene, "Title", home, "管道球", {124, colors::kText, true},
-              Place::Anchored({0.5f, 0.78f}, {0, 0}, {640, 170}));
+              Place::Anchored({0.5f, 0.82f}, {0, 0}, {640, 170}));
     ui::Label(scene, "Subtitle", home, "穿过缝隙 · 收集红宝石", {38, colors::kTextSoft, false},
-              Place::Anchored({0.5f, 0.70f}, {0, 0}, {640, 60}));
-    const engine::Vec2 menu{0.5f, 0.40f};
+              Place::Anchored({0.5f, 0.745f}, {0, 0}, {640, 60}));
+    // Above the ball, which waits at the bottom of the tube in the lower third of the screen.
+    const engine::Vec2 menu{0.5f, 0.58f};
     w.ClickingButton(home, "PlayButton", "开始游戏", colors::kPrimary,
                      Place::Anchored(menu, {0, 0}, {440, 140}), &GameManager::StartGame,
                      "StartGame");

@@ -40,7 +40,7 @@ SceneMaterials MakeSceneMaterials() {
         m.skies.push_back(bg.sky);
     }
     m.bricks = EachColor(palette::BrickColors(), [](std::size_t i, engine::Color c) {
-        return Named("Brick" + std::to_string(i), c, 24.0f, 0.18f);
+        return Named("Brick" + std::to_string(i), c, 24.0f, 0.35f);
     });
     m.balls = EachColor(palette::BallColors(), [](std::size_t i, engine::Color c) {
         // Transparent so that the blinking after a revive shows.

@@ -1,0 +1,71 @@
+#include "tests/game_scene_fixture/game_scene_test.h"
+
+#include <algorithm>
+
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include "platform/ui/button.h"
+#include "progress/player_prefs_config.h"
+#include "run/pipe.h"
+#include "scenes/main_scene.h"
+#include "sdk/u8sdk_interface.h"
+#include "shell/client_event_manager.h"
+
+void GameSceneTest::SetUp() {
+    engine::Engine::Reset();
+    engine::Log::SetQuiet(true);
+    sink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
+        (level == engine::Log::Level::Error ? errors : infos).emplace_back(text);
+    });
+    engine::Settings::OpenInMemory();
+    engine::Random::Seed(1);
+    // The speed belongs to the process; every test starts from a fresh process's value.
+    Pipe::MOVE_SPEED = 0.5f;
+    GlobalObject<ClientEventManager>::Instance()->Release();
+    U8SDKInterface::Instance()->OnRewardVideo = nullptr;
+    engine::Config::LoadDefault();
+    ConfigurePlayerPrefs(engine::Config::Get());
+}
+
+void GameSceneTest::TearDown() {
+    engine::Engine::Reset();
+    engine::Settings::OpenInMemory();
+    engine::Log::RemoveSink(sink_);
+    engine::Log::SetQuiet(false);
+}
+
+void GameSceneTest::LoadMain() {
+    engine::SceneManager::Register(1, "Main", scenes::BuildMainScene);
+    engine::SceneManager::LoadNow(1);
+    run.Frame();
+}
+
+bool GameSceneTest::Shown(const std::string& path) const {
+    return engine::SceneObject::Find(path) != nullptr;
+}
+
+void GameSceneTest::Click(const std::string& path) {
+    engine::SceneObject* object = engine::SceneObject::Find(path);
+    ASSERT_NE(object, nullptr) << "nothing shown at " << path;
+    auto* button = object->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << path << " is no button";
+    button->Click();
+}
+
+bool GameSceneTest::Logged(const std::string& line) const {
+    return std::find(infos.begin(), infos.end(), line) != infos.end();
+}
+
+void GameSceneTest::Crash() {
+    engine::SceneObject& piece = engine::SceneObject::Create("Piece");
+    piece.SetTag("Brick");
+    piece.AddComponent<engine::BoxCollider>().size = engine::Vec3(0.5f);
+    piece.GetTransform().SetPosition(Game().player->GetTransform().Position());
+    EXPECT_TRUE(run.RunUntil([this] { return Shown("Canvas/GameOverPanel"); }, 1.0));
+    engine::SceneObject::Destroy(&piece);
+}
