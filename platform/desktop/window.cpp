@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -24,9 +25,9 @@ constexpr std::uint64_t kSweepFrames = 600;
 // The share of the screen the window may take when it has to be shrunk to fit.
 constexpr float kFitShare = 0.92f;
 
+// The caller adds what to run instead (kHeadlessDemoCommand).
 std::string NoDisplayMessage(const char* reason) {
-    return std::string("pipeball cannot open its window (") + reason +
-           "); without a display, watch the game with: " + kHeadlessDemoCommand;
+    return std::string("cannot open the game window (") + reason + ")";
 }
 
 // The requested size, shrunk (keeping its shape) when the screen is smaller.
@@ -72,13 +73,34 @@ std::filesystem::path ScreenshotPath() {
     return path;
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL falls back to drawing nowhere when there is no display; a game nobody can see is no game.
+bool IsInvisibleDriver(const char* driver) {
+    std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    bool driverChosen = IsSet("SDL_VIDEODRIVER");
+    if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        error = NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set");
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = NoDisplayMessage(SDL_GetError());
+        return nullptr;
+    }
+    if (!driverChosen && IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(kSubsystems);
+        error = NoDisplayMessage("no display to show it on");
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window());
