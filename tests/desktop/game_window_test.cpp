@@ -1,0 +1,166 @@
+// The game itself in a window: the real executable under its own Xvfb, driven by a script, its
+// screenshots checked against where the game's screens put their controls.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/desktop/pixels.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
+#include "platform/transform.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/palette.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::desktop::Pixels;
+namespace colors = scenes::palette::ui;
+
+float Distance(const Color& a, const Color& b) {
+    return glm::length(engine::Vec3(a) - engine::Vec3(b));
+}
+
+// Where the game scene lays out an element, in pixels of a 720 x 1280 window (origin at the
+// bottom left), read from the scene itself.
+Rect LaidOut(const std::string& path) {
+    engine::SceneObject* canvas = engine::SceneObject::Find("Canvas");
+    EXPECT_TRUE(canvas) << "no Canvas";
+    if (!canvas) return {};
+    engine::Transform* element = canvas->GetTransform().Find(path);
+    EXPECT_TRUE(element) << path;
+    if (!element) return {};
+    Rect r = element->Object().GetComponent<engine::RectTransform>()->CanvasRect();
+    float scale = canvas->GetComponent<engine::Canvas>()->ScaleFactor();
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+Color MeanIn(const Pixels& shot, const Rect& r) {
+    Color sum(0.0f);
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            sum += shot.At(x, shot.height - 1 - y);
+            ++n;
+        }
+    }
+    return n ? sum / static_cast<float>(n) : sum;
+}
+
+int CountIn(const Pixels& shot, const Rect& r, const std::function<bool(Color)>& matches) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            n += matches(shot.At(x, shot.height - 1 - y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+bool IsWhite(Color c) {
+    return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
+}
+// The bright, saturated colours of the brick rings.
+bool IsVivid(Color c) {
+    float most = std::max({c.r, c.g, c.b});
+    float least = std::min({c.r, c.g, c.b});
+    return most > 0.45f && most - least > 0.3f;
+}
+
+// A strip at the left end of a button: its face, clear of its caption.
+Rect FaceOf(const Rect& button) {
+    return {button.x + 12, button.y + button.height * 0.35f, 30, button.height * 0.3f};
+}
+
+class GameWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("pipeball-game-window-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir / "data");
+        engine::Engine::Reset();
+        engine::Screen::SetSize(720, 1280);
+        RegisterGameScenes();
+        engine::SceneManager::LoadNow(1);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // Runs the game in a 720 x 1280 window with this script; its exit status.
+    int RunGame(const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        std::ostringstream command;
+        command << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
+                << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
+                << PIPEBALL_BINARY << " --script " << dir / "script.txt"
+                << " --frames 100000 --window 720x1280 --seed 3 --data-dir " << dir / "data"
+                << " > " << dir / "out.txt"
+                << " 2> " << dir / "err.txt";
+        int status = std::system(command.str().c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Output() const {
+        std::ifstream in(dir / "out.txt");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    Pixels Shot(const std::string& name) const { return Pixels::LoadPicture(dir / name); }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
+    std::string script = "at 1.0 screenshot " + (dir / "home.png").string() +
+                         "\n"
+                         "at 1.2 click Canvas/HomePanel/PlayButton\n"
+                         "at 1.4 key right down\n"
+                         "at 1.8 key right up\n"
+                         "at 2.2 screenshot " +
+                         (dir / "run.png").string() +
+                         "\n"
+                         "at 12.0 screenshot " +
+                         (dir / "over.png").string() +
+                         "\n"
+                         "at 12.0 dump\n"
+                         "at 12.2 app quit\n";
+    ASSERT_EQ(RunGame(script), 0) << Output();
+
+    Rect play = LaidOut("HomePanel/PlayButton");
+    Rect title = LaidOut("HomePanel/Title");
+    Rect score = LaidOut("PlayPanel/ScoreText");
+    Rect overTitle = LaidOut("GameOverPanel/Title");
+    Rect card = LaidOut("ContinuePanel/Card");
+    Rect world{0, 0, 720, 1280};
+
+    Pixels home = Shot("home.png");
+    ASSERT_EQ(home.width, 720);
+    ASSERT_EQ(home.height, 1280);
+    EXPECT_LT(Distance(MeanIn(home, FaceOf(play)), colors::kPrimary), 0.08f);
+    EXPECT_GT(CountIn(home, title, IsWhite), title.width * title.height * 0.1f);
+    EXPECT_GT(CountIn(home, play, IsWhite), play.width * play.height * 0.05f);  // its caption
+    // The tube in the first background's colours: dark blue, the sky at its far end.
+    Color sky = scenes::palette::Backgrounds().front().sky;
+    EXPECT_GT(CountIn(home, world, [&](Color c) { return Distance(c, sky) < 0.08f; }), 2000);
+
+    Pixels run = Shot("run.png");
+    EXPECT_GT(Distance(MeanIn(run, FaceOf(play)), colors::kPrimary), 0.3f);  // home is gone
+    EXPECT_GT(CountIn(run, score, IsWhite), 800);                            // the HUD's score
+    EXPECT_GT(CountIn(run, world, IsVivid), 5000);                           // the rings
+
+    Pixels over = Shot("over.png");
+    EXPECT_NE(Output().find("\"state\":2"), std::string::npos) << Output();
+    EXPECT_GT(CountIn(over, overTitle, IsWhite), overTitle.width * overTitle.height * 0.1f);
+    EXPECT_GT(MeanIn(over, FaceOf(card)).r, 0.9f);  // the continue offer's white card
+}
+
+}  // namespace
