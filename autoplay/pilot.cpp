@@ -18,11 +18,6 @@ constexpr float kMargin = 0.05f;  // kept between the ball and a piece, beyond i
 constexpr float kInset = 3.0f;    // degrees kept inside an opening's edges
 // How far ahead a ring's turning is followed; further out it is a guess anyway.
 constexpr float kPredictSteps = 12.0f;
-constexpr int kReactionMin = 4;  // fixed steps: 80 ms
-constexpr int kReactionMax = 10;
-constexpr double kLapseChance = 0.03;
-constexpr int kLapseMin = 12;
-constexpr int kLapseMax = 24;
 // Only the next two rings matter for the way through; rings this far behind are gone for good.
 constexpr std::size_t kRingsWatched = 2;
 constexpr float kWellBehind = 3.0f;
@@ -68,9 +63,10 @@ void Pilot::Step(GameManager& game) {
 void Pilot::Focus(Brick& ring) {
     if (focus_.Get() == &ring) return;
     focus_ = &ring;
-    bool lapse = std::bernoulli_distribution(kLapseChance)(random_);
-    reactionLeft_ = lapse ? std::uniform_int_distribution(kLapseMin, kLapseMax)(random_)
-                          : std::uniform_int_distribution(kReactionMin, kReactionMax)(random_);
+    const Reflexes& r = reflexes_;
+    bool lapse = std::bernoulli_distribution(r.lapseChance)(random_);
+    reactionLeft_ = lapse ? std::uniform_int_distribution(r.lapseMin, r.lapseMax)(random_)
+                          : std::uniform_int_distribution(r.reactionMin, r.reactionMax)(random_);
 }
 
 Pilot::Watched& Pilot::Watch(Brick& ring) {
