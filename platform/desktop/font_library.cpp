@@ -18,6 +18,10 @@ constexpr int kMaxPixelSize = 512;
 
 }  // namespace
 
+int BoldStroke(int pixelSize) {
+    return std::max(1, (pixelSize + 16) / 32);
+}
+
 bool FindFontFile(const std::string& pattern, std::string& file, int& faceIndex) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return false;
@@ -79,7 +83,10 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
         Log::Error("font " + file_ + " cannot be opened at " + std::to_string(pixelSize) +
                    " px: " + TTF_GetError());
     } else {
-        TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        // The face has no bold weight. SDL_ttf's own emboldening thickens only the upright
+        // strokes, which makes digits look like a serif face; the bold font instead draws a
+        // stroke round every outline, which TextRenderer fills in with the plain glyphs.
+        if (bold) TTF_SetFontOutline(font, BoldStroke(pixelSize));
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }
     fonts_[key] = font;

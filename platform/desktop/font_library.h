@@ -19,7 +19,8 @@ class FontLibrary {
 
     // Finds the font file; false with the reason in `error` when there is none.
     bool Init(std::string& error);
-    // The font at a pixel size; null when it cannot be opened (reported once).
+    // The font at a pixel size; null when it cannot be opened (reported once). The bold font
+    // draws only a stroke of BoldStroke() pixels round each glyph: fill it with the plain one.
     TTF_Font* Get(int pixelSize, bool bold);
     const std::string& File() const { return file_; }
 
@@ -28,6 +29,9 @@ class FontLibrary {
     int faceIndex_ = 0;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
+
+// Pixels a bold glyph reaches beyond the plain one on every side.
+int BoldStroke(int pixelSize);
 
 // The file and face index of the font fontconfig picks for a pattern ("sans-serif:lang=zh-cn");
 // false when it finds none.
