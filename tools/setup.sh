@@ -9,7 +9,7 @@ packages=(
     libglm-dev libssl-dev nlohmann-json3-dev
     openjdk-17-jdk-headless default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth libgl1-mesa-dri
+    xvfb xauth libgl1-mesa-dri time
 )
 if [[ "${1:-}" == "--print" ]]; then
     echo "${packages[*]}"
