@@ -38,12 +38,15 @@ struct WorldShape {
     Vec3 half{0.0f};
 };
 
+// Everything comes from the one world matrix: its columns are the object's axes, each as long
+// as the object's scale along it. Contacts are found every step for every collider, and walking
+// up the hierarchy once more for the rotation and again for the scale tripled the cost.
 WorldShape ShapeOf(const Collider& collider) {
-    const Transform& t = collider.GetTransform();
-    Mat4 world = t.LocalToWorldMatrix();
+    Mat4 world = collider.GetTransform().LocalToWorldMatrix();
     WorldShape shape{};
     shape.center = Vec3(world * Vec4(collider.center, 1.0f));
-    Vec3 scale = glm::abs(t.LossyScale());
+    Vec3 scale(0.0f);
+    for (int i = 0; i < 3; ++i) scale[i] = glm::length(Vec3(world[i]));
     if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
         shape.sphere = true;
         shape.radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
@@ -51,11 +54,8 @@ WorldShape ShapeOf(const Collider& collider) {
     }
     auto& box = static_cast<const BoxCollider&>(collider);
     shape.sphere = false;
-    Quat rotation = t.Rotation();
     for (int i = 0; i < 3; ++i) {
-        Vec3 axis(0.0f);
-        axis[i] = 1.0f;
-        shape.axes[i] = rotation * axis;
+        shape.axes[i] = scale[i] > 0 ? Vec3(world[i]) / scale[i] : Vec3(0.0f);
     }
     shape.half = 0.5f * box.size * scale;
     return shape;
