@@ -20,6 +20,7 @@ using Operation = void (GameManager::*)();
 struct Wiring {
     engine::Scene& scene;
     GameManager& controller;
+    MainController& sceneController;
 
     engine::Button& Button(engine::SceneObject& parent, const std::string& name,
                            const std::string& caption, engine::Color color, const Place& place,
@@ -83,10 +84,16 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
              Place::Anchored(menu, {115, -170}, {210, 100}), &GameManager::ShowSettings,
              "ShowSettings");
     // Shown by nothing: the controller hides both when the scene starts.
-    w.controller.leaderboardBtn =
-        ui::Button(scene, "LeaderboardButton", home, "排行榜", colors::kQuiet,
-                   Place::Anchored(menu, {-115, -290}, {210, 90}), nullptr, "")
-            .Object();
+    engine::Ref<MainController> scores(w.sceneController);
+    w.controller.leaderboardBtn = ui::Button(
+                                      scene, "LeaderboardButton", home, "排行榜", colors::kQuiet,
+                                      Place::Anchored(menu, {-115, -290}, {210, 90}),
+                                      [scores] {
+                                          if (MainController* c = scores.Get())
+                                              c->ShowLeaderboard();
+                                      },
+                                      "MainController.ShowLeaderboard")
+                                      .Object();
     w.controller.rateBtn = ui::Button(scene, "RateButton", home, "评价", colors::kQuiet,
                                       Place::Anchored(menu, {115, -290}, {210, 90}), nullptr, "")
                                .Object();
@@ -211,11 +218,11 @@ void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
 
 }  // namespace
 
-void BuildPanels(engine::Scene& scene, GameManager& controller) {
+void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& sceneController) {
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();
-    Wiring wiring{scene, controller};
+    Wiring wiring{scene, controller, sceneController};
     // Back to front: later screens cover earlier ones.
     BuildPlaying(wiring, canvas);
     BuildHome(wiring, canvas);

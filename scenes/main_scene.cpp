@@ -27,22 +27,23 @@ GameManager& BuildController(engine::Scene& scene, const SceneMaterials& materia
 }
 
 // Keeps the game master alive, counts the entries of "Main" and asks for the main track.
-void BuildSceneController(engine::Scene& scene) {
+MainController& BuildSceneController(engine::Scene& scene) {
     auto& controller = scene.CreateObject("MainController").AddComponent<MainController>();
     controller.gameMaster = BuildGameMasterTemplate(scene);
     controller.sceneName = "Main";
     controller.music = Music::Type::MainMusic;
+    return controller;
 }
 
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-    BuildSceneController(scene);
+    MainController& sceneController = BuildSceneController(scene);
     SceneMaterials materials = MakeSceneMaterials();
     TrackTemplates templates = BuildTrackTemplates(scene, materials);
     Stage stage = BuildStage(scene, materials, templates);
     GameManager& controller = BuildController(scene, materials, templates, stage);
-    BuildPanels(scene, controller);
+    BuildPanels(scene, controller, sceneController);
 }
 
 }  // namespace scenes

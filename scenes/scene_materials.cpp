@@ -51,8 +51,8 @@ SceneMaterials MakeSceneMaterials() {
     m.ruby = Named("Ruby", palette::ui::kRuby, 96.0f, 0.35f);
     m.rubyShard = Glaze("RubyShard", palette::Hex(0xFF6F91, 0.9f));
     m.smoke = Glaze("Smoke", palette::Hex(0xFFFFFF, 0.4f));
-    m.lightBands = Glaze("LightBands", palette::Hex(0xFFFFFF, 0.16f));
-    m.darkBands = Glaze("DarkBands", palette::Hex(0x000000, 0.18f));
+    m.lightBands = Glaze("LightBands", palette::Hex(0xFFFFFF, 0.26f));
+    m.darkBands = Glaze("DarkBands", palette::Hex(0x000000, 0.22f));
     return m;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTubeSides = 48;
 constexpr int kBandsPerSegment = 5;
-constexpr float kBandWidth = 0.35f;
+constexpr float kBandWidth = 0.6f;
 constexpr float kDegreesPerRingStep = 6.0f;  // smoothness of the ring pieces
 
 engine::MeshRenderer& Draw(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
