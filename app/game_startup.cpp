@@ -1,7 +1,6 @@
 #include "app/game_startup.h"
 
 #include <iostream>
-
 #include <random>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/config.h"
 #include "platform/engine.h"
+#include "platform/java/vm.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -37,19 +37,9 @@ std::string LoadConfiguration() {
     return "";
 }
 
-// Without a Java side the game still plays: the SDK interface then only logs its requests.
-void StartJava(const Options& options) {
-    JavaOptions java;
-    if (!options.javaHost.empty()) java.hostClass = options.javaHost;
-    java.classPath = options.javaClasspath;
-    if (auto error = StartDesktopJava(java)) {
-        engine::Log::Error("no Java side (" + *error + "); login and adverts are off");
-    }
-}
-
 }  // namespace
 
-std::string StartGame(const Options& options) {
+std::string PrepareGame(const Options& options) {
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         return "cannot write the log file " + options.logFile.string();
     }
@@ -57,13 +47,32 @@ std::string StartGame(const Options& options) {
     if (std::string error = LoadConfiguration(); !error.empty()) return error;
     engine::Settings::Open(options.dataDir);
     engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
-    StartJava(options);
+    return "";
+}
+
+void StartJavaSide(const Options& options) {
+    JavaOptions java;
+    if (!options.javaHost.empty()) java.hostClass = options.javaHost;
+    java.classPath = options.javaClasspath;
+    if (auto error = StartDesktopJava(java)) {
+        engine::Log::Error("no Java side (" + *error + "); login and adverts are off");
+    }
+    engine::java::DetachCurrentThread();
+}
+
+std::string OpenScenes(const Options& options) {
     RegisterGameScenes();
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return "the build has no scenes";
     engine::SceneManager::LoadNow(scenes.front().first);
     if (options.autoplay) EnableAutoplay();
     return "";
+}
+
+std::string StartGame(const Options& options) {
+    if (std::string error = PrepareGame(options); !error.empty()) return error;
+    StartJavaSide(options);
+    return OpenScenes(options);
 }
 
 void StopGame(const Options& options) {

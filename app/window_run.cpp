@@ -12,6 +12,7 @@ int RunWindow(const Options&) {
 
 #else
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -47,21 +48,30 @@ std::unique_ptr<engine::desktop::MixerAudio> OpenAudio() {
 }  // namespace
 
 int RunWindow(const Options& options) {
+    std::unique_ptr<engine::desktop::Window> window;
+    std::optional<ScriptPlayer> script;
+    if (!options.script.empty()) {
+        script.emplace(LoadScript(options.script, /*windowed=*/true), std::cout,
+                       [&window](const std::filesystem::path& png) {
+                           return window && window->SaveScreenshot(png);
+                       });
+    }
+    if (std::string failure = PrepareGame(options); !failure.empty()) {
+        engine::Log::Error(failure);
+        return 1;
+    }
+    // The JVM takes about as long to start as the window takes to open: do both at once.
+    auto java = std::async(std::launch::async, [&options] { StartJavaSide(options); });
     std::string error;
-    auto window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
+    window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
+    java.wait();
     if (!window) {
         std::cerr << "pipeball: " << error
                   << "; without a window try: " << engine::desktop::kHeadlessDemoCommand << "\n";
         return 1;
     }
-    std::optional<ScriptPlayer> script;
-    if (!options.script.empty()) {
-        script.emplace(
-            LoadScript(options.script, /*windowed=*/true), std::cout,
-            [&](const std::filesystem::path& png) { return window->SaveScreenshot(png); });
-    }
     auto audio = OpenAudio();
-    if (std::string failure = StartGame(options); !failure.empty()) {
+    if (std::string failure = OpenScenes(options); !failure.empty()) {
         engine::Log::Error(failure);
         return 1;
     }

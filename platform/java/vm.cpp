@@ -85,6 +85,15 @@ void StartEmbeddedVm(const EmbeddedVmOptions& options) {
     g_vm = vm;
 }
 
+void DetachCurrentThread() {
+    JavaVM* vm = g_vm.load();
+    if (vm == nullptr) return;
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) != JNI_OK) return;
+    vm->DetachCurrentThread();
+    t_attachment.vm = nullptr;  // nothing left to detach when the thread ends
+}
+
 void AttachVm(JavaVM* vm, jobject appClassLoader) {
     std::lock_guard lock(g_startMutex);
     JNIEnv* env = nullptr;

@@ -25,6 +25,11 @@ void StartEmbeddedVm(const EmbeddedVmOptions& options);
 // otherwise only see the system classes.
 void AttachVm(JavaVM* vm, jobject appClassLoader);
 
+// Lets the calling thread go from the VM, before it ends: for a thread that started the VM (or
+// called into it) and will not call into Java again. Nothing happens on a thread the VM does
+// not know.
+void DetachCurrentThread();
+
 // True once StartEmbeddedVm or AttachVm has succeeded.
 bool VmAvailable();
 
