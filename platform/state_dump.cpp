@@ -22,8 +22,8 @@ nlohmann::json StateDump::Collect() {
     nlohmann::json dump = {{"frame", Engine::FrameCount()},
                            {"time", Time::GameTime()},
                            {"objects", Engine::LiveObjectCount()}};
-    for (auto& [name, field] : Fields()) {
-        Guarded("dump " + name, [&] { dump[name] = field(); });
+    for (auto& entry : Fields()) {
+        Guarded("dump " + entry.first, [&] { dump[entry.first] = entry.second(); });
     }
     return dump;
 }
