@@ -1,6 +1,8 @@
 #include "sdk/sdk_interface_default.h"
 
 #include "platform/log.h"
+#include "platform/messages.h"
+#include "sdk/u8sdk_callback.h"
 
 using engine::Log;
 
@@ -19,8 +21,13 @@ void SDKInterfaceDefault::ShowSplash() {
 void SDKInterfaceDefault::ShowInters() {
     Log::Info("显示插屏视频");
 }
+// There is no video to show, so the request is answered at once, the way the Java side answers
+// a video that was not watched: a revive waiting for it goes back to its countdown instead of
+// waiting for ever.
 void SDKInterfaceDefault::ShowReward() {
     Log::Info("显示激励视频");
+    engine::Messages::Post(U8SDKCallback::kObjectName, U8SDKCallback::kReceiveMethod,
+                           R"({"type":7,"msg":"0"})");
 }
 void SDKInterfaceDefault::Exit() {
     Log::Info("退出");

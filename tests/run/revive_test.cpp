@@ -67,6 +67,9 @@ TEST_F(ReviveTest, RewardedVideoRevivesTheBallBlinkingAndTheRunGoesOnWithItsScor
 TEST_F(ReviveTest, VideoWithoutTheRewardRestartsTheCountdownWhereItStopped) {
     CrashedRun();
     Game().ResurrectionPlay();
+    // Without a Java side the request is answered at once; drop that answer, as if a video were
+    // playing, and send the result later.
+    engine::Messages::Clear();
     run.RunFor(3.0);  // the video plays; the stopped countdown shows what it stopped at
     EXPECT_EQ(Countdown().timeValue, 1) << "the waiting step applied its change, then stopped";
     engine::Settings::SetInt("ResurrectionCount", 4);

@@ -7,6 +7,7 @@
 
 #include "platform/messages.h"
 #include "platform/scene_object.h"
+#include "sdk/sdk_interface_default.h"
 #include "sdk/u8sdk_interface.h"
 #include "tests/java/log_capture.h"
 #include "tests/sdk/engine_fixture.h"
@@ -141,6 +142,14 @@ TEST_F(ReceiverTest, LogoutAndAccountSwitchLeaveTheLoginFlags) {
     Send(R"({"type":10,"msg":""})");
     EXPECT_TRUE(receiver->IsLogin);
     EXPECT_FALSE(receiver->IsShowLogin);
+}
+
+TEST_F(ReceiverTest, TheDefaultSideAnswersARewardedVideoRequestWithNoReward) {
+    SDKInterfaceDefault withoutJava;
+    withoutJava.ShowReward();
+    EXPECT_TRUE(fired.empty()) << "answered through the receiver, at the next frame";
+    runner.Frame();
+    EXPECT_EQ(fired, std::vector<std::string>{"video 0"});
 }
 
 TEST_F(ReceiverTest, EmptySlotDropsTheResultSilently) {
