@@ -7,6 +7,7 @@
 #include "autoplay/autoplay.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/messages.h"
 #include "run/pipe.h"
 #include "sdk/java_side.h"
 #include "sdk/u8sdk_interface.h"
@@ -84,6 +85,7 @@ TEST_F(AutoplayBotTest, RevivesThroughTheVideoOnceARunThenPlaysOn) {
     // The bot asks for the video; the Java side answers that it was watched.
     ASSERT_TRUE(
         run.RunUntil([] { return U8SDKInterface::Instance()->OnRewardVideo != nullptr; }, 3.0));
+    engine::Messages::Clear();  // the default side's own "not watched": this test is the Java side
     U8SDKInterface::Instance()->OnRewardVideo("1");
     ASSERT_TRUE(run.RunUntil([this] { return Game().IsPlaying(); }, 2.0));
     EXPECT_EQ(Game().Score(), score);
