@@ -10,11 +10,6 @@
 #include "platform/log.h"
 #include "platform/time.h"
 
-namespace {
-// After its last command a script's run goes on this long, so that the command takes effect.
-constexpr double kScriptTail = 1.0;
-}  // namespace
-
 int RunHeadless(const Options& options) {
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {
@@ -25,11 +20,11 @@ int RunHeadless(const Options& options) {
         engine::Log::Error(error);
         return 1;
     }
-    double end = options.seconds ? *options.seconds : script ? script->EndTime() + kScriptTail : -1;
+    std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
     int status = 0;
     while (!engine::Application::QuitRequested()) {
         double now = engine::Time::RealTime();
-        if (end >= 0 && now >= end - 1e-9) break;
+        if (end && now >= *end - 1e-9) break;
         if (script && !script->RunDue(now)) {
             status = 1;
             break;

@@ -103,3 +103,10 @@ bool ScriptPlayer::Run(const ScriptCommand& command) {
     }
     return true;
 }
+
+std::optional<double> RunDuration(const Options& options, const ScriptPlayer* script) {
+    constexpr double kScriptTail = 1.0;  // long enough for the last command to take effect
+    if (options.seconds) return options.seconds;
+    if (script && !options.frames) return script->EndTime() + kScriptTail;
+    return std::nullopt;
+}

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "app/script.h"
 
 // Plays a parsed script against the running game: each command runs on the first frame at or
@@ -38,3 +40,7 @@ class ScriptPlayer {
     std::vector<std::string> logged_;
     int logSink_;
 };
+
+// How long a run lasts, in seconds since start-up: --seconds when given, else a script's run goes
+// on a second past its last command (unless --frames ends it); nothing means until quit.
+std::optional<double> RunDuration(const Options& options, const ScriptPlayer* script);

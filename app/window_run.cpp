@@ -75,10 +75,11 @@ int RunWindow(const Options& options) {
         engine::Log::Error(failure);
         return 1;
     }
+    std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
     int status = 0;
     while (!engine::Application::QuitRequested() && window->PumpEvents()) {
         double now = engine::Time::RealTime();
-        if (options.seconds && now >= *options.seconds) break;
+        if (end && now >= *end) break;
         if (script && !script->RunDue(now)) {
             status = 1;
             break;
