@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+
+#include "platform/time.h"
 
 namespace engine {
 namespace {
@@ -19,6 +22,7 @@ struct InputState {
     Vec2 pointer{0.0f};
     float scrollPending = 0;
     float scroll = 0;
+    double lastPlayerActivity = -std::numeric_limits<double>::infinity();
 };
 
 InputState& State() {
@@ -70,6 +74,13 @@ void Input::SetPointer(bool held, Vec2 screenPosition) {
 }
 void Input::AddScroll(float steps) {
     State().scrollPending += steps;
+}
+
+void Input::NotePlayerActivity() {
+    State().lastPlayerActivity = Time::RealTime();
+}
+double Input::LastPlayerActivity() {
+    return State().lastPlayerActivity;
 }
 
 bool Input::RawPointerHeld() {

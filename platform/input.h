@@ -28,6 +28,13 @@ class Input {
     static void SetPointer(bool held, Vec2 screenPosition);
     static void AddScroll(float steps);
 
+    // --- the player's own hands: backends note every real device event (a key, the pointer, the
+    // wheel, a stick), which the keys the game feeds itself (the autoplay bot) never do, so idle
+    // time on a screen can be told from play.
+    static void NotePlayerActivity();
+    // Real time of the last noted event; minus infinity before any.
+    static double LastPlayerActivity();
+
     // --- the raw pointer, for the UI's routing
     static bool RawPointerHeld();
     static bool RawPointerPressedThisFrame();

@@ -4,6 +4,35 @@
 #include <cmath>
 
 namespace engine::desktop {
+namespace {
+
+// A stick resting near its centre jitters; only a push past the raw axis's dead zone is the player.
+constexpr Sint16 kStickAtRest = 32767 * 3 / 10;
+
+// Whether the player touched a device: any key, mouse or touch event, the wheel, a pad's button or
+// a stick pushed. Pads coming and going are not the player.
+bool IsPlayerActivity(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            return std::abs(static_cast<int>(event.caxis.value)) > kStickAtRest;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 Vec2 SurfaceMapping::FromWindow(float x, float y) const {
     float sx = static_cast<float>(surfaceWidth) / static_cast<float>(windowWidth);
@@ -87,6 +116,7 @@ bool InputFeed::TakeScreenshotRequest() {
 }
 
 bool InputFeed::Handle(const SDL_Event& event, const SurfaceMapping& mapping) {
+    if (IsPlayerActivity(event)) Input::NotePlayerActivity();
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/input.h"
 
 namespace {
@@ -153,5 +156,48 @@ TEST_F(InputFeedTest, PadStickAndDpadSteer) {
     Frame({dpad, stick});
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
 }
+
+struct ActivityCase {
+    const char* name;
+    SDL_Event event;
+    bool isPlayer;
+};
+
+SDL_Event OfType(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+SDL_Event StickAt(Sint16 value) {
+    SDL_Event e = OfType(SDL_CONTROLLERAXISMOTION);
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = value;
+    return e;
+}
+
+class PlayerActivity : public InputFeedTest, public testing::WithParamInterface<ActivityCase> {};
+
+TEST_P(PlayerActivity, OnlyTheHandsOnADeviceCount) {
+    EXPECT_EQ(Input::LastPlayerActivity(), -std::numeric_limits<double>::infinity());
+    Frame({GetParam().event});
+    EXPECT_EQ(std::isfinite(Input::LastPlayerActivity()), GetParam().isPlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, PlayerActivity,
+    testing::Values(ActivityCase{"SteeringKey", KeyEvent(SDL_SCANCODE_LEFT, true), true},
+                    ActivityCase{"AnyOtherKey", KeyEvent(SDL_SCANCODE_SPACE, true), true},
+                    ActivityCase{"KeyRelease", KeyEvent(SDL_SCANCODE_Q, false), true},
+                    ActivityCase{"MousePress", Button(true, 10, 10), true},
+                    ActivityCase{"MouseMove", OfType(SDL_MOUSEMOTION), true},
+                    ActivityCase{"Wheel", OfType(SDL_MOUSEWHEEL), true},
+                    ActivityCase{"Touch", OfType(SDL_FINGERDOWN), true},
+                    ActivityCase{"PadButton", OfType(SDL_CONTROLLERBUTTONDOWN), true},
+                    ActivityCase{"StickPushed", StickAt(-20000), true},
+                    ActivityCase{"StickAtRest", StickAt(1500), false},
+                    ActivityCase{"PadUnplugged", OfType(SDL_CONTROLLERDEVICEREMOVED), false},
+                    ActivityCase{"WindowEvent", OfType(SDL_WINDOWEVENT), false}),
+    [](const testing::TestParamInfo<ActivityCase>& info) { return info.param.name; });
 
 }  // namespace
