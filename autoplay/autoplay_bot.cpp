@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "autoplay/scene_controls.h"
 #include "autoplay/tally.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -17,21 +18,9 @@
 namespace autoplay {
 namespace {
 
-// The controls the bot uses, where the game scene has them under its canvas.
-constexpr const char* kCanvas = "Canvas";
-constexpr const char* kPlayButton = "HomePanel/PlayButton";
-constexpr const char* kReviveButton = "ContinuePanel/Card/ReviveButton";
-constexpr const char* kReplayButton = "ContinuePanel/ReplayButton";
-constexpr const char* kBackButton = "ContinuePanel/BackButton";
-
 constexpr double kThinkMin = 0.6;  // seconds before the bot acts on a new screen
 constexpr double kThinkMax = 1.4;
 constexpr double kReplayChance = 0.8;  // otherwise home, and play from there
-
-engine::Button* ButtonAt(const engine::SceneObject& canvas, const char* path) {
-    engine::Transform* found = canvas.GetTransform().Find(path);
-    return found ? found->Object().GetComponent<engine::Button>() : nullptr;
-}
 
 bool Shown(const engine::Ref<engine::Button>& button) {
     return button && button->Object().ActiveInHierarchy();
@@ -55,7 +44,8 @@ std::uint32_t BotSeed() {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot() : random_(BotSeed()), pilot_(random_()) {}
+AutoplayBot::AutoplayBot(Revives revives)
+    : random_(BotSeed()), pilot_(random_()), revives_(revives) {}
 
 void AutoplayBot::OnFixedStep() {
     GameManager* game = GameManager::instance;
@@ -89,12 +79,10 @@ void AutoplayBot::FindControls(GameManager& game) {
     if (controls_.game.Get() == &game) return;
     controls_ = Controls{};
     controls_.game = &game;
-    const engine::SceneObject* canvas = engine::SceneObject::Find(kCanvas);
-    if (!canvas) return;
-    controls_.play = ButtonAt(*canvas, kPlayButton);
-    controls_.revive = ButtonAt(*canvas, kReviveButton);
-    controls_.replay = ButtonAt(*canvas, kReplayButton);
-    controls_.back = ButtonAt(*canvas, kBackButton);
+    controls_.play = FindButton(kPlayButton);
+    controls_.revive = FindButton(kReviveButton);
+    controls_.replay = FindButton(kReplayButton);
+    controls_.back = FindButton(kBackButton);
 }
 
 AutoplayBot::Screen AutoplayBot::Look(const GameManager& game) const {
@@ -115,8 +103,7 @@ void AutoplayBot::Act(GameManager& game) {
             break;
         case Screen::Offer:
             // One video a run, as most players would.
-            if (!revivedThisRun_ && VideoOffered() && Click(controls_.revive))
-                revivedThisRun_ = true;
+            if (MayRevive() && VideoOffered() && Click(controls_.revive)) revivedThisRun_ = true;
             break;
         case Screen::Ended:
             if (std::bernoulli_distribution(kReplayChance)(random_)) {
@@ -146,6 +133,10 @@ void AutoplayBot::Count(GameManager& game) {
     lastRuby_ = game.Ruby();
     tally.bestScore = std::max(tally.bestScore, game.Score());
     tally.maxMoveSpeed = std::max(tally.maxMoveSpeed, Pipe::MOVE_SPEED);
+}
+
+bool AutoplayBot::MayRevive() const {
+    return revives_ == Revives::ThroughVideo && !revivedThisRun_;
 }
 
 double AutoplayBot::ThinkingTime() {

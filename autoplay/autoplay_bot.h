@@ -14,7 +14,11 @@ namespace autoplay {
 // leaves the steering to its pilot while a run is live, and keeps the session's tally.
 class AutoplayBot : public engine::ComponentOf<AutoplayBot> {
   public:
-    AutoplayBot();
+    // Whether it revives through a rewarded video when one is offered. A demo on the idle home
+    // screen must not ask for adverts that nobody asked to watch: it replays or goes home.
+    enum class Revives { ThroughVideo, Never };
+
+    explicit AutoplayBot(Revives revives = Revives::ThroughVideo);
 
     void OnFrame() override;
     void OnFixedStep() override;
@@ -38,10 +42,12 @@ class AutoplayBot : public engine::ComponentOf<AutoplayBot> {
     void Act(GameManager& game);
     void StartedRun(const GameManager& game);
     void Count(GameManager& game);
+    bool MayRevive() const;
     double ThinkingTime();
 
     std::mt19937 random_;
     Pilot pilot_;
+    Revives revives_;
     Controls controls_;
     Screen screen_ = Screen::None;
     double actAt_ = 0;

@@ -1,0 +1,92 @@
+#include "autoplay/attract_watcher.h"
+
+#include <algorithm>
+
+#include "autoplay/autoplay_bot.h"
+#include "autoplay/home_screen.h"
+#include "autoplay/pilot.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "shell/c_utils.h"
+
+namespace autoplay {
+namespace {
+
+constexpr int kGameScene = 1;
+
+}  // namespace
+
+void AttractWatcher::OnCreate() {
+    // The store goes back once the demo's scene is gone and the fresh one is built, before any of
+    // its objects start: nothing the demo's last frame writes survives, and the fresh home screen
+    // starts from the player's own progress.
+    sceneLoaded_ = engine::SceneManager::SceneLoaded().Add(
+        [this](engine::Scene&) {
+            if (demo_ && demo_->ending) PutBack();
+        },
+        "AttractWatcher.PutBack");
+}
+
+void AttractWatcher::OnDestroy() {
+    engine::SceneManager::SceneLoaded().Remove(sceneLoaded_);
+    if (demo_) {
+        StopBot();
+        PutBack();
+    }
+}
+
+void AttractWatcher::OnAppQuit() {
+    // Quitting during a demo quits from the home screen the player left.
+    if (!demo_) return;
+    StopBot();
+    PutBack();
+}
+
+void AttractWatcher::OnFrame() {
+    if (!demo_) {
+        WatchHomeScreen();
+    } else if (!demo_->ending && engine::Input::LastPlayerActivity() != demo_->activityBefore) {
+        EndDemo();
+    }
+}
+
+void AttractWatcher::WatchHomeScreen() {
+    if (!HomeScreenShown()) {
+        homeSince_.reset();
+        return;
+    }
+    const double now = engine::Time::RealTime();
+    if (!homeSince_) homeSince_ = now;
+    const double idleSince = std::max(*homeSince_, engine::Input::LastPlayerActivity());
+    if (now - idleSince >= kIdleSeconds) StartDemo();
+}
+
+void AttractWatcher::StartDemo() {
+    engine::Log::Info("attract mode: demo started");
+    engine::SceneObject& bot = engine::SceneObject::Create(kDemoObjectName);
+    engine::SceneObject::KeepAcrossScenes(&bot);
+    bot.AddComponent<AutoplayBot>(AutoplayBot::Revives::Never);
+    demo_ = Demo{PreDemoState::Keep(), &bot, engine::Input::LastPlayerActivity()};
+}
+
+void AttractWatcher::StopBot() {
+    engine::SceneObject::Destroy(demo_->bot.Get());
+    Pilot::Release();
+}
+
+void AttractWatcher::EndDemo() {
+    engine::Log::Info("attract mode: demo ended by the player");
+    StopBot();
+    demo_->ending = true;
+    CUtils::LoadScene(kGameScene, false);
+}
+
+void AttractWatcher::PutBack() {
+    demo_->kept.PutBack();
+    demo_.reset();
+    homeSince_.reset();
+}
+
+}  // namespace autoplay

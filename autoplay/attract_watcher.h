@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "autoplay/pre_demo_state.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/scene_object.h"
+
+namespace autoplay {
+
+// The attract mode on its persistent object. When the home screen has been up for a while with
+// no hand on a device, it starts a demo: the autoplay bot plays from the home screen (never asking
+// for a rewarded video). The first touch of a key, the pointer, the wheel or a stick ends the demo
+// at once: the bot lets go, the store and the scroll speed are put back as they were, and the game
+// scene is reloaded, so the player lands on a fresh home screen and the touch clicks nothing.
+class AttractWatcher : public engine::ComponentOf<AttractWatcher> {
+  public:
+    // Real seconds of an untouched home screen before a demo starts.
+    static constexpr double kIdleSeconds = 20.0;
+    static constexpr const char* kDemoObjectName = "AttractDemo";
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnAppQuit() override;
+    void OnDestroy() override;
+
+    bool DemoRunning() const { return demo_.has_value(); }
+
+  private:
+    struct Demo {
+        PreDemoState kept;
+        engine::Ref<engine::SceneObject> bot;
+        double activityBefore;  // the last player activity when it began
+        bool ending = false;    // the reload that ends it is pending
+    };
+
+    void WatchHomeScreen();
+    void StartDemo();
+    // Stops the bot and lets go of its keys; the reload, or the app's end, follows.
+    void StopBot();
+    void EndDemo();
+    void PutBack();
+
+    std::optional<Demo> demo_;
+    std::optional<double> homeSince_;  // real time the idle home screen came up
+    std::uint64_t sceneLoaded_ = 0;
+};
+
+}  // namespace autoplay
