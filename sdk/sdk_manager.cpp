@@ -1,5 +1,6 @@
 #include "sdk/sdk_manager.h"
 
+#include "platform/config.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -32,7 +33,10 @@ engine::Ref<SDKManager> SDKManager::_instance;
 SDKManager* SDKManager::Instance() {
     if (!_instance) {
         engine::SceneObject& object = engine::SceneObject::Create(kObjectName);
-        _instance = &object.AddComponent<SDKManager>();
+        SDKManager& facade = object.AddComponent<SDKManager>();
+        facade.intersDelay = engine::Config::Require("advertPacing.interstitialDelaySeconds");
+        facade.splashInterval = engine::Config::Require("advertPacing.splashIntervalSeconds");
+        _instance = &facade;
         U8SDKCallback::InitCallback();
         engine::SceneObject::KeepAcrossScenes(&object);
     }
@@ -54,7 +58,7 @@ void SDKManager::OnFrame() {
     lastRealTime = static_cast<float>(engine::Time::RealTime());
     if (!IsShow) return;
     timer += offsetRealTime;
-    if (timer >= kIntersDelay) {
+    if (timer >= intersDelay) {
         if (Sdk().getIntersFlag()) Sdk().ShowInters();
         IsShow = false;
         timer = 0;
@@ -112,7 +116,7 @@ void SDKManager::ShowReward() {
 
 void SDKManager::ShowSplash() {
     if (TimerTool::IsHaveShowSplash) {
-        if (TimerTool::GetSpawn() < kSplashInterval) {
+        if (TimerTool::GetSpawn() < splashInterval) {
             ShowInters2();
             return;
         }

@@ -13,13 +13,12 @@
 // The game's advert and login facade over the SDK interface, with the game's own rules: a paced
 // interstitial about a second of real time after it is asked for, rewarded videos only when one
 // is ready, an interstitial or a login retry on every return to the foreground, and splash
-// adverts at most every 10 seconds. Lives on its own object that survives scene loads.
+// adverts at most every 10 seconds (the pacing is the build's configuration, "advertPacing").
+// Lives on its own object that survives scene loads.
 class SDKManager : public engine::ComponentOf<SDKManager>, public IClientEventListener {
   public:
     static constexpr const char* kObjectName = "SDKManager";
     static constexpr double kLoginRetryDelay = 2.5;  // seconds of game time
-    static constexpr float kIntersDelay = 1.0f;      // seconds of real time
-    static constexpr int kSplashInterval = 10;       // whole seconds
 
     std::optional<engine::RoutineHandle> cor;
     bool IsAdOpen = true;
@@ -27,6 +26,8 @@ class SDKManager : public engine::ComponentOf<SDKManager>, public IClientEventLi
     bool IsShow = false;
     float offsetRealTime = 0;
     float lastRealTime = 0;
+    float intersDelay = 1.0f;  // seconds of real time from the request to the interstitial
+    int splashInterval = 10;   // whole seconds between two splash adverts
 
     static SDKManager* Instance();
 

@@ -33,7 +33,8 @@ constexpr int kSkins = 3;
 nlohmann::json Configuration(bool testBuild) {
     return {
         {"playerPrefs", {{"salt", 575885525}, {"derivationSalt", "09e3021d1bca4063b3b6c9dec0"}}},
-        {"version", {{"flavour", "xiaomi"}, {"test", testBuild}}}};
+        {"version", {{"flavour", "xiaomi"}, {"test", testBuild}}},
+        {"advertPacing", {{"interstitialDelaySeconds", 1.0}, {"splashIntervalSeconds", 10}}}};
 }
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {

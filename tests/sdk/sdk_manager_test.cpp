@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/config.h"
 #include "platform/input.h"
 #include "sdk/timer_tool.h"
 #include "sdk/u8sdk_callback.h"
@@ -27,6 +28,7 @@ class SDKManagerTest : public pipeball::testing::RecordingHostTest {
         TimerTool::IsHaveShowSplash = false;
         TimerTool::IsFirstShowInters = true;
         TimerTool::LastDateTime.reset();
+        engine::Config::LoadDefault();  // the pacing
         facade = SDKManager::Instance();
         FrameAfter(0.01);  // the facade starts and takes its first clock reading
         TakeHostRecords();
