@@ -1,6 +1,7 @@
 #include "autoplay/attract_watcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "autoplay/autoplay_bot.h"
 #include "autoplay/home_screen.h"
@@ -9,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "run/game_manager.h"
 #include "shell/c_utils.h"
 
 namespace autoplay {
@@ -20,8 +22,8 @@ constexpr int kGameScene = 1;
 
 void AttractWatcher::OnCreate() {
     // The store goes back once the demo's scene is gone and the fresh one is built, before any of
-    // its objects start: nothing the demo's last frame writes survives, and the fresh home screen
-    // starts from the player's own progress.
+    // its objects start: nothing the demo's last frame writes survives, nor the reload's own count
+    // of scene entries, and the fresh home screen starts from the player's progress.
     sceneLoaded_ = engine::SceneManager::SceneLoaded().Add(
         [this](engine::Scene&) {
             if (demo_ && demo_->ending) PutBack();
@@ -31,13 +33,14 @@ void AttractWatcher::OnCreate() {
 
 void AttractWatcher::OnDestroy() {
     engine::SceneManager::SceneLoaded().Remove(sceneLoaded_);
-    if (demo_) {
-        StopBot();
-        PutBack();
-    }
+    EndWithTheApp();
 }
 
 void AttractWatcher::OnAppQuit() {
+    EndWithTheApp();
+}
+
+void AttractWatcher::EndWithTheApp() {
     // Quitting during a demo quits from the home screen the player left.
     if (!demo_) return;
     StopBot();
@@ -47,8 +50,13 @@ void AttractWatcher::OnAppQuit() {
 void AttractWatcher::OnFrame() {
     if (!demo_) {
         WatchHomeScreen();
-    } else if (!demo_->ending && engine::Input::LastPlayerActivity() != demo_->activityBefore) {
+        return;
+    }
+    if (demo_->ending) return;
+    if (engine::Input::LastPlayerActivity() != demo_->activityBefore) {
         EndDemo();
+    } else {
+        GoHomeAfterTheRun();
     }
 }
 
@@ -65,10 +73,27 @@ void AttractWatcher::WatchHomeScreen() {
 
 void AttractWatcher::StartDemo() {
     engine::Log::Info("attract mode: demo started");
+    PreDemoState kept = PreDemoState::Keep();
     engine::SceneObject& bot = engine::SceneObject::Create(kDemoObjectName);
     engine::SceneObject::KeepAcrossScenes(&bot);
     bot.AddComponent<AutoplayBot>(AutoplayBot::Revives::Never);
-    demo_ = Demo{PreDemoState::Keep(), &bot, engine::Input::LastPlayerActivity()};
+    demo_ = Demo{std::move(kept), &bot, engine::Input::LastPlayerActivity(), false, std::nullopt};
+}
+
+void AttractWatcher::GoHomeAfterTheRun() {
+    const GameManager* game = GameManager::instance;
+    const bool over = game && game->State() == GameManager::GameState::PAUSED &&
+                      game->gameoverPanel && game->gameoverPanel->ActiveInHierarchy();
+    if (!over) {
+        demo_->overSince.reset();
+        return;
+    }
+    const double now = engine::Time::GameTime();
+    if (!demo_->overSince) demo_->overSince = now;
+    if (now - *demo_->overSince >= kGameOverSeconds) {
+        demo_->overSince.reset();
+        CUtils::LoadScene(kGameScene, false);
+    }
 }
 
 void AttractWatcher::StopBot() {

@@ -12,13 +12,18 @@ namespace autoplay {
 
 // The attract mode on its persistent object. When the home screen has been up for a while with
 // no hand on a device, it starts a demo: the autoplay bot plays from the home screen (never asking
-// for a rewarded video). The first touch of a key, the pointer, the wheel or a stick ends the demo
-// at once: the bot lets go, the store and the scroll speed are put back as they were, and the game
-// scene is reloaded, so the player lands on a fresh home screen and the touch clicks nothing.
+// for a rewarded video), and after each crash the demo goes home and plays again. The first touch
+// of a key, the pointer, the wheel or a stick ends the demo at once: the bot lets go, the store and
+// the scroll speed are put back as they were, and the game scene is reloaded, so the player lands
+// on a fresh home screen and the touch clicks nothing.
 class AttractWatcher : public engine::ComponentOf<AttractWatcher> {
   public:
     // Real seconds of an untouched home screen before a demo starts.
     static constexpr double kIdleSeconds = 20.0;
+    // Game seconds the game-over screen of a demo's run stays up before the demo goes home. The
+    // continue countdown runs out after four, and its end shows an interstitial advert, which a
+    // demo must not bring up for nobody: the demo goes home by a plain reload before that.
+    static constexpr double kGameOverSeconds = 2.5;
     static constexpr const char* kDemoObjectName = "AttractDemo";
 
     void OnCreate() override;
@@ -26,21 +31,23 @@ class AttractWatcher : public engine::ComponentOf<AttractWatcher> {
     void OnAppQuit() override;
     void OnDestroy() override;
 
-    bool DemoRunning() const { return demo_.has_value(); }
-
   private:
     struct Demo {
         PreDemoState kept;
         engine::Ref<engine::SceneObject> bot;
-        double activityBefore;  // the last player activity when it began
-        bool ending = false;    // the reload that ends it is pending
+        double activityBefore;            // the last player activity when it began
+        bool ending = false;              // the reload that ends it is pending
+        std::optional<double> overSince;  // game time its run's game-over screen came up
     };
 
     void WatchHomeScreen();
     void StartDemo();
+    void GoHomeAfterTheRun();
     // Stops the bot and lets go of its keys; the reload, or the app's end, follows.
     void StopBot();
     void EndDemo();
+    // The app ends during a demo: no reload, the progress goes straight back.
+    void EndWithTheApp();
     void PutBack();
 
     std::optional<Demo> demo_;

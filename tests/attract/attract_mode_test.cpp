@@ -202,23 +202,24 @@ TEST_F(AttractModeTest, ADemoNeverAsksForARewardedVideo) {
     IdleIntoADemo();
     Crash();
     ASSERT_TRUE(Shown("Canvas/ContinuePanel/Card/ReviveButton"));
-    ASSERT_TRUE(run.RunUntil([this] { return Game().IsPlaying(); }, 12.0));
+    ASSERT_TRUE(run.RunUntil([this] { return Game().IsPlaying(); }, 6.0));
     EXPECT_TRUE(DemoRunning());
     EXPECT_EQ(U8SDKInterface::Instance()->OnRewardVideo, nullptr);
     EXPECT_FALSE(Logged("显示激励视频"));
 }
 
-TEST_F(AttractModeTest, ADemoThatGoesHomePlaysOn) {
+TEST_F(AttractModeTest, AfterACrashTheDemoGoesHomeBeforeTheCountdownBringsAnInterstitial) {
     const std::string store = StoreBytes();
     IdleIntoADemo();
     Crash();
-    ASSERT_TRUE(run.RunUntil([this] { return Shown("Canvas/ContinuePanel/BackButton"); }, 6.0));
-    Click("Canvas/ContinuePanel/BackButton");
-    run.Frame();
+    ASSERT_TRUE(run.RunUntil([this] { return Shown("Canvas/HomePanel"); }, 3.0));
+    EXPECT_FALSE(Logged("显示插屏视频"));
     EXPECT_TRUE(DemoRunning());
-    ASSERT_TRUE(run.RunUntil([this] { return Game().IsPlaying(); }, 3.0));
     // Still the demo's own progress until the player comes back.
     EXPECT_NE(StoreBytes(), store);
+    ASSERT_TRUE(run.RunUntil([this] { return Game().IsPlaying(); }, 2.0));
+    run.RunFor(5.0);
+    EXPECT_FALSE(Logged("显示插屏视频"));
 }
 
 TEST_F(AttractModeTest, APanelOverTheHomeScreenIsNotIdle) {
