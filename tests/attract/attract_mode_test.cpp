@@ -49,18 +49,20 @@ void Noted(const std::function<void()>& feed) {
     Input::NotePlayerActivity();
 }
 
+std::function<void()> Fed(std::function<void()> feed) {
+    return [feed] { Noted(feed); };
+}
+
+// Away from every control of the home screen.
+constexpr engine::Vec2 kOpenSpot{360, 300};
+
 const Gesture kGestures[] = {
-    {"Key", [] { Noted([] { Input::SetKey(engine::Key::Right, true); }); },
-     [] { Noted([] { Input::SetKey(engine::Key::Right, false); }); }},
-    {"Pointer", [] { Noted([] {
-                         Input::SetPointer(true, {360, 300});
-                     }); },
-     [] { Noted([] {
-              Input::SetPointer(false, {360, 300});
-          }); }},
-    {"Wheel", [] { Noted([] { Input::AddScroll(1); }); }, [] {}},
-    {"Stick", [] { Noted([] { Input::SetStick(-0.8f); }); },
-     [] { Noted([] { Input::SetStick(0); }); }},
+    {"Key", Fed([] { Input::SetKey(engine::Key::Right, true); }),
+     Fed([] { Input::SetKey(engine::Key::Right, false); })},
+    {"Pointer", Fed([] { Input::SetPointer(true, kOpenSpot); }),
+     Fed([] { Input::SetPointer(false, kOpenSpot); })},
+    {"Wheel", Fed([] { Input::AddScroll(1); }), [] {}},
+    {"Stick", Fed([] { Input::SetStick(-0.8f); }), Fed([] { Input::SetStick(0); })},
 };
 
 class AttractModeTest : public GameSceneTest {
