@@ -61,6 +61,10 @@ bool ScriptPlayer::Click(const ScriptCommand& command) {
 
 bool ScriptPlayer::Run(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
+    // What a script does with the controls is what a player would do.
+    if (command.kind == Kind::Click || command.kind == Kind::Key || command.kind == Kind::Pointer) {
+        engine::Input::NotePlayerActivity();
+    }
     switch (command.kind) {
         case Kind::Click:
             return Click(command);

@@ -18,6 +18,7 @@ int RunWindow(const Options&) {
 
 #include "app/game_startup.h"
 #include "app/script_player.h"
+#include "autoplay/attract_mode.h"
 #include "platform/application.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/window.h"
@@ -75,6 +76,8 @@ int RunWindow(const Options& options) {
         engine::Log::Error(failure);
         return 1;
     }
+    // An idle home screen plays a demo, unless a bot or a script is already at the controls.
+    if (!options.autoplay && !script) EnableAttractMode();
     std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
     int status = 0;
     while (!engine::Application::QuitRequested() && window->PumpEvents()) {
