@@ -37,7 +37,7 @@ void Deliver(const Message& message) {
         const auto* method = component->FindMethod(message.method);
         if (!method) continue;
         handled = true;
-        Guarded(component->TypeName() + "." + message.method, [&] { (*method)(message.text); });
+        GuardedHook(*component, message.method, [&] { (*method)(message.text); });
     }
     if (!handled) {
         Log::Error("object \"" + message.object + "\" has no method \"" + message.method + "\"");

@@ -115,7 +115,7 @@ void DeliverContact(Collider& self, Collider& other) {
     for (auto& component : self.Object().Components()) listeners.push_back(component.get());
     for (Component* listener : listeners) {
         if (!other.Token()->alive || !self.Token()->alive) return;
-        Guarded(listener->TypeName() + ".OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
+        GuardedHook(*listener, "OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
     }
 }
 

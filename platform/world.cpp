@@ -19,17 +19,6 @@ std::string HookName(const Component& component, const char* hook) {
     return component.TypeName() + "." + hook;
 }
 
-// A hook through the guard. Its name is spelled out only when it fails: objects are made and
-// removed on most steps of a run, and naming every hook call cost more than the hooks did.
-template <typename F>
-void GuardedHook(const Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (...) {
-        LogFailure(HookName(component, hook), std::current_exception());
-    }
-}
-
 }  // namespace
 
 World& World::Get() {
@@ -281,11 +270,7 @@ void World::ForEachLive(const char* hookName, Hook hook) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = live_[i];
         if (!component || !component->started_) continue;
-        try {
-            hook(*component);
-        } catch (...) {
-            LogFailure(HookName(*component, hookName), std::current_exception());
-        }
+        GuardedHook(*component, hookName, [&] { hook(*component); });
     }
     --passDepth_;
     CompactLive();

@@ -153,7 +153,7 @@ void Press(Vec2 point) {
     s.dragging = false;
     if (!control) return;
     Input::CapturePointer();
-    Guarded(control->TypeName() + ".PointerDown", [&] { control->PointerDown(point); });
+    GuardedHook(*control, "PointerDown", [&] { control->PointerDown(point); });
 }
 
 void Drag(Vec2 point) {
@@ -171,7 +171,7 @@ void Drag(Vec2 point) {
     }
     if (s.dragging) {
         Vec2 delta = (point - s.lastPoint) / CanvasScaleOf(*control);
-        Guarded(control->TypeName() + ".PointerDrag", [&] { control->PointerDrag(delta); });
+        GuardedHook(*control, "PointerDrag", [&] { control->PointerDrag(delta); });
     }
     s.lastPoint = point;
 }
@@ -182,7 +182,7 @@ void Release(Vec2 point) {
     s.pressed = nullptr;
     if (!control) return;
     bool inside = !s.dragging && Ui::ControlAt(point) == control;
-    Guarded(control->TypeName() + ".Click", [&] { control->PointerUp(inside); });
+    GuardedHook(*control, "Click", [&] { control->PointerUp(inside); });
 }
 
 void Wheel(Vec2 point, float steps) {
