@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "run/pipe.h"
 #include "tests/attract/store_bytes.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ void PlayADemo() {
 class PreDemoStateTest : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pipeball-demo-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         engine::Log::SetQuiet(true);
         Pipe::MOVE_SPEED = 0.7f;
     }
@@ -45,7 +43,6 @@ class PreDemoStateTest : public testing::Test {
         Settings::OpenInMemory();
         Pipe::MOVE_SPEED = 0.5f;
         engine::Log::SetQuiet(false);
-        fs::remove_all(dir_);
     }
     // A store on its file with saved progress and one change not saved yet.
     void OpenPlayersStore() {
@@ -57,7 +54,8 @@ class PreDemoStateTest : public testing::Test {
     }
     fs::path File() const { return dir_ / "settings.json"; }
 
-    fs::path dir_;
+    TempDir scratch_;
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(PreDemoStateTest, NothingADemoDoesReachesTheFile) {

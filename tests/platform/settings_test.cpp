@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pipeball-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         engine::Log::SetQuiet(true);
         sink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
             (level == engine::Log::Level::Error ? errors_ : infos_).emplace_back(text);
@@ -45,7 +43,6 @@ class SettingsTest : public ::testing::Test {
         engine::Log::RemoveSink(sink_);
         engine::Log::SetQuiet(false);
         Settings::OpenInMemory();
-        fs::remove_all(dir_);
     }
 
     fs::path File() const { return dir_ / "settings.json"; }
@@ -61,7 +58,8 @@ class SettingsTest : public ::testing::Test {
         return found;
     }
 
-    fs::path dir_;
+    TempDir scratch_;
+    const fs::path dir_ = scratch_.Path();
     int sink_ = 0;
     std::vector<std::string> errors_;
     std::vector<std::string> infos_;
@@ -186,7 +184,6 @@ TEST_F(SettingsTest, FilesWithTheWrongShapeCountAsDamaged) {
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
-        fs::remove_all(dir_);
         fs::create_directories(dir_);
         errors_.clear();
         WriteFile(File(), text);
@@ -194,6 +191,7 @@ TEST_F(SettingsTest, FilesWithTheWrongShapeCountAsDamaged) {
         EXPECT_TRUE(Settings::Keys().empty());
         EXPECT_EQ(DamagedCopies().size(), 1u);
         EXPECT_EQ(errors_.size(), 1u);
+        fs::remove_all(dir_);
     }
 }
 

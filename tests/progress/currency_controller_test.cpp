@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 #include "tests/progress/scrambled_store_test.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -79,10 +80,8 @@ TEST_F(CurrencyControllerTest, CreditsAreNotCheckedAndWrapAt32Bits) {
 }
 
 TEST_F(CurrencyControllerTest, EveryChangeReachesTheFileAtOnce) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "pipeball-balance-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
+    TempDir scratch;
+    const std::filesystem::path& dir = scratch.Path();
     for (auto change :
          {+[] { CurrencyController::SetBalance(7); }, +[] { CurrencyController::CreditBalance(3); },
           +[] { CurrencyController::DebitBalance(4); }}) {
@@ -95,7 +94,6 @@ TEST_F(CurrencyControllerTest, EveryChangeReachesTheFileAtOnce) {
         EXPECT_EQ(CurrencyController::GetBalance(), after);
     }
     Settings::OpenInMemory();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 #include "tests/progress/scrambled_store_test.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -29,15 +30,11 @@ class PrefsCommandTest : public ScrambledStoreTest {
   protected:
     void SetUp() override {
         ScrambledStoreTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "pipeball-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         Settings::Open(dir_);
     }
 
     void TearDown() override {
         Settings::OpenInMemory();
-        fs::remove_all(dir_);
         ScrambledStoreTest::TearDown();
     }
 
@@ -48,7 +45,8 @@ class PrefsCommandTest : public ScrambledStoreTest {
         return {status, out.str(), err.str()};
     }
 
-    fs::path dir_;
+    TempDir scratch_;
+    const fs::path dir_ = scratch_.Path();
 };
 
 // Written by Node's crypto for "coins" = 50 under the test salts (fixtures/stored_values.json).
