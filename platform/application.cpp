@@ -9,8 +9,15 @@
 namespace engine {
 namespace {
 
+#ifdef __ANDROID__
+constexpr Platform kBuildPlatform = Platform::Android;
+#else
+constexpr Platform kBuildPlatform = Platform::Desktop;
+#endif
+
 struct AppState {
     std::mutex mutex;
+    Platform platform = kBuildPlatform;
     std::vector<bool> postedPauses;
     bool postedQuit = false;
     bool quitRequested = false;
@@ -25,6 +32,13 @@ AppState& State() {
 }
 
 }  // namespace
+
+Platform Application::GetPlatform() {
+    return State().platform;
+}
+void Application::SetPlatform(Platform platform) {
+    State().platform = platform;
+}
 
 void Application::Quit() {
     State().quitRequested = true;
@@ -90,6 +104,7 @@ void Application::Reset() {
     State().postedQuit = false;
     State().quitRequested = false;
     State().paused = false;
+    State().platform = kBuildPlatform;
 }
 
 }  // namespace engine

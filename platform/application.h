@@ -6,10 +6,18 @@
 
 namespace engine {
 
+// Where the app runs. Some rules of the game hold only on a phone (the back key asks the channel
+// SDK to exit).
+enum class Platform { Desktop, Android };
+
 // The app as a whole: quitting, the pause/resume of going to the background, the data directory
 // and opening web addresses.
 class Application {
   public:
+    // The build's platform; tests may play another.
+    static Platform GetPlatform();
+    static void SetPlatform(Platform platform);
+
     // Main thread: ends the loop after the current frame; OnAppQuit runs for every component.
     static void Quit();
     static bool QuitRequested();

@@ -1,5 +1,6 @@
 #include "sdk/sdk_manager.h"
 
+#include "platform/application.h"
 #include "platform/config.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -20,10 +21,9 @@ ClientEventManager& Events() {
     return *GlobalObject<ClientEventManager>::Instance();
 }
 
-// The game runs as the Android build whenever it talks to a Java side; otherwise it runs as in
-// the editor, where the back and home keys are left alone.
+// On the desktop the back and home keys are left alone, even with a Java side to talk to.
 bool RunsOnAndroid() {
-    return JavaSideReady();
+    return engine::Application::GetPlatform() == engine::Platform::Android;
 }
 
 }  // namespace

@@ -218,11 +218,12 @@ TEST_F(SDKManagerTest, BackAndHomeKeysAskTheChannelToExitOnlyOnAndroid) {
         engine::Input::SetKey(engine::Key::Home, false);
         FrameAfter(0.01);
     };
+    engine::Application::SetPlatform(engine::Platform::Android);
     pressBoth();
     EXPECT_EQ(TakeHostRecords(), exit + "\n" + exit);
-    SetJavaSideReady(false);
+    engine::Application::SetPlatform(engine::Platform::Desktop);
     pressBoth();
-    EXPECT_EQ(TakeHostRecords(), "");
+    EXPECT_EQ(TakeHostRecords(), "") << "the desktop host leaves the keys alone, Java side or not";
 }
 
 TEST_F(SDKManagerTest, OneFacadeOnItsOwnObjectThatSurvivesSceneLoads) {
