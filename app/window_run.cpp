@@ -37,14 +37,23 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     return window;
 }
 
-// Sound is part of the game, but a machine without an audio device still plays it silently.
-std::unique_ptr<engine::desktop::MixerAudio> OpenAudio() {
-    std::string error;
-    auto audio = engine::desktop::MixerAudio::Open(error);
-    if (!audio) engine::Log::Error("no sound: " + error);
-    engine::AudioDevice::Set(audio.get());
-    return audio;
-}
+// The engine's audio device for as long as it lives. Sound is part of the game, but a machine
+// without an audio device still plays it, silently.
+class GameAudio {
+  public:
+    GameAudio() {
+        std::string error;
+        mixer_ = engine::desktop::MixerAudio::Open(error);
+        if (!mixer_) engine::Log::Error("no sound: " + error);
+        engine::AudioDevice::Set(mixer_.get());
+    }
+    ~GameAudio() { engine::AudioDevice::Set(nullptr); }
+    GameAudio(const GameAudio&) = delete;
+    GameAudio& operator=(const GameAudio&) = delete;
+
+  private:
+    std::unique_ptr<engine::desktop::MixerAudio> mixer_;
+};
 
 }  // namespace
 
@@ -71,7 +80,7 @@ int RunWindow(const Options& options) {
                   << "; without a window try: " << engine::desktop::kHeadlessDemoCommand << "\n";
         return 1;
     }
-    auto audio = OpenAudio();
+    GameAudio audio;
     if (std::string failure = OpenScenes(options); !failure.empty()) {
         engine::Log::Error(failure);
         return 1;
@@ -95,7 +104,6 @@ int RunWindow(const Options& options) {
         }
     }
     StopGame(options);
-    engine::AudioDevice::Set(nullptr);
     return status;
 }
 
