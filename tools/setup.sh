@@ -3,7 +3,9 @@
 # Installs them when run as root; otherwise names the command to run.
 set -euo pipefail
 
+# Extra packages for one tool may follow on the command line (tools/fuzz.sh adds clang's).
 packages=(
+    "$@"
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fontconfig libfontconfig-dev fonts-wqy-microhei
     libglm-dev libssl-dev nlohmann-json3-dev
@@ -11,10 +13,6 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri time
 )
-if [[ "${1:-}" == "--print" ]]; then
-    echo "${packages[*]}"
-    exit 0
-fi
 
 missing=()
 for p in "${packages[@]}"; do
