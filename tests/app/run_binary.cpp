@@ -1,5 +1,7 @@
 #include "tests/app/run_binary.h"
 
+#include "tests/support/files.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,15 +13,6 @@
 #include <stdexcept>
 
 extern char** environ;
-
-namespace {
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-}  // namespace
 
 BinaryResult RunBinary(const std::vector<std::string>& args) {
     TempDir capture;
@@ -41,6 +34,6 @@ BinaryResult RunBinary(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadAll(outPath),
-            ReadAll(errPath)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(outPath),
+            ReadFile(errPath)};
 }

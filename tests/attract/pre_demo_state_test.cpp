@@ -10,19 +10,13 @@
 #include "platform/settings.h"
 #include "run/pipe.h"
 #include "tests/attract/store_bytes.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Settings;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // What a demo does to the progress: a best score, rubies, a key of its own, a save.
 void PlayADemo() {

@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "scenes/palette.h"
 #include "scenes/scenes.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -110,10 +111,7 @@ class GameWindowTest : public testing::Test {
         int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    std::string Output() const {
-        std::ifstream in(dir / "out.txt");
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Output() const { return ReadFile(dir / "out.txt"); }
     Pixels Shot(const std::string& name) const { return Pixels::LoadPicture(dir / name); }
 
     std::filesystem::path dir;

@@ -3,10 +3,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "tests/support/files.h"
 
 // A fresh directory under the system's temporary folder, removed with everything in it when the
 // object goes: tests never touch the real data directory.
@@ -30,7 +31,7 @@ class TempDir {
 
     std::filesystem::path Write(const std::string& name, const std::string& content) const {
         auto path = path_ / name;
-        std::ofstream(path, std::ios::binary) << content;
+        WriteFile(path, content);
         return path;
     }
 
