@@ -17,6 +17,8 @@ void BuildCamera(engine::Scene& scene, const SceneMaterials& materials) {
     auto& camera = object.AddComponent<engine::Camera>();
     camera.fieldOfView = kCameraFieldOfView;
     camera.backgroundColor = materials.skies.front();
+    camera.fogStart = kFogStart;
+    camera.fogEnd = kFogEnd;
 }
 
 engine::Ref<Player> BuildBall(engine::Scene& scene, const SceneMaterials& materials,
