@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine::desktop {
@@ -23,6 +24,8 @@ struct WindowOptions {
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
     std::string title;
+    // Where the screenshot key saves its pictures; empty means the data directory.
+    std::filesystem::path screenshotDir;
 };
 
 }  // namespace engine::desktop
