@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -106,5 +107,9 @@ void Application::Reset() {
     State().paused = false;
     State().platform = kBuildPlatform;
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Application::Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/guard.h"
+#include "platform/process_state.h"
 
 namespace engine {
 namespace {
@@ -204,5 +205,9 @@ int Physics::ColliderCount() {
 void Physics::Reset() {
     State() = PhysicsState{};
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Physics::Reset(); }};
+}  // namespace
 
 }  // namespace engine
