@@ -21,6 +21,7 @@ int RunWindow(const Options&) {
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -55,6 +56,18 @@ class GameAudio {
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
 };
 
+// The desktop's own handler for web addresses (the store page), for as long as the window runs.
+class DesktopUrls {
+  public:
+    DesktopUrls() { engine::Application::SetUrlOpener(&opener_); }
+    ~DesktopUrls() { engine::Application::SetUrlOpener(nullptr); }
+    DesktopUrls(const DesktopUrls&) = delete;
+    DesktopUrls& operator=(const DesktopUrls&) = delete;
+
+  private:
+    engine::desktop::SdlUrlOpener opener_;
+};
+
 }  // namespace
 
 int RunWindow(const Options& options) {
@@ -81,6 +94,7 @@ int RunWindow(const Options& options) {
         return 1;
     }
     GameAudio audio;
+    DesktopUrls urls;
     if (std::string failure = OpenScenes(options); !failure.empty()) {
         engine::Log::Error(failure);
         return 1;
