@@ -1,6 +1,8 @@
 #include "scenes/screen_fader_object.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/animator.h"
 #include "platform/ui/canvas.h"
@@ -13,18 +15,29 @@ namespace {
 // Above every screen and dialog of the game.
 constexpr int kOverEverything = 1000;
 
-void SetCover(engine::SceneObject& object, float opacity) {
-    object.GetComponent<engine::Image>()->color.a = opacity;
+// A state that covers the screen with an opacity that follows its clip's time (0..1).
+engine::AnimatorController::State Cover(std::string name, float length, float (*opacity)(float),
+                                        std::string next) {
+    engine::AnimatorController::State state;
+    state.name = std::move(name);
+    state.length = length;
+    state.sample = [opacity](engine::SceneObject& o, float t) {
+        o.GetComponent<engine::Image>()->color.a = opacity(t);
+    };
+    state.next = std::move(next);
+    return state;
 }
 
 std::shared_ptr<const engine::AnimatorController> Fades() {
     auto fades = std::make_shared<engine::AnimatorController>();
+    const float duration = ScreenFader::DURATION;
     fades->states = {
-        {"Idle", 0, [](engine::SceneObject& o, float) { SetCover(o, 0); }, ""},
-        {"ScreenFader_Out", ScreenFader::DURATION,
-         [](engine::SceneObject& o, float t) { SetCover(o, t); }, ""},
-        {"ScreenFader_In", ScreenFader::DURATION,
-         [](engine::SceneObject& o, float t) { SetCover(o, 1 - t); }, "Idle"},
+        Cover(
+            "Idle", 0, [](float) { return 0.0f; }, ""),
+        Cover(
+            "ScreenFader_Out", duration, [](float t) { return t; }, ""),
+        Cover(
+            "ScreenFader_In", duration, [](float t) { return 1 - t; }, "Idle"),
     };
     fades->transitions = {{"", "fade_out", "ScreenFader_Out"}, {"", "fade_in", "ScreenFader_In"}};
     return fades;
