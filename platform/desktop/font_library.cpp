@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/startup_trace.h"
 
 namespace engine::desktop {
 namespace {
@@ -78,6 +79,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
+    StartupPhase phase("fonts and labels");
     TTF_Font* font = TTF_OpenFontIndex(file_.c_str(), pixelSize, faceIndex_);
     if (!font) {
         Log::Error("font " + file_ + " cannot be opened at " + std::to_string(pixelSize) +
