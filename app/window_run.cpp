@@ -2,11 +2,17 @@
 
 #include <iostream>
 
+namespace {
+
+// What to run when there is no window to play in.
+constexpr const char* kHeadlessDemoCommand = "pipeball --headless --autoplay --seconds 60";
+
+}  // namespace
+
 #ifndef PIPEBALL_HAVE_DESKTOP
 
 int RunWindow(const Options&) {
-    std::cerr << "pipeball: this build has no window; try: pipeball --headless --autoplay "
-                 "--seconds 60\n";
+    std::cerr << "pipeball: this build has no window; try: " << kHeadlessDemoCommand << "\n";
     return 1;
 }
 
@@ -37,6 +43,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
+    window.title = "pipeball";
     return window;
 }
 
@@ -102,8 +109,8 @@ int RunWindow(const Options& commandLine) {
         java.wait();
     }
     if (!window) {
-        std::cerr << "pipeball: " << error
-                  << "; without a window try: " << engine::desktop::kHeadlessDemoCommand << "\n";
+        std::cerr << "pipeball: " << error << "; without a window try: " << kHeadlessDemoCommand
+                  << "\n";
         return 1;
     }
     GameAudio audio;
