@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/desktop/text_layout.h"
+#include "platform/startup_trace.h"
 
 namespace engine::desktop {
 namespace {
@@ -55,17 +56,6 @@ SDL_Surface* RenderLine(TTF_Font* font, const std::string& line) {
     return TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
 }
 
-// A bold line: the plain glyphs blended into their stroke, so every stroke is thicker alike.
-void FillStroke(SDL_Surface* stroke, TTF_Font* plain, int pixelSize, const std::string& line) {
-    SDL_Surface* fill = plain ? RenderLine(plain, line) : nullptr;
-    if (!fill) return;
-    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-    int offset = BoldStroke(pixelSize);
-    SDL_Rect at{offset, offset, fill->w, fill->h};
-    SDL_BlitSurface(fill, nullptr, stroke, &at);
-    SDL_FreeSurface(fill);
-}
-
 }  // namespace
 
 TextRenderer::~TextRenderer() {
@@ -78,6 +68,7 @@ const TextRenderer::Lines& TextRenderer::LinesOf(const Text& text, TTF_Font* fon
                       std::to_string(static_cast<int>(maxWidth)) + "|" + text.text;
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
+        StartupPhase phase("fonts and labels");
         Lines laid;
         laid.lines = BreakLines(text.text, std::floor(maxWidth), text.wrap,
                                 [font](std::string_view piece) { return Measure(font, piece); });
@@ -93,9 +84,9 @@ const Texture& TextRenderer::Rasterise(TTF_Font* font, int pixelSize, bool bold,
     std::string key = FontKey(pixelSize, bold) + line;
     auto it = rendered_.find(key);
     if (it == rendered_.end()) {
+        StartupPhase phase("fonts and labels");
         Rendered entry;
         if (SDL_Surface* surface = RenderLine(font, line)) {
-            if (bold) FillStroke(surface, fonts_.Get(pixelSize, false), pixelSize, line);
             entry.texture = UploadSurface(surface, false);
             SDL_FreeSurface(surface);
         }
