@@ -41,6 +41,13 @@ void ParseWindowSize(const std::string& text, Options& options) {
     options.windowSizeGiven = true;
 }
 
+// An empty path would silently mean the default one: a script with an unset variable must not
+// play on the player's real progress.
+std::filesystem::path NonEmptyPath(const std::string& option, const std::string& text) {
+    if (text.empty()) throw UsageError("option " + option + " needs a path, not an empty text");
+    return text;
+}
+
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::filesystem::path(xdg) / "pipeball";
@@ -63,9 +70,9 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              if (frames <= 0) throw UsageError("option --frames needs a positive count");
              o.frames = frames;
          }},
-        {"--script", [](Options& o, auto&, auto& v) { o.script = v; }},
+        {"--script", [](Options& o, auto& n, auto& v) { o.script = NonEmptyPath(n, v); }},
         {"--window", [](Options& o, auto&, auto& v) { ParseWindowSize(v, o); }},
-        {"--data-dir", [](Options& o, auto&, auto& v) { o.dataDir = v; }},
+        {"--data-dir", [](Options& o, auto& n, auto& v) { o.dataDir = NonEmptyPath(n, v); }},
         {"--seed",
          [](Options& o, auto& n, auto& v) {
              o.seed = ParseNumber<std::uint32_t>(n, v);

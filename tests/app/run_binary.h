@@ -14,3 +14,20 @@ struct BinaryResult {
 };
 
 BinaryResult RunBinary(const std::vector<std::string>& args);
+
+// The executable running in the background, for tests that act on it while it runs.
+class RunningBinary {
+  public:
+    explicit RunningBinary(const std::vector<std::string>& args);
+    ~RunningBinary();  // kills it when it was not waited for
+    RunningBinary(const RunningBinary&) = delete;
+    RunningBinary& operator=(const RunningBinary&) = delete;
+
+    void Signal(int signal) const;
+    // Waits for it to end.
+    BinaryResult Wait();
+
+  private:
+    TempDir capture_;
+    int pid_ = -1;
+};
