@@ -61,7 +61,7 @@ TEST_F(InstanceTest, ASecondGameOrAPrefsWriteOnADirectoryInUseIsRefused) {
 
     const BinaryResult read = RunBinary(Prefs({"dump"}));
     EXPECT_EQ(read.status, 0) << read.err;
-    EXPECT_TRUE(Contains(read.out, "best_score")) << read.out;
+    EXPECT_TRUE(Contains(read.out, "numof_enter_scene_Main")) << read.out;
 
     game->Signal(SIGTERM);
     EXPECT_EQ(game->Wait().status, 0);
