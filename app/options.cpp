@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <sstream>
+
+#include "app/desktop_places.h"
 
 namespace {
 
@@ -46,16 +47,6 @@ void ParseWindowSize(const std::string& text, Options& options) {
 std::filesystem::path NonEmptyPath(const std::string& option, const std::string& text) {
     if (text.empty()) throw UsageError("option " + option + " needs a path, not an empty text");
     return text;
-}
-
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "pipeball";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local/share/pipeball";
-    }
-    return std::filesystem::current_path() / "pipeball-data";
 }
 
 // One option of the command line: what it is called, what its value is called (empty for a
@@ -151,7 +142,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (prefs && options.mode == Options::Mode::Window) options.mode = Options::Mode::Prefs;
-    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (options.dataDir.empty()) options.dataDir = desktop_places::DataDir();
     if (options.frames && options.mode == Options::Mode::Headless) {
         throw UsageError("option --frames counts presented frames: use --seconds with --headless");
     }

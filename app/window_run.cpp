@@ -2,11 +2,17 @@
 
 #include <iostream>
 
+namespace {
+
+// What to run when there is no window to play in.
+constexpr const char* kHeadlessDemoCommand = "pipeball --headless --autoplay --seconds 60";
+
+}  // namespace
+
 #ifndef PIPEBALL_HAVE_DESKTOP
 
 int RunWindow(const Options&) {
-    std::cerr << "pipeball: this build has no window; try: pipeball --headless --autoplay "
-                 "--seconds 60\n";
+    std::cerr << "pipeball: this build has no window; try: " << kHeadlessDemoCommand << "\n";
     return 1;
 }
 
@@ -16,6 +22,7 @@ int RunWindow(const Options&) {
 #include <memory>
 #include <optional>
 
+#include "app/desktop_places.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
 #include "autoplay/attract_mode.h"
@@ -30,10 +37,12 @@ namespace {
 
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
+    window.screenshotDir = desktop_places::PicturesDir();
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
+    window.title = "pipeball";
     return window;
 }
 
@@ -55,9 +64,20 @@ class GameAudio {
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
 };
 
+// Started from the desktop's menu, the game has nobody reading its standard error: it keeps
+// its log where the desktop keeps such state instead.
+Options WithDesktopLog(Options options) {
+    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return options;
+    options.logFile = desktop_places::StateLogFile();
+    std::error_code error;
+    std::filesystem::create_directories(options.logFile.parent_path(), error);
+    return options;
+}
+
 }  // namespace
 
-int RunWindow(const Options& options) {
+int RunWindow(const Options& commandLine) {
+    const Options options = WithDesktopLog(commandLine);
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {
@@ -76,8 +96,8 @@ int RunWindow(const Options& options) {
     window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
     java.wait();
     if (!window) {
-        std::cerr << "pipeball: " << error
-                  << "; without a window try: " << engine::desktop::kHeadlessDemoCommand << "\n";
+        std::cerr << "pipeball: " << error << "; without a window try: " << kHeadlessDemoCommand
+                  << "\n";
         return 1;
     }
     GameAudio audio;

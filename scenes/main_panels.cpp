@@ -5,6 +5,7 @@
 
 #include "platform/ui/canvas.h"
 #include "run/timer_text.h"
+#include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
 #include "shell/my_button.h"
@@ -120,17 +121,6 @@ void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
              "PauseGame");
 }
 
-void BuildPause(const Wiring& w, engine::SceneObject& canvas) {
-    engine::SceneObject& pause = Modal(w.scene, canvas, "PausePanel");
-    w.controller.pausePanel = pause;
-    engine::SceneObject& card = Card(w.scene, pause, {0, 0}, {560, 560});
-    Title(w.scene, card, "暂停", 170);
-    w.Button(card, "ResumeButton", "继续游戏", colors::kPrimary,
-             Place::Centered({0, 20}, {420, 120}), &GameManager::ResumeGame, "ResumeGame");
-    w.Button(card, "HomeButton", "返回主页", colors::kQuiet, Place::Centered({0, -140}, {420, 110}),
-             &GameManager::GoToHome, "GoToHome");
-}
-
 void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
     engine::Scene& scene = w.scene;
     engine::SceneObject& over = Modal(scene, canvas, "GameOverPanel");
@@ -230,10 +220,10 @@ void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& 
     BuildHome(wiring, canvas);
     BuildGameOver(wiring, canvas);
     BuildContinue(wiring, canvas);
-    BuildPause(wiring, canvas);
     BuildSettings(wiring, canvas);
     BuildShop(wiring, canvas);
     BuildEvaluation(wiring, canvas);
+    BuildDialogs(scene, canvas, controller);
 }
 
 }  // namespace scenes

@@ -27,7 +27,7 @@ namespace engine::desktop {
 class Window {
   public:
     // Opens the window; null with a one-line reason in `error` when it cannot (no display, no
-    // OpenGL 3.3, no font for Chinese). The caller names kHeadlessDemoCommand after it.
+    // OpenGL 3.3, no font for Chinese). The caller says what to run instead.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
     ~Window();
     Window(const Window&) = delete;
@@ -64,6 +64,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool pauseWhenInactive_ = true;
+    std::filesystem::path screenshotDir_;
     bool minimised_ = false;
     bool focused_ = true;
     bool closed_ = false;

@@ -59,11 +59,16 @@ TEST_F(CliTest, VersionAndHelpPrintToStandardOutputAndExitZero) {
     BinaryResult help = RunBinary({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: pipeball")) << help.out;
-    // Every option and prefs command the README teaches is explained by --help too.
+    // Every option and prefs command the README teaches players is explained by --help too.
     const std::string readme = ReadFile(PIPEBALL_README);
+    const std::size_t playing = readme.find("## Playing");
+    ASSERT_NE(playing, std::string::npos);
+    const std::string taughtText =
+        readme.substr(playing, readme.find("\n## ", playing + 1) - playing);
     std::set<std::string> taught;
     const std::regex option("--[a-z][a-z-]+");
-    for (std::sregex_iterator it(readme.begin(), readme.end(), option), end; it != end; ++it) {
+    for (std::sregex_iterator it(taughtText.begin(), taughtText.end(), option), end; it != end;
+         ++it) {
         taught.insert(it->str());
     }
     for (const char* command :

@@ -7,30 +7,46 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
 namespace {
 
-int Spawn(const std::vector<std::string>& args, const std::filesystem::path& capture) {
+std::vector<char*> EnvironmentWithout(const std::vector<std::string>& unset) {
+    std::vector<char*> kept;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        const std::string_view name = text.substr(0, text.find('='));
+        if (std::find(unset.begin(), unset.end(), name) == unset.end()) kept.push_back(*entry);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
+// Starts the program with its output going to files in `capture`.
+int Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+          const std::vector<std::string>& unset, const std::filesystem::path& capture) {
     auto outPath = capture / "out";
     auto errPath = capture / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
-    std::vector<std::string> argv = {PIPEBALL_BINARY};
+    std::vector<std::string> argv = {program.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (auto& arg : argv) raw.push_back(arg.data());
     raw.push_back(nullptr);
+    std::vector<char*> environment = EnvironmentWithout(unset);
     pid_t pid;
-    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ) != 0) {
+    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environment.data()) != 0) {
         throw std::runtime_error("cannot start " + argv[0]);
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -46,13 +62,18 @@ BinaryResult Collect(int pid, const std::filesystem::path& capture) {
 
 }  // namespace
 
-BinaryResult RunBinary(const std::vector<std::string>& args) {
+BinaryResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                        const std::vector<std::string>& unset) {
     TempDir capture;
-    return Collect(Spawn(args, capture.Path()), capture.Path());
+    return Collect(Spawn(program, args, unset, capture.Path()), capture.Path());
+}
+
+BinaryResult RunBinary(const std::vector<std::string>& args) {
+    return RunProgram(PIPEBALL_BINARY, args);
 }
 
 RunningBinary::RunningBinary(const std::vector<std::string>& args)
-    : pid_(Spawn(args, capture_.Path())) {}
+    : pid_(Spawn(PIPEBALL_BINARY, args, {}, capture_.Path())) {}
 
 RunningBinary::~RunningBinary() {
     if (pid_ < 0) return;
