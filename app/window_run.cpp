@@ -28,9 +28,11 @@ int RunWindow(const Options&) {
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/startup_trace.h"
 #include "platform/time.h"
 
 namespace {
@@ -51,6 +53,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
 class GameAudio {
   public:
     GameAudio() {
+        engine::StartupPhase phase("sounds");
         std::string error;
         mixer_ = engine::desktop::MixerAudio::Open(error);
         if (!mixer_) engine::Log::Error("no sound: " + error);
@@ -62,6 +65,23 @@ class GameAudio {
 
   private:
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
+};
+
+std::string OpenScenesTraced(const Options& options) {
+    engine::StartupPhase phase("scene");
+    return OpenScenes(options);
+}
+
+// The desktop's own handler for web addresses (the store page), for as long as the window runs.
+class DesktopUrls {
+  public:
+    DesktopUrls() { engine::Application::SetUrlOpener(&opener_); }
+    ~DesktopUrls() { engine::Application::SetUrlOpener(nullptr); }
+    DesktopUrls(const DesktopUrls&) = delete;
+    DesktopUrls& operator=(const DesktopUrls&) = delete;
+
+  private:
+    engine::desktop::SdlUrlOpener opener_;
 };
 
 // Started from the desktop's menu, the game has nobody reading its standard error: it keeps
@@ -91,17 +111,24 @@ int RunWindow(const Options& commandLine) {
         return 1;
     }
     // The JVM takes about as long to start as the window takes to open: do both at once.
-    auto java = std::async(std::launch::async, [&options] { StartJavaSide(options); });
+    auto java = std::async(std::launch::async, [&options] {
+        engine::StartupPhase phase("JVM");
+        StartJavaSide(options);
+    });
     std::string error;
     window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
-    java.wait();
+    {
+        engine::StartupPhase phase("waiting for JVM");
+        java.wait();
+    }
     if (!window) {
         std::cerr << "pipeball: " << error << "; without a window try: " << kHeadlessDemoCommand
                   << "\n";
         return 1;
     }
     GameAudio audio;
-    if (std::string failure = OpenScenes(options); !failure.empty()) {
+    DesktopUrls urls;
+    if (std::string failure = OpenScenesTraced(options); !failure.empty()) {
         engine::Log::Error(failure);
         return 1;
     }
@@ -116,7 +143,10 @@ int RunWindow(const Options& commandLine) {
             status = 1;
             break;
         }
-        engine::Engine::RunFrame();
+        {
+            engine::StartupPhase phase("scene");
+            engine::Engine::RunFrame();
+        }
         window->Draw();
         if (options.frames &&
             window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {
