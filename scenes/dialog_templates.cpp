@@ -46,8 +46,8 @@ std::shared_ptr<const AnimationClip> HideClip() {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "hide";
     clip->bindings = {
-        {"", AnimatedProperty::Alpha, {{{0.0f, 1.0f}, {0.2f, 0.0f, Ease::InQuad}}}},
-        {kCard, AnimatedProperty::Scale, {{{0.0f, 1.0f}, {0.2f, 0.75f, Ease::InQuad}}}},
+        {"", AnimatedProperty::Alpha, {{{0.0f, 1.0f}, {0.2f, 0.0f, Ease::OutQuad}}}},
+        {kCard, AnimatedProperty::Scale, {{{0.0f, 1.0f}, {0.2f, 0.75f, Ease::OutQuad}}}},
     };
     return clip;
 }
