@@ -2,11 +2,17 @@
 
 #include <iostream>
 
+namespace {
+
+// What to run when there is no window to play in.
+constexpr const char* kHeadlessDemoCommand = "pipeball --headless --autoplay --seconds 60";
+
+}  // namespace
+
 #ifndef PIPEBALL_HAVE_DESKTOP
 
 int RunWindow(const Options&) {
-    std::cerr << "pipeball: this build has no window; try: pipeball --headless --autoplay "
-                 "--seconds 60\n";
+    std::cerr << "pipeball: this build has no window; try: " << kHeadlessDemoCommand << "\n";
     return 1;
 }
 
@@ -36,6 +42,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
+    window.title = "pipeball";
     return window;
 }
 
@@ -89,8 +96,8 @@ int RunWindow(const Options& commandLine) {
     window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
     java.wait();
     if (!window) {
-        std::cerr << "pipeball: " << error
-                  << "; without a window try: " << engine::desktop::kHeadlessDemoCommand << "\n";
+        std::cerr << "pipeball: " << error << "; without a window try: " << kHeadlessDemoCommand
+                  << "\n";
         return 1;
     }
     GameAudio audio;

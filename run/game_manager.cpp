@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flavour/version.h"
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -14,7 +15,6 @@
 #include "run/timer.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_interface.h"
-#include "sdk/version.h"
 #include "shell/c_utils.h"
 #include "shell/client_event_manager.h"
 #include "shell/dialog_controller.h"

@@ -30,7 +30,7 @@ void SceneRenderer::SetUpFrame(const Camera& camera, int width, int height) {
     program_.Set("uCameraPosition", eye.Position());
     program_.Set("uLightDirection", glm::normalize(eye.Rotation() * kLightFromCamera));
     program_.Set("uFogColor", Vec3(camera.backgroundColor));
-    program_.Set("uFogRange", Vec2(kFogStart, kFogEnd));
+    program_.Set("uFogRange", Vec2(camera.fogStart, camera.fogEnd));
     program_.Set("uTexture", 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::Enable(GL_DEPTH_TEST);

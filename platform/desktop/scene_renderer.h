@@ -15,11 +15,6 @@ namespace engine::desktop {
 // opaque first and blended surfaces after them.
 class SceneRenderer {
   public:
-    // Distances from the camera over which surfaces fade into the background colour; the track
-    // reaches about a hundred units ahead of the camera.
-    static constexpr float kFogStart = 35.0f;
-    static constexpr float kFogEnd = 95.0f;
-
     explicit SceneRenderer(PictureCache& pictures) : pictures_(pictures) {}
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
