@@ -1,10 +1,12 @@
 #include "platform/application.h"
 
+#include <cstring>
 #include <mutex>
 #include <optional>
 
 #include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/quit_signals.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -68,6 +70,10 @@ void Application::ApplyPosted() {
         State().postedQuit = false;
     }
     for (bool paused : pauses) SetPaused(paused);
+    if (int signal = QuitSignals::Take()) {
+        Log::Info(std::string(strsignal(signal)) + ": quitting");
+        quit = true;
+    }
     if (quit) Quit();
 }
 
