@@ -5,6 +5,7 @@
 
 #include "platform/state_dump.h"
 #include "progress/currency_controller.h"
+#include "progress/screen_dump.h"
 #include "progress/utils.h"
 #include "run/brick.h"
 #include "run/fragments.h"
@@ -45,4 +46,5 @@ void RegisterRunDump() {
     StateDump::Register("bricks", OfRun(LiveUnder<Brick>));
     StateDump::Register("rubies", OfRun(LiveUnder<::Ruby>));
     StateDump::Register("fragments", [] { return Json(Fragments::LiveCount()); });
+    screen_dump::Register();
 }
