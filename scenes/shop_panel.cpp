@@ -21,11 +21,13 @@ using ui::Place;
 inline constexpr engine::Color kCellFace = palette::Hex(0xEEF1F8);
 inline constexpr engine::Color kLockShade = palette::Hex(0x1B1D33, 0.62f);
 inline constexpr engine::Color kTabIdle = palette::Hex(0xC9D2E3);
+// Opaque: the home screen's title would show through the lists.
+inline constexpr engine::Color kShopCard = palette::Hex(0xF7F8FC);
 
 constexpr engine::Vec2 kCellSize{188.0f, 210.0f};
 constexpr float kCellGap = 14.0f;
 constexpr int kColumns = 3;
-constexpr engine::Vec2 kListSize{620.0f, 500.0f};
+constexpr engine::Vec2 kListSize{620.0f, 560.0f};
 
 // The panel and what its controls call, for as long as the panel lives.
 struct ShopWiring {
@@ -64,7 +66,7 @@ engine::SceneObject& Tick(engine::Scene& scene, engine::SceneObject& parent, con
 // A dark veil over the picture with the word for "locked".
 engine::SceneObject& Lock(engine::Scene& scene, engine::SceneObject& cell, const Place& place) {
     engine::SceneObject& lock =
-        Decoration(scene, "Lock", cell, "rounded", kLockShade, place).Object();
+        Decoration(scene, "Lock", cell, "white", kLockShade, place).Object();
     ui::Label(scene, "Text", lock, "未解锁", {30, colors::kText, true}, Place::Fill());
     return lock;
 }
@@ -114,7 +116,7 @@ engine::SceneObject& CellList(engine::Scene& scene, engine::SceneObject& page, i
 // A tab's page: its list and its random-mode toggle, shown and hidden with the tab.
 engine::SceneObject& Page(engine::Scene& scene, engine::SceneObject& card,
                           const std::string& name) {
-    return ui::Node(scene, name, card, Place::Centered({0, 40}, {kListSize.x, 580}));
+    return ui::Node(scene, name, card, Place::Centered({0, 8}, {kListSize.x, 640}));
 }
 
 engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page,
@@ -190,24 +192,24 @@ void BuildBackgroundPage(const ShopWiring& w, engine::SceneObject& card,
 
 void BuildTabs(const ShopWiring& w, engine::SceneObject& card) {
     w.Button(
-        card, "BallTab", "小球", colors::kSecondary, Place::Centered({-150, 400}, {270, 84}),
+        card, "BallTab", "小球", colors::kSecondary, Place::Centered({-150, 390}, {270, 84}),
         [](ShopPanel& shop) { shop.ClickBallBtn(); }, "ClickBallBtn");
     w.Button(
-        card, "BgTab", "背景", colors::kSecondary, Place::Centered({150, 400}, {270, 84}),
+        card, "BgTab", "背景", colors::kSecondary, Place::Centered({150, 390}, {270, 84}),
         [](ShopPanel& shop) { shop.ClickBgBtn(); }, "ClickBgBtn");
     w.shop.BallBar = Decoration(w.scene, "BallBar", card, "rounded", colors::kPrimary,
-                                Place::Centered({-150, 346}, {200, 10}))
+                                Place::Centered({-150, 338}, {200, 10}))
                          .Object();
     w.shop.BgBar = Decoration(w.scene, "BgBar", card, "rounded", colors::kPrimary,
-                              Place::Centered({150, 346}, {200, 10}))
+                              Place::Centered({150, 338}, {200, 10}))
                        .Object();
 }
 
 void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& controller) {
     ui::Label(w.scene, "Title", card, "商店", {58, colors::kTextDark, true},
-              Place::Centered({0, 490}, {300, 80}));
+              Place::Centered({0, 472}, {300, 80}));
     engine::SceneObject& balance =
-        ui::Node(w.scene, "Balance", card, Place::Centered({-220, 490}, {180, 64}));
+        ui::Node(w.scene, "Balance", card, Place::Centered({-220, 472}, {180, 64}));
     Decoration(w.scene, "RubyIcon", balance, "circle", colors::kRuby,
                Place::Anchored({0, 0.5f}, {22, 0}, {40, 40}));
     engine::Text& amount =
@@ -217,7 +219,7 @@ void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& co
     amount.Object().AddComponent<CurrencyBallance>();
     engine::Ref<GameManager> run(controller);
     engine::Button& close = ui::Button(
-        w.scene, "CloseButton", card, "×", colors::kQuiet, Place::Centered({262, 490}, {84, 84}),
+        w.scene, "CloseButton", card, "×", colors::kQuiet, Place::Centered({262, 472}, {84, 84}),
         [run] {
             if (run) run->HideShopPanel();
         },
@@ -228,7 +230,7 @@ void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& co
 // The random purchase and the video, direct children of the panel.
 void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
     engine::Button& buy = w.Button(
-        panel, "RandomBtn", "随机购买", colors::kPrimary, Place::Centered({-150, -380}, {280, 116}),
+        panel, "RandomBtn", "随机购买", colors::kPrimary, Place::Centered({-150, -425}, {280, 116}),
         [](ShopPanel& shop) { shop.RandomBuyItem(); }, "RandomBuyItem");
     buy.Object().GetTransform().Find("Text")->Object().GetComponent<engine::RectTransform>()->At(
         {0, 18});
@@ -241,7 +243,7 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
     w.shop.RandomBuyBallBtn = buy.Object();
     engine::Button& watch = w.Button(
         panel, "WatchAdBtn", "看视频 +20", colors::kReward,
-        Place::Centered({150, -380}, {280, 116}),
+        Place::Centered({150, -425}, {280, 116}),
         [](ShopPanel& shop) { shop.WatchAdsSelectItem(); }, "WatchAdsSelectItem");
     w.shop.WatchAdBtn = watch.Object();
 }
