@@ -1,5 +1,6 @@
 #include "progress/rect_transform_tool.h"
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -50,7 +51,9 @@ engine::Vec2 RectTransformTool::MousePointToCanvasPoint(const engine::SceneObjec
 }
 
 std::string PointText(engine::Vec2 point) {
+    // Rounded first, so that a hair below zero reads 0.0 rather than -0.0.
+    auto tenths = [](float v) { return std::round(v * 10.0f) / 10.0f + 0.0f; };
     char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", point.x, point.y);
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", tenths(point.x), tenths(point.y));
     return text;
 }
