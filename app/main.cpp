@@ -17,7 +17,10 @@ constexpr int kUsageStatus = 2;
 int Run(const Options& options) {
     switch (options.mode) {
         case Options::Mode::Help:
-            std::cout << UsageText();
+            std::cout << HelpText();
+            return 0;
+        case Options::Mode::Version:
+            std::cout << VersionText();
             return 0;
         case Options::Mode::Prefs:
             return RunPrefs(options);

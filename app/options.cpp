@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <map>
+#include <sstream>
+
+#include "app/desktop_places.h"
 
 namespace {
 
@@ -41,52 +42,65 @@ void ParseWindowSize(const std::string& text, Options& options) {
     options.windowSizeGiven = true;
 }
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "pipeball";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local/share/pipeball";
-    }
-    return std::filesystem::current_path() / "pipeball-data";
-}
+// One option of the command line: what it is called, what its value is called (empty for a
+// flag), what it does, and how it changes the options. The help text is made from this table,
+// so an option cannot be added without its line in --help.
+struct OptionSpec {
+    std::string name;
+    std::string value;
+    std::string help;
+    std::function<void(Options&, const std::string& name, const std::string& value)> apply;
+};
 
-using ValueSetter = std::function<void(Options&, const std::string& option, const std::string&)>;
-using FlagSetter = std::function<void(Options&)>;
-
-const std::map<std::string, ValueSetter>& ValueOptions() {
-    static const std::map<std::string, ValueSetter> options = {
-        {"--seconds", [](Options& o, auto& n, auto& v) { o.seconds = ParsePositiveSeconds(n, v); }},
-        {"--frames",
+const std::vector<OptionSpec>& OptionTable() {
+    using Mode = Options::Mode;
+    static const std::vector<OptionSpec> table = {
+        {"--headless", "", "run without a window, on virtual clocks",
+         [](Options& o, auto&, auto&) { o.mode = Mode::Headless; }},
+        {"--seconds", "S", "stop after S seconds of game time",
+         [](Options& o, auto& n, auto& v) { o.seconds = ParsePositiveSeconds(n, v); }},
+        {"--frames", "N", "stop after N presented frames (window only)",
          [](Options& o, auto& n, auto& v) {
              int frames = ParseNumber<int>(n, v);
              if (frames <= 0) throw UsageError("option --frames needs a positive count");
              o.frames = frames;
          }},
-        {"--script", [](Options& o, auto&, auto& v) { o.script = v; }},
-        {"--window", [](Options& o, auto&, auto& v) { ParseWindowSize(v, o); }},
-        {"--data-dir", [](Options& o, auto&, auto& v) { o.dataDir = v; }},
-        {"--seed",
+        {"--autoplay", "", "let the autoplay bot play",
+         [](Options& o, auto&, auto&) { o.autoplay = true; }},
+        {"--script", "FILE", "play the commands of FILE (see the README)",
+         [](Options& o, auto&, auto& v) { o.script = v; }},
+        {"--window", "WxH", "open the window at this size (default 720x1280)",
+         [](Options& o, auto&, auto& v) { ParseWindowSize(v, o); }},
+        {"--fullscreen", "", "fill the screen",
+         [](Options& o, auto&, auto&) { o.fullscreen = true; }},
+        {"--data-dir", "DIR", "keep the save data in DIR (default $XDG_DATA_HOME/pipeball)",
+         [](Options& o, auto&, auto& v) { o.dataDir = v; }},
+        {"--seed", "N", "seed the game's random generator with N",
          [](Options& o, auto& n, auto& v) {
              o.seed = ParseNumber<std::uint32_t>(n, v);
              o.seedGiven = true;
          }},
-        {"--log-file", [](Options& o, auto&, auto& v) { o.logFile = v; }},
-        {"--java-classpath", [](Options& o, auto&, auto& v) { o.javaClasspath = v; }},
-        {"--java-host", [](Options& o, auto&, auto& v) { o.javaHost = v; }},
+        {"--log-file", "F", "also write the log to F",
+         [](Options& o, auto&, auto& v) { o.logFile = v; }},
+        {"--java-classpath", "CP", "add CP (entries separated by ':') to the Java side's classes",
+         [](Options& o, auto&, auto& v) { o.javaClasspath = v; }},
+        {"--java-host", "CLASS", "start CLASS as the Java side's host activity",
+         [](Options& o, auto&, auto& v) { o.javaHost = v; }},
+        {"--list-controls", "", "list every clickable control and what it calls",
+         [](Options& o, auto&, auto&) { o.mode = Mode::ListControls; }},
+        {"--help", "", "show this help and exit",
+         [](Options& o, auto&, auto&) { o.mode = Mode::Help; }},
+        {"--version", "", "show the version and exit",
+         [](Options& o, auto&, auto&) { o.mode = Mode::Version; }},
     };
-    return options;
+    return table;
 }
 
-const std::map<std::string, FlagSetter>& FlagOptions() {
-    static const std::map<std::string, FlagSetter> flags = {
-        {"--headless", [](Options& o) { o.mode = Options::Mode::Headless; }},
-        {"--autoplay", [](Options& o) { o.autoplay = true; }},
-        {"--fullscreen", [](Options& o) { o.fullscreen = true; }},
-        {"--list-controls", [](Options& o) { o.mode = Options::Mode::ListControls; }},
-        {"--help", [](Options& o) { o.mode = Options::Mode::Help; }},
-    };
-    return flags;
+const OptionSpec* FindOption(const std::string& name) {
+    for (const OptionSpec& spec : OptionTable()) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -96,31 +110,32 @@ Options ParseOptions(const std::vector<std::string>& args) {
     bool prefs = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        std::string name = arg;
-        std::optional<std::string> inlineValue;
-        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        if (auto flag = FlagOptions().find(name); flag != FlagOptions().end() && !inlineValue) {
-            flag->second(options);
-        } else if (auto value = ValueOptions().find(name); value != ValueOptions().end()) {
-            if (!inlineValue && i + 1 >= args.size()) {
-                throw UsageError("option " + name + " needs a value");
-            }
-            value->second(options, name, inlineValue ? *inlineValue : args[++i]);
-        } else if (arg.starts_with("--")) {
-            throw UsageError("unknown option " + arg);
-        } else if (prefs) {
+        if (prefs && !arg.starts_with("--")) {
             options.prefsArgs.push_back(arg);
-        } else if (arg == "prefs") {
+            continue;
+        }
+        if (arg == "prefs") {
             prefs = true;
+            continue;
+        }
+        if (!arg.starts_with("--")) throw UsageError("unexpected argument \"" + arg + "\"");
+        const auto eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        const OptionSpec* spec = FindOption(name);
+        if (!spec) throw UsageError("unknown option " + arg);
+        if (spec->value.empty()) {
+            if (eq != std::string::npos) throw UsageError("option " + name + " takes no value");
+            spec->apply(options, name, "");
+        } else if (eq != std::string::npos) {
+            spec->apply(options, name, arg.substr(eq + 1));
+        } else if (i + 1 < args.size()) {
+            spec->apply(options, name, args[++i]);
         } else {
-            throw UsageError("unexpected argument \"" + arg + "\"");
+            throw UsageError("option " + name + " needs a value");
         }
     }
-    if (prefs) options.mode = Options::Mode::Prefs;
-    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (prefs && options.mode == Options::Mode::Window) options.mode = Options::Mode::Prefs;
+    if (options.dataDir.empty()) options.dataDir = desktop_places::DataDir();
     if (options.frames && options.mode == Options::Mode::Headless) {
         throw UsageError("option --frames counts presented frames: use --seconds with --headless");
     }
@@ -128,12 +143,36 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "usage:\n"
-           "  pipeball                          play in a window\n"
-           "  pipeball --headless [--seconds S] [--autoplay] [--script FILE]\n"
-           "  pipeball --list-controls\n"
-           "  pipeball prefs dump | get-int K | get-string K | set-int K V | set-string K V |"
-           " raw-get K | raw-set K TEXT\n"
-           "window: --script FILE --frames N --window WxH --fullscreen --autoplay --seconds S\n"
-           "common: --data-dir DIR --seed N --log-file F --java-classpath CP --java-host CLASS\n";
+    return "Usage: pipeball [OPTION]...\n"
+           "       pipeball prefs COMMAND [OPTION]...\n"
+           "Try 'pipeball --help' for more information.\n";
+}
+
+std::string HelpText() {
+    std::ostringstream help;
+    help << "Usage: pipeball [OPTION]...\n"
+            "       pipeball prefs COMMAND [OPTION]...\n"
+            "Play pipeball: steer a ball down an endless tube through the gaps of brick rings.\n"
+            "Without options the game opens in a window.\n\n"
+            "Options:\n";
+    for (const OptionSpec& spec : OptionTable()) {
+        std::string left = "  " + spec.name + (spec.value.empty() ? "" : " " + spec.value);
+        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+        help << left << spec.help << "\n";
+    }
+    help << "\nCommands of 'pipeball prefs', on the save data of --data-dir:\n"
+            "  dump                  print every stored key with its value\n"
+            "  get-int K             print the number stored under K\n"
+            "  get-string K          print the text stored under K\n"
+            "  set-int K V           store the number V under K\n"
+            "  set-string K V        store the text V under K\n"
+            "  raw-get K             print the scrambled text stored under K\n"
+            "  raw-set K TEXT        store TEXT under K as it is\n"
+            "'prefs' exits 1 when a value does not decrypt and 2 on a usage error.\n\n"
+            "Keys: arrows or A/D steer, Escape is back, F12 saves a screenshot.\n";
+    return help.str();
+}
+
+std::string VersionText() {
+    return "pipeball " PIPEBALL_VERSION "\n";
 }

@@ -9,7 +9,7 @@
 
 // What the command line asks for.
 struct Options {
-    enum class Mode { Window, Headless, ListControls, Prefs, Help };
+    enum class Mode { Window, Headless, ListControls, Prefs, Help, Version };
 
     Mode mode = Mode::Window;
     std::optional<double> seconds;  // stop after this much time
@@ -39,4 +39,8 @@ class UsageError : public std::runtime_error {
 
 // Throws UsageError.
 Options ParseOptions(const std::vector<std::string>& args);
+// The short reminder printed after a usage error.
 std::string UsageText();
+// Every option and the prefs commands, for --help.
+std::string HelpText();
+std::string VersionText();

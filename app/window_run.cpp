@@ -16,6 +16,7 @@ int RunWindow(const Options&) {
 #include <memory>
 #include <optional>
 
+#include "app/desktop_places.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
 #include "autoplay/attract_mode.h"
@@ -30,6 +31,7 @@ namespace {
 
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
+    window.screenshotDir = desktop_places::PicturesDir();
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
@@ -55,9 +57,20 @@ class GameAudio {
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
 };
 
+// Started from the desktop's menu, the game has nobody reading its standard error: it keeps
+// its log where the desktop keeps such state instead.
+Options WithDesktopLog(Options options) {
+    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return options;
+    options.logFile = desktop_places::StateLogFile();
+    std::error_code error;
+    std::filesystem::create_directories(options.logFile.parent_path(), error);
+    return options;
+}
+
 }  // namespace
 
-int RunWindow(const Options& options) {
+int RunWindow(const Options& commandLine) {
+    const Options options = WithDesktopLog(commandLine);
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {

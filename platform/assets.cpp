@@ -9,15 +9,14 @@
 namespace engine {
 namespace {
 
+// The executable sits in PREFIX/bin and its files in PREFIX/share/pipeball, wherever PREFIX was
+// moved to; the build tree stages the same layout beside its executable.
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("PIPEBALL_ASSETS"); env && *env) return env;
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside)) return beside;
-    }
-    return PIPEBALL_ASSETS_DIR;
+    if (error) return "share/pipeball";
+    return (exe.parent_path().parent_path() / "share/pipeball").lexically_normal();
 }
 
 std::filesystem::path& RootPath() {

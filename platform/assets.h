@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Where the game's files are: sounds, texts, pictures and configuration. The root is
-// $PIPEBALL_ASSETS, else an "assets" folder beside the executable, else the source tree's.
+// Where the game's files are: sounds, texts, pictures, configuration and the Java side's jar. The
+// root is $PIPEBALL_ASSETS (for development), else share/pipeball beside the executable's folder
+// (PREFIX/share/pipeball for PREFIX/bin/pipeball, in an install or in the build tree).
 class Assets {
   public:
     static void SetRoot(std::filesystem::path root);

@@ -212,7 +212,9 @@ void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
 void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& sceneController) {
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>();
+    // The whole portrait layout fits on every screen shape; wider or taller screens give the
+    // corners of the HUD more room.
+    canvas.AddComponent<engine::Canvas>().scaleMode = engine::Canvas::ScaleMode::Expand;
     Wiring wiring{scene, controller, sceneController};
     // Back to front: later screens cover earlier ones.
     BuildPlaying(wiring, canvas);

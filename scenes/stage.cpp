@@ -4,6 +4,7 @@
 #include "platform/mesh.h"
 #include "platform/mesh_renderer.h"
 #include "platform/physics.h"
+#include "scenes/camera_fit.h"
 #include "scenes/track_geometry.h"
 
 namespace scenes {
@@ -17,6 +18,10 @@ void BuildCamera(engine::Scene& scene, const SceneMaterials& materials) {
     auto& camera = object.AddComponent<engine::Camera>();
     camera.fieldOfView = kCameraFieldOfView;
     camera.backgroundColor = materials.skies.front();
+    auto& fit = object.AddComponent<CameraFit>();
+    fit.baseFieldOfView = kCameraFieldOfView;
+    fit.fitRadius = track::kRingOuterRadius + 0.04f;
+    fit.fitNearZ = -track::kBallRadius;
 }
 
 engine::Ref<Player> BuildBall(engine::Scene& scene, const SceneMaterials& materials,

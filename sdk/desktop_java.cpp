@@ -3,6 +3,7 @@
 #include <exception>
 #include <sstream>
 
+#include "platform/assets.h"
 #include "platform/config.h"
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
@@ -32,7 +33,7 @@ std::vector<std::string> DesktopSdkProperties() {
 
 std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
     std::vector<std::filesystem::path> entries{
-        options.gameJar.empty() ? std::filesystem::path(PIPEBALL_JAVA_JAR) : options.gameJar};
+        options.gameJar.empty() ? engine::Assets::Path("java/pipeball-java.jar") : options.gameJar};
     std::stringstream extra(options.classPath);
     for (std::string entry; std::getline(extra, entry, ':');) {
         if (!entry.empty()) entries.emplace_back(entry);

@@ -10,7 +10,7 @@ struct JavaOptions {
     std::string hostClass = "games.pipeball.desktop.HostActivity";
     // Further jars and class folders, ':'-separated, looked up after the game's own jar.
     std::string classPath;
-    // The game's jar with the engine's Java classes; empty means the one built with the game.
+    // The game's jar with the engine's Java classes; empty means the one among the game's files.
     std::filesystem::path gameJar;
 };
 

@@ -12,6 +12,7 @@ packages=(
     openjdk-17-jdk-headless default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri time
+    dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -59,16 +59,16 @@ void EnableVsync() {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
-std::filesystem::path ScreenshotPath() {
+std::filesystem::path ScreenshotPath(const std::filesystem::path& chosenDir) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path dir = Application::DataDir();
-    auto path = dir / ("screenshot-" + std::string(stamp) + ".png");
+    const std::filesystem::path& dir = chosenDir.empty() ? Application::DataDir() : chosenDir;
+    auto path = dir / ("pipeball-" + std::string(stamp) + ".png");
     for (int n = 2; std::filesystem::exists(path); ++n) {
-        path = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+        path = dir / ("pipeball-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     }
     return path;
 }
@@ -110,6 +110,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
 bool Window::Init(const WindowOptions& options, std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
+    screenshotDir_ = options.screenshotDir;
     window_ = CreateWindow(options);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!window_ || !context_) {
@@ -259,7 +260,7 @@ void Window::Draw() {
 }
 
 void Window::SaveRequestedScreenshot() {
-    auto path = ScreenshotPath();
+    auto path = ScreenshotPath(screenshotDir_);
     if (Pixels::ReadFramebuffer(width_, height_).SavePng(path)) {
         Log::Info("screenshot saved to " + path.string());
     }

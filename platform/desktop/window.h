@@ -65,6 +65,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool pauseWhenInactive_ = true;
+    std::filesystem::path screenshotDir_;
     bool minimised_ = false;
     bool focused_ = true;
     bool closed_ = false;

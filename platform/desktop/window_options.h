@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct WindowOptions {
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
     std::string title = "pipeball";
+    // Where the screenshot key saves its pictures; empty means the data directory.
+    std::filesystem::path screenshotDir;
 
     // "720x1280" -> {720, 1280}; nothing for anything else (or sizes outside 64..16384).
     static std::optional<std::pair<int, int>> ParseSize(std::string_view text);

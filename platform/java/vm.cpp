@@ -5,6 +5,7 @@
 
 #include "platform/java/exceptions.h"
 #include "platform/java/java_exception.h"
+#include "platform/java/jvm_library.h"
 #include "platform/java/local_frame.h"
 #include "platform/java/natives.h"
 #include "platform/java/text.h"
@@ -38,7 +39,7 @@ std::string JoinClassPath(const std::vector<std::filesystem::path>& entries) {
 void ThrowIfAnyVmExists() {
     JavaVM* existing = nullptr;
     jsize count = 0;
-    if (JNI_GetCreatedJavaVMs(&existing, 1, &count) == JNI_OK && count > 0) {
+    if (LoadJvm().getCreatedJavaVms(&existing, 1, &count) == JNI_OK && count > 0) {
         throw JavaException("a Java VM already runs in this process; only one can be created");
     }
 }
@@ -76,7 +77,7 @@ void StartEmbeddedVm(const EmbeddedVmOptions& options) {
 
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    const jint result = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+    const jint result = LoadJvm().createJavaVm(&vm, reinterpret_cast<void**>(&env), &args);
     if (result != JNI_OK) {
         throw JavaException("the Java VM could not be started (JNI_CreateJavaVM returned " +
                             std::to_string(result) + ")");

@@ -16,6 +16,7 @@ std::vector<Canvas*>& Enabled() {
 float Canvas::ScaleFactor() const {
     float w = static_cast<float>(Screen::Width()) / referenceSize.x;
     float h = static_cast<float>(Screen::Height()) / referenceSize.y;
+    if (scaleMode == ScaleMode::Expand) return std::min(w, h);
     // Blend in log space so that halving one side and doubling the other cancel out.
     return std::exp(std::log(w) * (1 - matchWidthOrHeight) + std::log(h) * matchWidthOrHeight);
 }

@@ -8,11 +8,15 @@
 
 namespace engine {
 
-// The root of a UI tree. Its reference size (720 x 1280) is scaled to the screen, blending
-// between matching the width and matching the height.
+// The root of a UI tree. Its reference size (720 x 1280) is scaled to the screen, either
+// blending between matching the width and matching the height, or expanding: the whole reference
+// rectangle fits on any screen shape and the canvas grows along the longer side.
 class Canvas : public ComponentOf<Canvas> {
   public:
+    enum class ScaleMode { MatchWidthOrHeight, Expand };
+
     Vec2 referenceSize{720.0f, 1280.0f};
+    ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;  // 0 matches width, 1 height
     int sortingOrder = 0;
 

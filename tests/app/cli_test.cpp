@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "tests/app/run_binary.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -38,6 +41,44 @@ TEST_F(CliTest, WrongOptionsExitTwoNamingTheOption) {
         EXPECT_EQ(result.status, 2) << c.named;
         EXPECT_TRUE(Contains(result.err, c.named)) << result.err;
     }
+}
+
+TEST_F(CliTest, VersionAndHelpPrintToStandardOutputAndExitZero) {
+    BinaryResult version = RunBinary({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("pipeball [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
+
+    BinaryResult help = RunBinary({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: pipeball")) << help.out;
+    // Every option and prefs command the README teaches players is explained by --help too.
+    const std::string readme = ReadFile(PIPEBALL_README);
+    const std::size_t playing = readme.find("## Playing");
+    ASSERT_NE(playing, std::string::npos);
+    const std::string taughtText =
+        readme.substr(playing, readme.find("\n## ", playing + 1) - playing);
+    std::set<std::string> taught;
+    const std::regex option("--[a-z][a-z-]+");
+    for (std::sregex_iterator it(taughtText.begin(), taughtText.end(), option), end; it != end;
+         ++it) {
+        taught.insert(it->str());
+    }
+    for (const char* command :
+         {"dump", "get-int", "get-string", "set-int", "set-string", "raw-get", "raw-set"}) {
+        taught.insert(std::string("  ") + command + " ");
+    }
+    for (const std::string& name : taught) {
+        EXPECT_TRUE(Contains(help.out, name)) << name << " is missing from --help";
+    }
+}
+
+TEST_F(CliTest, AUsageErrorPointsAtTheHelp) {
+    BinaryResult result = RunBinary({"--headless=yes"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(Contains(result.err, "pipeball: option --headless takes no value")) << result.err;
+    EXPECT_TRUE(Contains(result.err, "Try 'pipeball --help'")) << result.err;
+    EXPECT_TRUE(result.out.empty());
 }
 
 TEST_F(CliTest, ABadScriptLineExitsTwoNamingTheLine) {

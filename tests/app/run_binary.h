@@ -13,4 +13,8 @@ struct BinaryResult {
     std::string err;
 };
 
+// The game's executable as built.
 BinaryResult RunBinary(const std::vector<std::string>& args);
+// Any program, with these environment variables taken away from what the test has.
+BinaryResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                        const std::vector<std::string>& unset = {});

@@ -258,7 +258,7 @@ TEST_F(WindowTest, TheScreenshotKeySavesIntoTheDataDirectory) {
     Frame();
     std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(tempDir)) {
-        if (entry.path().filename().string().starts_with("screenshot-")) shots.push_back(entry);
+        if (entry.path().filename().string().starts_with("pipeball-")) shots.push_back(entry);
     }
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].extension(), ".png");

@@ -1,0 +1,49 @@
+#include "scenes/camera_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "run/pipe.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kStartingSpeed = 0.5f;
+constexpr int kCircleSamples = 48;
+constexpr float kMaxFieldOfView = 120.0f;
+
+}  // namespace
+
+float CameraFit::FittingFieldOfView(const engine::Camera& camera, float aspect) const {
+    // A point at view depth d and offset (x, y) is in view when x / d <= margin * aspect * t
+    // and y / d <= margin * t, t being the tangent of half the vertical field.
+    const engine::Mat4 view = camera.ViewMatrix();
+    float tangent = 0.0f;
+    for (int i = 0; i < kCircleSamples; ++i) {
+        float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / kCircleSamples;
+        engine::Vec4 world{fitRadius * std::cos(angle), fitRadius * std::sin(angle), fitNearZ, 1};
+        engine::Vec4 seen = view * world;
+        float depth = std::max(-seen.z, 0.01f);
+        tangent = std::max(tangent, std::abs(seen.x) / (depth * aspect * fitMargin));
+        tangent = std::max(tangent, std::abs(seen.y) / (depth * fitMargin));
+    }
+    return glm::degrees(2.0f * std::atan(tangent));
+}
+
+float CameraFit::FieldOfView(const engine::Camera& camera, float aspect, float speed) const {
+    float widen = std::clamp((speed - kStartingSpeed) * widenPerSpeed, 0.0f, maxWiden);
+    float fitted = std::max(baseFieldOfView, FittingFieldOfView(camera, aspect));
+    return std::min(fitted + widen, kMaxFieldOfView);
+}
+
+void CameraFit::Apply() {
+    auto* camera = GetComponent<engine::Camera>();
+    if (!camera) return;
+    float aspect =
+        static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    camera->fieldOfView = FieldOfView(*camera, aspect, Pipe::MOVE_SPEED);
+}
+
+}  // namespace scenes
