@@ -253,7 +253,7 @@ void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
     engine::SceneObject& frame = ui::Node(w.scene, "BuyFrame", panel, Place::Fill());
     frame.SetActive(false);
     ui::Picture(w.scene, "Dim", frame, "white", colors::kDim, Place::Fill(), true);
-    engine::SceneObject& card = ui::Picture(w.scene, "Card", frame, "rounded", colors::kCard,
+    engine::SceneObject& card = ui::Picture(w.scene, "Card", frame, "rounded", kShopCard,
                                             Place::Centered({0, 0}, {520, 660}), true)
                                     .Object();
     ui::Label(w.scene, "Title", card, "恭喜获得", {52, colors::kTextDark, true},
@@ -277,8 +277,8 @@ void BuildShopPanel(engine::Scene& scene, engine::SceneObject& canvas, GameManag
     auto& shop = panel.AddComponent<ShopPanel>();
     controller.shopPanel = shop;
     ShopWiring wiring{scene, shop};
-    engine::SceneObject& card = ui::Picture(scene, "Card", panel, "rounded", colors::kCard,
-                                            Place::Centered({0, 0}, {660, 1100}), true)
+    engine::SceneObject& card = ui::Picture(scene, "Card", panel, "rounded", kShopCard,
+                                            Place::Centered({0, 0}, {660, 1080}), true)
                                     .Object();
     BuildHeader(wiring, card, controller);
     BuildTabs(wiring, card);
