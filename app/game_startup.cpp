@@ -4,6 +4,7 @@
 #include <random>
 #include <system_error>
 
+#include "app/desktop_java.h"
 #include "autoplay/autoplay.h"
 #include "platform/application.h"
 #include "platform/config.h"
@@ -15,7 +16,6 @@
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
 #include "scenes/scenes.h"
-#include "sdk/desktop_java.h"
 
 namespace {
 

@@ -2,11 +2,17 @@
 
 #include <iostream>
 
+namespace {
+
+// What to run when there is no window to play in.
+constexpr const char* kHeadlessDemoCommand = "pipeball --headless --autoplay --seconds 60";
+
+}  // namespace
+
 #ifndef PIPEBALL_HAVE_DESKTOP
 
 int RunWindow(const Options&) {
-    std::cerr << "pipeball: this build has no window; try: pipeball --headless --autoplay "
-                 "--seconds 60\n";
+    std::cerr << "pipeball: this build has no window; try: " << kHeadlessDemoCommand << "\n";
     return 1;
 }
 
@@ -22,6 +28,7 @@ int RunWindow(const Options&) {
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -36,6 +43,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
+    window.title = "pipeball";
     return window;
 }
 
@@ -55,6 +63,18 @@ class GameAudio {
 
   private:
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
+};
+
+// The desktop's own handler for web addresses (the store page), for as long as the window runs.
+class DesktopUrls {
+  public:
+    DesktopUrls() { engine::Application::SetUrlOpener(&opener_); }
+    ~DesktopUrls() { engine::Application::SetUrlOpener(nullptr); }
+    DesktopUrls(const DesktopUrls&) = delete;
+    DesktopUrls& operator=(const DesktopUrls&) = delete;
+
+  private:
+    engine::desktop::SdlUrlOpener opener_;
 };
 
 // Started from the desktop's menu, the game has nobody reading its standard error: it keeps
@@ -89,11 +109,12 @@ int RunWindow(const Options& commandLine) {
     window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
     java.wait();
     if (!window) {
-        std::cerr << "pipeball: " << error
-                  << "; without a window try: " << engine::desktop::kHeadlessDemoCommand << "\n";
+        std::cerr << "pipeball: " << error << "; without a window try: " << kHeadlessDemoCommand
+                  << "\n";
         return 1;
     }
     GameAudio audio;
+    DesktopUrls urls;
     if (std::string failure = OpenScenes(options); !failure.empty()) {
         engine::Log::Error(failure);
         return 1;

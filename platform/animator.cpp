@@ -32,7 +32,7 @@ bool Animator::GetBool(const std::string& flag) const {
 
 float Animator::CurrentLength() const {
     const auto* state = controller ? controller->Find(current_) : nullptr;
-    return state ? state->length : 0;
+    return state ? state->Length() : 0;
 }
 
 float Animator::CurrentNormalizedTime() const {
@@ -49,8 +49,12 @@ void Animator::OnEnable() {
 void Animator::Enter(const std::string& state) {
     current_ = state;
     time_ = 0;
-    const auto* entered = controller->Find(state);
-    if (entered && entered->sample) entered->sample(Object(), 0);
+    if (const auto* entered = controller->Find(state)) Pose(*entered);
+}
+
+void Animator::Pose(const AnimatorController::State& state) {
+    if (state.clip) state.clip->Sample(Object(), std::min(time_, state.clip->Length()));
+    if (state.sample) state.sample(Object(), CurrentNormalizedTime());
 }
 
 // A set trigger waits until a transition takes it.
@@ -71,8 +75,9 @@ void Animator::OnFrame() {
     const auto* state = controller ? controller->Find(current_) : nullptr;
     if (!state) return;
     time_ += Time::DeltaTime();
-    if (state->sample) state->sample(Object(), CurrentNormalizedTime());
-    if (state->length > 0 && time_ >= state->length && !state->next.empty()) Enter(state->next);
+    Pose(*state);
+    const float length = state->Length();
+    if (length > 0 && time_ >= length && !state->next.empty()) Enter(state->next);
 }
 
 }  // namespace engine

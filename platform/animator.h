@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation_clip.h"
 #include "platform/component.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ struct AnimatorController {
         // Poses the object at a point of the clip, 0..1 (optional).
         std::function<void(SceneObject&, float normalizedTime)> sample;
         std::string next;  // entered when the clip ends, unless empty
+        // A clip played by the state; when set, its length is the state's length.
+        std::shared_ptr<const AnimationClip> clip;
+
+        float Length() const { return clip ? clip->Length() : length; }
     };
     struct Transition {
         std::string from;  // empty: from any state
@@ -53,6 +58,7 @@ class Animator : public ComponentOf<Animator> {
 
   private:
     void Enter(const std::string& state);
+    void Pose(const AnimatorController::State& state);
     bool FireTransition();
 
     std::string current_;

@@ -15,6 +15,10 @@ class Camera : public ComponentOf<Camera> {
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 200.0f;
+    // Distances from the camera over which surfaces fade into the background colour; by default
+    // they fade out just before the far clip, so nothing pops out of nothing.
+    float fogStart = 150.0f;
+    float fogEnd = 200.0f;
     bool isMain = true;
 
     // The first active main camera; null when there is none.

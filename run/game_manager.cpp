@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flavour/version.h"
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -14,9 +15,9 @@
 #include "run/timer.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_interface.h"
-#include "sdk/version.h"
 #include "shell/c_utils.h"
 #include "shell/client_event_manager.h"
+#include "shell/dialog_controller.h"
 #include "shell/privacy_policy_tool.h"
 #include "shell/sound.h"
 
@@ -116,7 +117,7 @@ void GameManager::StartGame() {
 void GameManager::PauseGame() {
     ButtonSound();
     gameState = GameState::PAUSED;
-    Show(pausePanel, true);
+    DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
     Banner();
     SDKManager::Instance()->ShowInters();
     engine::Log::Info("暂停游戏");
@@ -125,7 +126,7 @@ void GameManager::PauseGame() {
 void GameManager::ResumeGame() {
     ButtonSound();
     gameState = GameState::PLAYING;
-    Show(pausePanel, false);
+    DialogController::instance->CloseDialog(DialogType::Pause);
     Banner();
 }
 

@@ -31,7 +31,6 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Ref<engine::SceneObject> playPanel;
     engine::Ref<engine::SceneObject> gameoverPanel;
     engine::Ref<engine::SceneObject> settingsPanel;
-    engine::Ref<engine::SceneObject> pausePanel;
     engine::Ref<engine::SceneObject> continuePanel;
     // The shop's ShopPanel component; only its scene object is shown and hidden here.
     engine::Ref<engine::Component> shopPanel;

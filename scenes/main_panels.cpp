@@ -5,9 +5,11 @@
 
 #include "platform/ui/canvas.h"
 #include "run/timer_text.h"
+#include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
 #include "scenes/shop_panel.h"
 #include "scenes/ui_kit.h"
+#include "shell/button_rate.h"
 #include "shell/my_button.h"
 
 namespace scenes {
@@ -98,6 +100,7 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.rateBtn = ui::Button(scene, "RateButton", home, "评价", colors::kQuiet,
                                       Place::Anchored(menu, {115, -290}, {210, 90}), nullptr, "")
                                .Object();
+    w.controller.rateBtn->AddComponent<ButtonRate>();
     ui::Label(scene, "Hint", home, "按 ← → 键或左右滑动，转动小球", {30, colors::kTextSoft, false},
               Place::Anchored({0.5f, 0.08f}, {0, 0}, {680, 50}));
 }
@@ -119,17 +122,6 @@ void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
     w.Button(hud, "PauseButton", "II", palette::Hex(0xFFFFFF, 0.22f),
              Place::Anchored({1.0f, 1.0f}, {-68, -64}, {96, 96}), &GameManager::PauseGame,
              "PauseGame");
-}
-
-void BuildPause(const Wiring& w, engine::SceneObject& canvas) {
-    engine::SceneObject& pause = Modal(w.scene, canvas, "PausePanel");
-    w.controller.pausePanel = pause;
-    engine::SceneObject& card = Card(w.scene, pause, {0, 0}, {560, 560});
-    Title(w.scene, card, "暂停", 170);
-    w.Button(card, "ResumeButton", "继续游戏", colors::kPrimary,
-             Place::Centered({0, 20}, {420, 120}), &GameManager::ResumeGame, "ResumeGame");
-    w.Button(card, "HomeButton", "返回主页", colors::kQuiet, Place::Centered({0, -140}, {420, 110}),
-             &GameManager::GoToHome, "GoToHome");
 }
 
 void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
@@ -221,10 +213,10 @@ void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& 
     BuildHome(wiring, canvas);
     BuildGameOver(wiring, canvas);
     BuildContinue(wiring, canvas);
-    BuildPause(wiring, canvas);
     BuildSettings(wiring, canvas);
     BuildShopPanel(scene, canvas, controller);
     BuildEvaluation(wiring, canvas);
+    BuildDialogs(scene, canvas, controller);
     BuildTextPrompt(scene, canvas);
 }
 

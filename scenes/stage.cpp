@@ -18,6 +18,8 @@ void BuildCamera(engine::Scene& scene, const SceneMaterials& materials) {
     auto& camera = object.AddComponent<engine::Camera>();
     camera.fieldOfView = kCameraFieldOfView;
     camera.backgroundColor = materials.skies.front();
+    camera.fogStart = kFogStart;
+    camera.fogEnd = kFogEnd;
     auto& fit = object.AddComponent<CameraFit>();
     fit.baseFieldOfView = kCameraFieldOfView;
     fit.fitRadius = track::kRingOuterRadius + 0.04f;

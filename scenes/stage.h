@@ -19,6 +19,10 @@ struct Stage {
 inline constexpr engine::Vec3 kCameraPosition{0.0f, 0.55f, -5.2f};
 inline constexpr float kCameraPitchDegrees = 7.0f;
 inline constexpr float kCameraFieldOfView = 64.0f;
+// The track fades into the sky over this range of distances; it reaches about a hundred units
+// ahead of the camera.
+inline constexpr float kFogStart = 35.0f;
+inline constexpr float kFogEnd = 95.0f;
 
 Stage BuildStage(engine::Scene& scene, const SceneMaterials& materials,
                  const TrackTemplates& templates);

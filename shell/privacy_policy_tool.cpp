@@ -1,7 +1,7 @@
 #include "shell/privacy_policy_tool.h"
 
+#include "flavour/version.h"
 #include "platform/assets.h"
-#include "sdk/version.h"
 
 namespace {
 

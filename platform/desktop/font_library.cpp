@@ -10,19 +10,17 @@
 namespace engine::desktop {
 namespace {
 
-// A face that has the Chinese the game's texts are written in.
-constexpr const char* kFontPattern = "sans-serif:lang=zh-cn";
+// A CJK family with real weights, so bold glyphs keep their counters open at every size.
+constexpr const char* kFamily = "Noto Sans CJK SC";
+// Otherwise any face that has the Chinese the game's texts are written in.
+constexpr const char* kFallbackPattern = "sans-serif:lang=zh-cn";
 // Sizes past these are clamped: a text box cannot ask for a font as big as the screen.
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
 
-}  // namespace
-
-int BoldStroke(int pixelSize) {
-    return std::max(1, (pixelSize + 16) / 32);
-}
-
-bool FindFontFile(const std::string& pattern, std::string& file, int& faceIndex) {
+// Runs `read` on fontconfig's best match for a pattern; false when nothing matches.
+template <typename Read>
+bool Match(const std::string& pattern, Read read) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return false;
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
@@ -32,18 +30,55 @@ bool FindFontFile(const std::string& pattern, std::string& file, int& faceIndex)
         FcDefaultSubstitute(wanted);
         FcResult result = FcResultNoMatch;
         FcPattern* match = FcFontMatch(config, wanted, &result);
-        FcChar8* path = nullptr;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-            file = reinterpret_cast<const char*>(path);
-            faceIndex = 0;
-            FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex);
-            found = true;
+        if (match) {
+            found = read(match);
+            FcPatternDestroy(match);
         }
-        if (match) FcPatternDestroy(match);
         FcPatternDestroy(wanted);
     }
     FcConfigDestroy(config);
     return found;
+}
+
+bool ReadFace(FcPattern* match, FontFace& face) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) != FcResultMatch) return false;
+    face.file = reinterpret_cast<const char*>(path);
+    face.index = 0;
+    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+    return true;
+}
+
+bool HasValue(FcPattern* match, const char* property, const std::string& value) {
+    FcChar8* text = nullptr;
+    for (int i = 0; FcPatternGetString(match, property, i, &text) == FcResultMatch; ++i) {
+        if (value == reinterpret_cast<const char*>(text)) return true;
+    }
+    return false;
+}
+
+bool CoversChinese(const FontFace& face) {
+    TTF_Font* probe = TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
+    bool covers = probe && TTF_GlyphIsProvided32(probe, U'游');
+    if (probe) TTF_CloseFont(probe);
+    return covers;
+}
+
+}  // namespace
+
+bool FindFontFile(const std::string& pattern, std::string& file, int& faceIndex) {
+    FontFace face;
+    if (!Match(pattern, [&](FcPattern* match) { return ReadFace(match, face); })) return false;
+    file = face.file;
+    faceIndex = face.index;
+    return true;
+}
+
+bool FindFamilyFace(const std::string& family, const std::string& style, FontFace& face) {
+    return Match(family + ":style=" + style, [&](FcPattern* match) {
+        return HasValue(match, FC_FAMILY, family) && HasValue(match, FC_STYLE, style) &&
+               ReadFace(match, face);
+    });
 }
 
 FontLibrary::~FontLibrary() {
@@ -57,19 +92,22 @@ bool FontLibrary::Init(std::string& error) {
         error = std::string("SDL_ttf does not start: ") + TTF_GetError();
         return false;
     }
-    if (!FindFontFile(kFontPattern, file_, faceIndex_)) {
-        error = "fontconfig finds no font for Chinese text (install fonts-wqy-microhei)";
+    if (FindFamilyFace(kFamily, "Regular", regular_) && CoversChinese(regular_)) {
+        if (!FindFamilyFace(kFamily, "Bold", bold_)) bold_ = {};
+        return true;
+    }
+    regular_ = {};
+    if (!FindFontFile(kFallbackPattern, regular_.file, regular_.index)) {
+        error = "fontconfig finds no font for Chinese text (install fonts-noto-cjk)";
         return false;
     }
     // Chinese needs the face to have the glyphs; fontconfig falls back to anything otherwise.
-    TTF_Font* probe = TTF_OpenFontIndex(file_.c_str(), 16, faceIndex_);
-    bool hasChinese = probe && TTF_GlyphIsProvided32(probe, U'游');
-    if (probe) TTF_CloseFont(probe);
-    if (!hasChinese) {
-        error = "the font fontconfig picks (" + file_ +
-                ") has no Chinese glyphs (install fonts-wqy-microhei)";
+    if (!CoversChinese(regular_)) {
+        error = "the font fontconfig picks (" + regular_.file +
+                ") has no Chinese glyphs (install fonts-noto-cjk)";
         return false;
     }
+    Log::Info("no " + std::string(kFamily) + " installed: texts use " + regular_.file);
     return true;
 }
 
@@ -78,15 +116,15 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(file_.c_str(), pixelSize, faceIndex_);
+    const FontFace& face = bold && HasBoldFace() ? bold_ : regular_;
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) {
-        Log::Error("font " + file_ + " cannot be opened at " + std::to_string(pixelSize) +
+        Log::Error("font " + face.file + " cannot be opened at " + std::to_string(pixelSize) +
                    " px: " + TTF_GetError());
     } else {
-        // The face has no bold weight. SDL_ttf's own emboldening thickens only the upright
-        // strokes, which makes digits look like a serif face; the bold font instead draws a
-        // stroke round every outline, which TextRenderer fills in with the plain glyphs.
-        if (bold) TTF_SetFontOutline(font, BoldStroke(pixelSize));
+        // A fallback face without a bold weight is emboldened by the rasteriser, which widens
+        // every stroke evenly and keeps the counters open.
+        if (bold && !HasBoldFace()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }
     fonts_[key] = font;

@@ -8,8 +8,15 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::desktop {
 
-// The UI's font, found through fontconfig as a sans-serif face that covers Chinese, opened once
-// per pixel size and weight.
+// A font file and the face in it (a collection such as Noto's .ttc holds several).
+struct FontFace {
+    std::string file;
+    int index = 0;
+};
+
+// The UI's fonts, found through fontconfig: Noto Sans CJK SC in its regular and bold weights
+// where it is installed, else any sans-serif face that covers Chinese. Opened once per pixel size
+// and weight.
 class FontLibrary {
   public:
     FontLibrary() = default;
@@ -17,24 +24,25 @@ class FontLibrary {
     FontLibrary& operator=(const FontLibrary&) = delete;
     ~FontLibrary();
 
-    // Finds the font file; false with the reason in `error` when there is none.
+    // Finds the font files; false with the reason in `error` when there is none.
     bool Init(std::string& error);
-    // The font at a pixel size; null when it cannot be opened (reported once). The bold font
-    // draws only a stroke of BoldStroke() pixels round each glyph: fill it with the plain one.
+    // The font at a pixel size; null when it cannot be opened (reported once).
     TTF_Font* Get(int pixelSize, bool bold);
-    const std::string& File() const { return file_; }
+    const std::string& File() const { return regular_.file; }
+    const std::string& BoldFile() const { return bold_.file; }
+    // Whether bold text has a face of its own (rather than the regular one made heavier).
+    bool HasBoldFace() const { return !bold_.file.empty(); }
 
   private:
-    std::string file_;
-    int faceIndex_ = 0;
+    FontFace regular_;
+    FontFace bold_;  // empty when only the fallback face is installed
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
-// Pixels a bold glyph reaches beyond the plain one on every side.
-int BoldStroke(int pixelSize);
-
-// The file and face index of the font fontconfig picks for a pattern ("sans-serif:lang=zh-cn");
-// false when it finds none.
+// The face fontconfig picks for a pattern ("sans-serif:lang=zh-cn"); false when it finds none.
 bool FindFontFile(const std::string& pattern, std::string& file, int& faceIndex);
+// A face of exactly this family and style ("Noto Sans CJK SC", "Bold"); false when that family is
+// not installed (fontconfig would otherwise answer with whatever comes closest).
+bool FindFamilyFace(const std::string& family, const std::string& style, FontFace& face);
 
 }  // namespace engine::desktop

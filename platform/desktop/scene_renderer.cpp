@@ -53,6 +53,7 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height,
     view.eye = eye.Position();
     view.eyeRotation = eye.Rotation();
     view.fog = camera.backgroundColor;
+    view.fogRange = {camera.fogStart, camera.fogEnd};
     Begin(view);
     auto items = BuildDrawList(MeshRenderer::Active(), view.view,
                                [&](const MeshRenderer& r) { return history.Matrix(r, alpha); });

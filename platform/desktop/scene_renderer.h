@@ -15,11 +15,6 @@ namespace engine::desktop {
 // opaque first and blended surfaces after them.
 class SceneRenderer {
   public:
-    // Distances from the camera over which surfaces fade into the background colour; the track
-    // reaches about a hundred units ahead of the camera.
-    static constexpr float kFogStart = 35.0f;
-    static constexpr float kFogEnd = 95.0f;
-
     explicit SceneRenderer(PictureCache& pictures) : pictures_(pictures) {}
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -32,7 +27,7 @@ class SceneRenderer {
         Vec3 eye{0.0f};
         Quat eyeRotation = IdentityRotation();
         Color fog{0.0f};
-        Vec2 fogRange{kFogStart, kFogEnd};
+        Vec2 fogRange{0.0f};  // from where surfaces fade, to where they are gone
         // The camera's view is mirrored (world +x on the right), so front faces come out
         // clockwise; a view that is also flipped upside down turns them back.
         bool clockwiseFront = true;

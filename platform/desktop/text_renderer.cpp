@@ -55,17 +55,6 @@ SDL_Surface* RenderLine(TTF_Font* font, const std::string& line) {
     return TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
 }
 
-// A bold line: the plain glyphs blended into their stroke, so every stroke is thicker alike.
-void FillStroke(SDL_Surface* stroke, TTF_Font* plain, int pixelSize, const std::string& line) {
-    SDL_Surface* fill = plain ? RenderLine(plain, line) : nullptr;
-    if (!fill) return;
-    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-    int offset = BoldStroke(pixelSize);
-    SDL_Rect at{offset, offset, fill->w, fill->h};
-    SDL_BlitSurface(fill, nullptr, stroke, &at);
-    SDL_FreeSurface(fill);
-}
-
 }  // namespace
 
 TextRenderer::~TextRenderer() {
@@ -95,7 +84,6 @@ const Texture& TextRenderer::Rasterise(TTF_Font* font, int pixelSize, bool bold,
     if (it == rendered_.end()) {
         Rendered entry;
         if (SDL_Surface* surface = RenderLine(font, line)) {
-            if (bold) FillStroke(surface, fonts_.Get(pixelSize, false), pixelSize, line);
             entry.texture = UploadSurface(surface, false);
             SDL_FreeSurface(surface);
         }

@@ -65,6 +65,17 @@ void ApplyPress(const SceneObject& object, const Rect& screenRect, Context& cont
     context.mapping = context.mapping.ShrunkAbout(screenRect.Center(), PressFeedback::kScale);
 }
 
+// A UI element scaled by its transform (a dialog card popping in) scales with its subtree about
+// its pivot.
+void ApplyScale(const SceneObject& object, const RectTransform& rect, const Rect& screenRect,
+                Context& context) {
+    const float k = object.GetTransform().LocalScale().x;
+    if (k == 1.0f) return;
+    Vec2 pivot{screenRect.x + rect.pivot.x * screenRect.width,
+               screenRect.y + rect.pivot.y * screenRect.height};
+    context.mapping = context.mapping.ShrunkAbout(pivot, k);
+}
+
 void Emit(const SceneObject& object, const Rect& screenRect, const Context& context,
           std::vector<UiItem>& items) {
     auto* graphic = object.GetComponent<Graphic>();
@@ -93,6 +104,8 @@ void Visit(const SceneObject& object, Context context, std::vector<UiItem>& item
     if (!object.ActiveSelf()) return;
     if (auto* rect = object.GetComponent<RectTransform>()) {
         Rect screenRect = context.mapping.Apply(rect->CanvasRect());
+        ApplyScale(object, *rect, screenRect, context);
+        screenRect = context.mapping.Apply(rect->CanvasRect());
         ApplyPress(object, screenRect, context);
         screenRect = context.mapping.Apply(rect->CanvasRect());
         Emit(object, screenRect, context, items);

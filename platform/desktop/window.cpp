@@ -25,7 +25,7 @@ constexpr std::uint64_t kSweepFrames = 600;
 // The share of the screen the window may take when it has to be shrunk to fit.
 constexpr float kFitShare = 0.92f;
 
-// The caller adds what to run instead (kHeadlessDemoCommand).
+// The caller adds what to run instead.
 std::string NoDisplayMessage(const char* reason) {
     return std::string("cannot open the game window (") + reason + ")";
 }

@@ -28,7 +28,7 @@ namespace engine::desktop {
 class Window {
   public:
     // Opens the window; null with a one-line reason in `error` when it cannot (no display, no
-    // OpenGL 3.3, no font for Chinese). The caller names kHeadlessDemoCommand after it.
+    // OpenGL 3.3, no font for Chinese). The caller says what to run instead.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
     ~Window();
     Window(const Window&) = delete;

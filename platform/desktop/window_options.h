@@ -1,15 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine::desktop {
 
-// How the game's window opens.
+// How a window opens. The game's own choices (its title, its size on the command line) are made
+// by the caller.
 struct WindowOptions {
-    // A phone held upright.
+    // The canvas's reference size, upright.
     int width = 720;
     int height = 1280;
     // Shrink the window (keeping its shape) when the screen is too small for it; off when the size
@@ -24,15 +23,9 @@ struct WindowOptions {
     int multisamples = kAutomatic;
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
-    std::string title = "pipeball";
+    std::string title;
     // Where the screenshot key saves its pictures; empty means the data directory.
     std::filesystem::path screenshotDir;
-
-    // "720x1280" -> {720, 1280}; nothing for anything else (or sizes outside 64..16384).
-    static std::optional<std::pair<int, int>> ParseSize(std::string_view text);
 };
-
-// What to run when there is no display to open a window on.
-inline constexpr const char* kHeadlessDemoCommand = "pipeball --headless --autoplay --seconds 60";
 
 }  // namespace engine::desktop

@@ -192,7 +192,7 @@ TEST_P(AttractModeTaps, TheTapThatEndsADemoClicksNothing) {
     run.RunFor(1.0);
     EXPECT_TRUE(OnFreshHomeScreen());
     EXPECT_FALSE(Logged("暂停游戏"));
-    EXPECT_FALSE(Shown("Canvas/PausePanel"));
+    EXPECT_FALSE(Shown("Canvas/Dialogs/PauseDialog"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AttractModeTaps,

@@ -11,6 +11,7 @@
 #include "progress/utils.h"
 #include "run/fragments.h"
 #include "shell/client_event_manager.h"
+#include "shell/dialog_controller.h"
 #include "tests/run/run_fixture.h"
 
 using Brevant::Utils;
@@ -112,14 +113,14 @@ TEST_F(RunTest, PauseStopsTheTrackAndResumeGoesOn) {
     StartRun(10);
     Game().PauseGame();
     EXPECT_EQ(Game().State(), State::PAUSED);
-    EXPECT_TRUE(Game().pausePanel->ActiveSelf());
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
     EXPECT_TRUE(Logged("暂停游戏"));
     const float z = Game().pipeRegion->GetTransform().Children()[1]->LocalPosition().z;
     run.Frames(30);
     EXPECT_EQ(Game().pipeRegion->GetTransform().Children()[1]->LocalPosition().z, z);
 
     Game().ResumeGame();
-    EXPECT_FALSE(Game().pausePanel->ActiveSelf());
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing(DialogType::Pause));
     run.Frames(3);
     EXPECT_LT(Game().pipeRegion->GetTransform().Children()[1]->LocalPosition().z, z);
     EXPECT_EQ(AudibleClips(), (std::vector<std::string>{"click", "click"}));
@@ -270,7 +271,7 @@ TEST_F(RunTest, PauseDuringTheReplayDelayIsOverriddenWhenItFires) {
     Game().PauseGame();
     run.RunFor(1.1);
     EXPECT_EQ(Game().State(), State::PLAYING);
-    EXPECT_TRUE(Game().pausePanel->ActiveSelf());
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
 }
 
 TEST_F(RunTest, GoingHomeReloadsTheSceneReadyAndClearsTheCarriedRubies) {

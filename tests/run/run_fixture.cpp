@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/config.h"
@@ -19,6 +20,7 @@
 #include "progress/player_prefs_config.h"
 #include "sdk/u8sdk_interface.h"
 #include "shell/client_event_manager.h"
+#include "shell/dialog_controller.h"
 #include "shell/sound.h"
 
 using engine::SceneObject;
@@ -128,12 +130,28 @@ Player& BuildBall(engine::Scene& scene, SceneObject& fragment, SceneObject& smok
     return player;
 }
 
+// The pause dialog as the run sees it: a template with the three animation states and nothing
+// else, under the dialog controller.
+void BuildDialogs(engine::Scene& scene) {
+    auto& controller = scene.CreateObject("Dialogs").AddComponent<DialogController>();
+    SceneObject& pause = scene.CreateTemplate("PauseDialog");
+    pause.SetActive(false);
+    auto states = std::make_shared<engine::AnimatorController>();
+    states->states = {{"Idle", 0, nullptr, "", nullptr},
+                      {"show", 0.1f, nullptr, "Idle", nullptr},
+                      {"hide", 0.1f, nullptr, "", nullptr}};
+    states->transitions = {{"Idle", "show", "show"}, {"Idle", "hide", "hide"}};
+    pause.AddComponent<engine::Animator>().controller = states;
+    controller.baseDialogs.resize(static_cast<std::size_t>(DialogType::Pause) + 1);
+    controller.baseDialogs[static_cast<std::size_t>(DialogType::Pause)] =
+        &pause.AddComponent<Dialog>();
+}
+
 void BuildPanels(engine::Scene& scene, GameManager& game) {
     game.homePanel = &Panel(scene, "HomePanel", true);
     game.playPanel = &Panel(scene, "PlayPanel", false);
     game.gameoverPanel = &Panel(scene, "GameOverPanel", false);
     game.settingsPanel = &Panel(scene, "SettingsPanel", false);
-    game.pausePanel = &Panel(scene, "PausePanel", false);
     game.continuePanel = &Panel(scene, "ContinuePanel", false);
     game.shopPanel = &Panel(scene, "ShopPanel", false).AddComponent<engine::RectTransform>();
     game.newBest = &Panel(scene, "NewBest", false);
@@ -168,6 +186,7 @@ void BuildRunScene(engine::Scene& scene) {
 
     GameManager& game = scene.CreateObject("GameManager").AddComponent<GameManager>();
     BuildPanels(scene, game);
+    BuildDialogs(scene);
     game.pipe1 = &Segment(scene, "Pipe1");
     game.pipe2 = &Segment(scene, "Pipe2");
     game.PipeMaterials = Materials("background", kBackgrounds);

@@ -38,9 +38,10 @@ TEST_F(MainSceneTest, OnlyTheHomeScreenIsUpWhenTheSceneLoads) {
         EXPECT_TRUE(Shown(shown)) << shown;
     }
     for (const char* hidden :
-         {"Canvas/PlayPanel", "Canvas/PausePanel", "Canvas/GameOverPanel", "Canvas/ContinuePanel",
-          "Canvas/SettingsPanel", "Canvas/ShopPanel", "Canvas/EvaluationPanel",
-          "Canvas/HomePanel/LeaderboardButton", "Canvas/HomePanel/RateButton"}) {
+         {"Canvas/PlayPanel", "Canvas/Dialogs/PauseDialog", "Canvas/GameOverPanel",
+          "Canvas/ContinuePanel", "Canvas/SettingsPanel", "Canvas/ShopPanel",
+          "Canvas/EvaluationPanel", "Canvas/HomePanel/LeaderboardButton",
+          "Canvas/HomePanel/RateButton"}) {
         EXPECT_FALSE(Shown(hidden)) << hidden;
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -74,24 +75,6 @@ TEST_F(MainSceneTest, PlayButtonStartsARunWithAClick) {
     EXPECT_EQ(TextAt("Canvas/PlayPanel/RubyText"), "0");
     auto clips = run.Audio().AudibleClips();
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "click"), 1);
-}
-
-TEST_F(MainSceneTest, HudPausesAndThePausePanelResumesOrGoesHome) {
-    LoadMain();
-    Click(kPlay);
-    run.Frames(5);
-    Click("Canvas/PlayPanel/PauseButton");
-    EXPECT_EQ(Game().State(), State::PAUSED);
-    Click("Canvas/PausePanel/Card/ResumeButton");
-    EXPECT_EQ(Game().State(), State::PLAYING);
-    EXPECT_FALSE(Shown("Canvas/PausePanel"));
-
-    Click("Canvas/PlayPanel/PauseButton");
-    const GameManager* before = &Game();
-    Click("Canvas/PausePanel/Card/HomeButton");
-    run.Frames(2);
-    EXPECT_NE(GameManager::instance, before);
-    EXPECT_TRUE(Shown(kPlay));
 }
 
 TEST_F(MainSceneTest, CrashShowsTheScoresWithTheOfferCountingDownFromThree) {

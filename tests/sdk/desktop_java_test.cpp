@@ -1,4 +1,4 @@
-#include "sdk/desktop_java.h"
+#include "app/desktop_java.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sdk/version.h"
+#include "flavour/version.h"
 
 #include <string>
 
