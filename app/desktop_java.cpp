@@ -31,6 +31,25 @@ std::vector<std::string> DesktopSdkProperties() {
     return properties;
 }
 
+// The JVM's own options ("javaVm.options"): its heap, collector, class-data sharing, and that it
+// leaves no performance-data file or attach socket in /tmp.
+std::vector<std::string> JvmOptions() {
+    const nlohmann::json& options = engine::Config::Require("javaVm.options");
+    if (!options.is_array()) {
+        throw engine::Config::Error(
+            "the game configuration's \"javaVm.options\" is not a list of texts");
+    }
+    std::vector<std::string> texts;
+    for (const auto& option : options) {
+        if (!option.is_string() || option.get<std::string>().empty()) {
+            throw engine::Config::Error("the game configuration's \"javaVm.options\" holds " +
+                                        option.dump() + ", not a JVM option");
+        }
+        texts.push_back(option.get<std::string>());
+    }
+    return texts;
+}
+
 std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
     std::vector<std::filesystem::path> entries{
         options.gameJar.empty() ? engine::Assets::Path("java/pipeball-java.jar") : options.gameJar};
@@ -45,8 +64,10 @@ std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
 
 std::optional<std::string> StartDesktopJava(const JavaOptions& options) {
     try {
-        engine::java::StartEmbeddedVm(
-            {.classPath = ClassPath(options), .jvmOptions = DesktopSdkProperties()});
+        std::vector<std::string> jvmOptions = DesktopSdkProperties();
+        std::vector<std::string> tuning = JvmOptions();
+        jvmOptions.insert(jvmOptions.end(), tuning.begin(), tuning.end());
+        engine::java::StartEmbeddedVm({.classPath = ClassPath(options), .jvmOptions = jvmOptions});
         engine::java::JavaClass(kJavaPlayerClass).CallStatic("launch", {options.hostClass});
         engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },
                                                 "DesktopSdkClock::Ensure");

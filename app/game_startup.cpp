@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
+#include "platform/startup_trace.h"
 #include "progress/player_prefs_config.h"
 #include "scenes/scenes.h"
 
@@ -40,6 +41,7 @@ std::string LoadConfiguration() {
 }  // namespace
 
 std::string PrepareGame(const Options& options) {
+    engine::StartupPhase phase("configuration");
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         return "cannot write the log file " + options.logFile.string();
     }

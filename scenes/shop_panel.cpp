@@ -9,6 +9,7 @@
 #include "scenes/palette.h"
 #include "scenes/shop_pictures.h"
 #include "scenes/ui_kit.h"
+#include "sdk/reward_video_lock.h"
 #include "shell/my_button.h"
 #include "shop/shop_panel.h"
 
@@ -245,6 +246,7 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
         panel, "WatchAdBtn", "看视频 +20", colors::kReward,
         Place::Centered({150, -425}, {280, 116}),
         [](ShopPanel& shop) { shop.WatchAdsSelectItem(); }, "WatchAdsSelectItem");
+    watch.Object().AddComponent<RewardVideoLock>();
     w.shop.WatchAdBtn = watch.Object();
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "platform/random.h"
-#include "platform/ui/button.h"
 #include "progress/currency_controller.h"
 #include "progress/text_prompt.h"
 #include "progress/utils.h"
@@ -171,26 +170,15 @@ void ShopPanel::CloseBuyFrame() {
 }
 
 void ShopPanel::WatchAdsSelectItem() {
-    if (videoInFlight_) return;
     // The slot outlives the scene: a result after a reload finds no shop and is dropped.
     engine::Ref<ShopPanel> self(this);
     U8SDKInterface::Instance()->OnRewardVideo = [self](const std::string& code) {
         if (self) self->OnRewardVideo(code);
     };
-    // Without a video ready nothing goes out and no result will come.
-    SDKManager* ads = SDKManager::Instance();
-    bool requested = ads->IsVideoFlag();
-    ads->ShowReward();
-    if (requested) SetVideoInFlight(true);
-}
-
-void ShopPanel::SetVideoInFlight(bool inFlight) {
-    videoInFlight_ = inFlight;
-    if (auto* button = WatchAdBtn->GetComponent<engine::Button>()) button->interactable = !inFlight;
+    SDKManager::Instance()->ShowReward();
 }
 
 void ShopPanel::OnRewardVideo(const std::string& code) {
-    SetVideoInFlight(false);
     if (code == kRewarded) {
         CurrencyController::CreditBalance(kVideoReward);
         Prompt(Object(), "增加20金币");

@@ -51,8 +51,6 @@ class ShopPanel : public engine::ComponentOf<ShopPanel> {
     bool SelectBalls = true;
     int buyIndex = 0;
     int bgBuyIndex = 0;
-    // From the watch button's request to the video's result.
-    bool videoInFlight_ = false;
 
   public:
     void OnStart() override;
@@ -79,15 +77,12 @@ class ShopPanel : public engine::ComponentOf<ShopPanel> {
     int BgBuyIndex() const { return bgBuyIndex; }
     int LockedBallCount() const { return static_cast<int>(lockBallItems.size()); }
     int LockedBgCount() const { return static_cast<int>(lockBgItems.size()); }
-    bool VideoInFlight() const { return videoInFlight_; }
 
   private:
     void UpdateStatus();
     void SelectBall(int index);
     void SelectBg(int index);
     void OnRewardVideo(const std::string& code);
-    // The watch button takes no clicks while its video is in flight.
-    void SetVideoInFlight(bool inFlight);
     // The floating prompt, started over `at`.
     void Prompt(const engine::SceneObject& at, const std::string& text) const;
 };

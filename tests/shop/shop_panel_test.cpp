@@ -221,8 +221,8 @@ TEST_F(ShopTest, AWatchedVideoCreditsTwentyAndTheButtonTakesNoClicksWhileItPlays
     Click(kWatch);
     auto& button = *engine::SceneObject::Find(kWatch)->GetComponent<engine::Button>();
     EXPECT_FALSE(button.AcceptsPointer());
-    EXPECT_TRUE(Shop().VideoInFlight());
-    U8SDKInterface::Instance()->OnRewardVideo("1");
+    // The channel's answer, ahead of the SDK without a Java side, which answers "0" next frame.
+    U8SDKCallback::InitCallback()->OnRewardVideo("1");
     EXPECT_EQ(CurrencyController::GetBalance(), 25);
     EXPECT_EQ(Prompt(), "增加20金币");
     EXPECT_TRUE(button.AcceptsPointer());
