@@ -63,18 +63,19 @@ void GameManager::OnCreate() {
     RegisterRunDump();
 }
 
-
 void GameManager::OnStart() {
     PrivacyPolicyTool::LoadUserAgreement();
     Show(EvaluationPanel, false);
     Show(leaderboardBtn, false);
     Show(rateBtn, false);
     ChooseBackground();
-    continueTimer->onCountDownComplete.Add([this] { OnTimeUp(); }, "GameManager.OnTimeUp");
+    continueTimer->onCountDownComplete.Add(
+        *this, [this] { OnTimeUp(); }, "GameManager.OnTimeUp");
     SpawnPipes();
     SetPipeMaterial(0);
     EvaluationBtn->onClick.Add([] {}, "nothing");
-    CloseBtn->onClick.Add([this] { Show(EvaluationPanel, false); }, "hide EvaluationPanel");
+    CloseBtn->onClick.Add(
+        *this, [this] { Show(EvaluationPanel, false); }, "hide EvaluationPanel");
 }
 
 void GameManager::ChooseBackground() {
