@@ -28,8 +28,10 @@ using ui::Place;
 constexpr float kCardWidth = 560;
 // Opaque: these cards stack over one another (a policy over the settings).
 constexpr engine::Color kOpaqueCard = palette::Hex(0xFFFFFF);
-constexpr int kPolicyFontSize = 26;
-constexpr float kPolicyLineSpacing = 1.5f;
+// The size that fills the first publisher's policy box to its end, so scrolling to the end of
+// the box shows its last lines.
+constexpr int kPolicyFontSize = 28;
+constexpr float kPolicyLineSpacing = 1.38f;
 constexpr const char* kHelpText =
     "· 按 ← → 键、A/D 键或左右滑动，让小球绕着管道转动，穿过砖环的缺口。\n"
     "· 每穿过一块砖得 1 分，每得 50 分管道加速一次。\n"
