@@ -9,6 +9,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/paragraph_text.h"
 #include "platform/ui/scroll_list.h"
+#include "progress/screen_dump.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
 #include "shell/btn_setting.h"
@@ -47,7 +48,7 @@ template <typename PanelKind>
 engine::SceneObject& PanelRoot(engine::Scene& scene, engine::SceneObject& canvas,
                                const std::string& name) {
     engine::SceneObject& root = ui::Screen(scene, name, canvas, true);
-    root.SetTag("Panel");
+    root.SetTag(screen_dump::kPanelTag);
     root.AddComponent<engine::CanvasGroup>();
     ui::Picture(scene, "Dim", root, "white", colors::kDim, Place::Fill(), true);
     root.AddComponent<PanelKind>();

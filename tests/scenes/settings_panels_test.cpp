@@ -15,6 +15,7 @@
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "progress/c_player_prefs.h"
+#include "progress/screen_dump.h"
 #include "shell/client_event_manager.h"
 #include "shell/privacy_policy_tool.h"
 #include "shell/sound.h"
@@ -73,17 +74,6 @@ class SettingsPanelsTest : public GameSceneTest {
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(infos.begin(), infos.end(), line));
     }
-    // The active objects tagged "Panel" under the canvas, in drawing order.
-    static std::vector<std::string> OpenPanels() {
-        std::vector<std::string> open;
-        std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& o) {
-            if (!o.ActiveSelf()) return;
-            if (o.CompareTag("Panel")) open.push_back(o.Name());
-            for (engine::SceneObject* child : o.Children()) visit(*child);
-        };
-        visit(Object("Canvas"));
-        return open;
-    }
 };
 
 TEST_F(SettingsPanelsTest, EveryPanelStartsHiddenAndRegisteredForItsEvent) {
@@ -102,7 +92,7 @@ TEST_F(SettingsPanelsTest, EveryPanelStartsHiddenAndRegisteredForItsEvent) {
 TEST_F(SettingsPanelsTest, XiaomiShowsTheSwitchesAndTheFirstPublishersTextsInTheirFixedBoxes) {
     LoadMainAs("xiaomi");
     OpenSettings();
-    EXPECT_EQ(OpenPanels(), std::vector<std::string>{"SettingsPanel"});
+    EXPECT_EQ(screen_dump::OpenPanels(), (std::vector<std::string>{"HomePanel", "SettingsPanel"}));
     for (const std::string& shown :
          {kSettingsCard + "/SoundRow/Toggle", kSettingsCard + "/MusicRow/Toggle", kPolicyButton,
           kAgreementButton}) {
@@ -113,7 +103,8 @@ TEST_F(SettingsPanelsTest, XiaomiShowsTheSwitchesAndTheFirstPublishersTextsInThe
 
     Click(kPolicyButton);
     run.Frame();
-    EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"SettingsPanel", "PrivacyPolicyPanel"}));
+    EXPECT_EQ(screen_dump::OpenPanels(),
+              (std::vector<std::string>{"HomePanel", "SettingsPanel", "PrivacyPolicyPanel"}));
     EXPECT_TRUE(TextOf(kPolicyText) == Resource("隐私政策_Orvane"));
     EXPECT_EQ(Size(kPolicyText), engine::Vec2(524, 18100));
     EXPECT_EQ(Object(kPolicyText).Parent()->GetComponent<engine::RectTransform>()->sizeDelta,
