@@ -28,6 +28,7 @@ int RunWindow(const Options&) {
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -62,6 +63,18 @@ class GameAudio {
 
   private:
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
+};
+
+// The desktop's own handler for web addresses (the store page), for as long as the window runs.
+class DesktopUrls {
+  public:
+    DesktopUrls() { engine::Application::SetUrlOpener(&opener_); }
+    ~DesktopUrls() { engine::Application::SetUrlOpener(nullptr); }
+    DesktopUrls(const DesktopUrls&) = delete;
+    DesktopUrls& operator=(const DesktopUrls&) = delete;
+
+  private:
+    engine::desktop::SdlUrlOpener opener_;
 };
 
 // Started from the desktop's menu, the game has nobody reading its standard error: it keeps
@@ -101,6 +114,7 @@ int RunWindow(const Options& commandLine) {
         return 1;
     }
     GameAudio audio;
+    DesktopUrls urls;
     if (std::string failure = OpenScenes(options); !failure.empty()) {
         engine::Log::Error(failure);
         return 1;

@@ -23,7 +23,7 @@ struct AppState {
     bool quitRequested = false;
     bool paused = false;
     std::filesystem::path dataDir;
-    std::function<void(const std::string&)> urlOpener;
+    UrlOpener* urlOpener = nullptr;
 };
 
 AppState& State() {
@@ -88,14 +88,14 @@ const std::filesystem::path& Application::DataDir() {
 
 void Application::OpenUrl(const std::string& url) {
     if (State().urlOpener) {
-        State().urlOpener(url);
+        State().urlOpener->Open(url);
     } else {
-        Log::Info("open url: " + url);
+        Log::Error("nothing here opens web addresses; not opened: " + url);
     }
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
-    State().urlOpener = std::move(opener);
+void Application::SetUrlOpener(UrlOpener* opener) {
+    State().urlOpener = opener;
 }
 
 void Application::Reset() {

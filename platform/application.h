@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
+
+#include "platform/url_opener.h"
 
 namespace engine {
 
@@ -34,9 +35,10 @@ class Application {
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
 
-    // Opens a web address with the platform's handler (the desktop backend installs one).
+    // Opens a web address with the installed opener; without one it is logged as not opened.
     static void OpenUrl(const std::string& url);
-    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    // The backend's opener while it lives (null: none). Not owned.
+    static void SetUrlOpener(UrlOpener* opener);
 
     // Engine only.
     static void ApplyPosted();

@@ -1,6 +1,7 @@
 #include "scenes/game_master_template.h"
 
 #include "platform/audio.h"
+#include "scenes/screen_fader_object.h"
 #include "sdk/game_master.h"
 #include "sdk/job_worker.h"
 #include "shell/music.h"
@@ -48,6 +49,7 @@ engine::Ref<engine::SceneObject> BuildGameMasterTemplate(engine::Scene& scene) {
     master.AddComponent<JobWorker>();
     AddSound(scene, master);
     AddMusic(scene, master);
+    BuildScreenFader(scene, master);
     return master;
 }
 

@@ -10,6 +10,7 @@
 #include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
+#include "shell/button_rate.h"
 #include "shell/my_button.h"
 
 namespace scenes {
@@ -121,6 +122,7 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.rateBtn = ui::Button(scene, "RateButton", home, "评价", colors::kQuiet,
                                       Place::Anchored(menu, {115, -290}, {210, 90}), nullptr, "")
                                .Object();
+    w.controller.rateBtn->AddComponent<ButtonRate>();
     ui::Label(scene, "Hint", home, "按 ← → 键或左右滑动，转动小球", {30, colors::kTextSoft, false},
               Place::Anchored({0.5f, 0.08f}, {0, 0}, {680, 50}));
 }

@@ -1,11 +1,38 @@
 #include "shell/c_utils.h"
 
 #include <cstdint>
+#include <regex>
 
+#include "platform/application.h"
+#include "platform/config.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "progress/c_player_prefs.h"
+#include "shell/screen_fader.h"
+
+namespace {
+
+constexpr const char* kPackageSetting = "store.androidPackageID";
+constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
+
+// An Android package name: dot-separated parts of letters, digits and underscores, each starting
+// with a letter. Nothing else reaches the address, so it cannot carry a query or a path of its own.
+bool IsPackageName(const std::string& text) {
+    static const std::regex kPackage(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+)");
+    return std::regex_match(text, kPackage);
+}
+
+std::string ConfiguredPackage() {
+    const nlohmann::json& id = engine::Config::Require(kPackageSetting);
+    if (!id.is_string() || !IsPackageName(id.get<std::string>())) {
+        throw engine::Config::Error(std::string("the game configuration's \"") + kPackageSetting +
+                                    "\" is not an Android package name");
+    }
+    return id.get<std::string>();
+}
+
+}  // namespace
 
 int CUtils::IncreaseNumofEnterScene(const std::string& sceneName) {
     const std::string key = "numof_enter_scene_" + sceneName;
@@ -17,12 +44,34 @@ int CUtils::IncreaseNumofEnterScene(const std::string& sceneName) {
 }
 
 void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
+    if (useScreenFader && ScreenFader::instance) {
+        ScreenFader::instance->GotoScene(sceneIndex);
+        return;
+    }
     if (useScreenFader) {
-        // There is no screen fader in the game yet: switch without the fade rather than not at all.
+        // Switch without the fade rather than not at all.
         engine::Log::Error("CUtils.LoadScene: no screen fader, loading scene " +
                            std::to_string(sceneIndex) + " without the fade");
     }
     engine::SceneManager::Load(sceneIndex);
+}
+
+void CUtils::RateGame() {
+    if (runLink2Store) runLink2Store();
+    OpenStore();
+    SetRateGame();
+}
+
+void CUtils::OpenStore() {
+    try {
+        engine::Application::OpenUrl(kStorePage + ConfiguredPackage());
+    } catch (const engine::Config::Error& e) {
+        engine::Log::Error(std::string("cannot open the store page: ") + e.what());
+    }
+}
+
+void CUtils::SetRateGame() {
+    CPlayerPrefs::SetBool("rate_game", true);
 }
 
 double CUtils::GetCurrentTimeInMills() {

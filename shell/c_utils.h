@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,17 @@ class CUtils {
     // Switches to the scene of that build index at the end of this frame, so the caller's
     // remaining steps still run; with the fader, through its fade-out.
     static void LoadScene(int sceneIndex, bool useScreenFader);
+
+    // The player asked to rate the game: the store-link hook (when set), the store page, and
+    // "rate_game" stored as true.
+    static void RateGame();
+    // Opens the store's page of the package that the configuration's "store.androidPackageID"
+    // names; a missing or malformed package name is reported and nothing is opened.
+    static void OpenStore();
+    static void SetRateGame();
+    // Runs the game master's store-link hook when it has one; installed by the layer that owns
+    // that hook (the job worker).
+    static inline std::function<void()> runLink2Store;
     // Milliseconds since 1970-01-01 00:00 of the device's local wall clock, with a fraction.
     static double GetCurrentTimeInMills();
     // A new list of the transform's direct children, in child order.

@@ -1,5 +1,6 @@
 #include "platform/headless/runner.h"
 
+#include "platform/application.h"
 #include "platform/engine.h"
 
 namespace engine::headless {
@@ -7,11 +8,13 @@ namespace engine::headless {
 Runner::Runner() {
     Time::SetClock(&clock_);
     AudioDevice::Set(&audio_);
+    Application::SetUrlOpener(&urls_);
 }
 
 Runner::~Runner() {
     Time::SetClock(nullptr);
     AudioDevice::Set(nullptr);
+    Application::SetUrlOpener(nullptr);
 }
 
 void Runner::Frame() {

@@ -4,11 +4,13 @@
 
 #include "platform/headless/frame_clock.h"
 #include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_url_opener.h"
 
 namespace engine::headless {
 
-// Drives the engine without a window: one frame of 1/60 s per step, recorded audio. Tests and
-// the headless executable both use it. It installs its clock and audio while it lives.
+// Drives the engine without a window: one frame of 1/60 s per step, recorded audio and opened
+// web addresses. Tests and the headless executable both use it. It installs its clock, audio and
+// address opener while it lives.
 class Runner {
   public:
     Runner();
@@ -25,10 +27,12 @@ class Runner {
 
     FrameClock& Clock() { return clock_; }
     RecordingAudio& Audio() { return audio_; }
+    RecordingUrlOpener& Urls() { return urls_; }
 
   private:
     FrameClock clock_;
     RecordingAudio audio_;
+    RecordingUrlOpener urls_;
 };
 
 }  // namespace engine::headless
