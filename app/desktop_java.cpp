@@ -1,12 +1,14 @@
 #include "app/desktop_java.h"
 
 #include <exception>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/assets.h"
 #include "platform/config.h"
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "sdk/desktop_sdk_clock.h"
 #include "sdk/java_player.h"
@@ -31,12 +33,37 @@ std::vector<std::string> DesktopSdkProperties() {
     return properties;
 }
 
+// The JVM's own options ("javaVm.options"): its heap, collector, class-data sharing, and that it
+// leaves no performance-data file or attach socket in /tmp.
+std::vector<std::string> JvmOptions() {
+    const nlohmann::json& options = engine::Config::Require("javaVm.options");
+    if (!options.is_array()) {
+        throw engine::Config::Error(
+            "the game configuration's \"javaVm.options\" is not a list of texts");
+    }
+    std::vector<std::string> texts;
+    for (const auto& option : options) {
+        if (!option.is_string() || option.get<std::string>().empty()) {
+            throw engine::Config::Error("the game configuration's \"javaVm.options\" holds " +
+                                        option.dump() + ", not a JVM option");
+        }
+        texts.push_back(option.get<std::string>());
+    }
+    return texts;
+}
+
 std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
     std::vector<std::filesystem::path> entries{
         options.gameJar.empty() ? engine::Assets::Path("java/pipeball-java.jar") : options.gameJar};
     std::stringstream extra(options.classPath);
     for (std::string entry; std::getline(extra, entry, ':');) {
-        if (!entry.empty()) entries.emplace_back(entry);
+        if (entry.empty()) continue;
+        std::error_code error;
+        if (!std::filesystem::exists(entry, error)) {
+            engine::Log::Error("the Java class path entry \"" + entry +
+                               "\" does not exist; going on without it");
+        }
+        entries.emplace_back(entry);
     }
     return entries;
 }
@@ -45,8 +72,10 @@ std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
 
 std::optional<std::string> StartDesktopJava(const JavaOptions& options) {
     try {
-        engine::java::StartEmbeddedVm(
-            {.classPath = ClassPath(options), .jvmOptions = DesktopSdkProperties()});
+        std::vector<std::string> jvmOptions = DesktopSdkProperties();
+        std::vector<std::string> tuning = JvmOptions();
+        jvmOptions.insert(jvmOptions.end(), tuning.begin(), tuning.end());
+        engine::java::StartEmbeddedVm({.classPath = ClassPath(options), .jvmOptions = jvmOptions});
         engine::java::JavaClass(kJavaPlayerClass).CallStatic("launch", {options.hostClass});
         engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },
                                                 "DesktopSdkClock::Ensure");

@@ -14,8 +14,8 @@ struct JavaOptions {
     std::filesystem::path gameJar;
 };
 
-// Starts the embedded JVM (with the "desktopSdk" section of the loaded configuration as the
-// desktop SDK's settings) and the host activity, and lets the SDK interface talk to it. Call it
+// Starts the embedded JVM (with the options of the configuration's "javaVm" section, and its
+// "desktopSdk" section as the desktop SDK's settings) and the host activity, and lets the SDK interface talk to it. Call it
 // once, after loading the configuration and before the first scene. Returns why, when the Java
 // side could not be started; the game then runs on the default SDK interface.
 std::optional<std::string> StartDesktopJava(const JavaOptions& options);

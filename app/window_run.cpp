@@ -32,6 +32,7 @@ int RunWindow(const Options&) {
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/startup_trace.h"
 #include "platform/time.h"
 
 namespace {
@@ -52,6 +53,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
 class GameAudio {
   public:
     GameAudio() {
+        engine::StartupPhase phase("sounds");
         std::string error;
         mixer_ = engine::desktop::MixerAudio::Open(error);
         if (!mixer_) engine::Log::Error("no sound: " + error);
@@ -64,6 +66,11 @@ class GameAudio {
   private:
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
 };
+
+std::string OpenScenesTraced(const Options& options) {
+    engine::StartupPhase phase("scene");
+    return OpenScenes(options);
+}
 
 // The desktop's own handler for web addresses (the store page), for as long as the window runs.
 class DesktopUrls {
@@ -104,10 +111,16 @@ int RunWindow(const Options& commandLine) {
         return 1;
     }
     // The JVM takes about as long to start as the window takes to open: do both at once.
-    auto java = std::async(std::launch::async, [&options] { StartJavaSide(options); });
+    auto java = std::async(std::launch::async, [&options] {
+        engine::StartupPhase phase("JVM");
+        StartJavaSide(options);
+    });
     std::string error;
     window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
-    java.wait();
+    {
+        engine::StartupPhase phase("waiting for JVM");
+        java.wait();
+    }
     if (!window) {
         std::cerr << "pipeball: " << error << "; without a window try: " << kHeadlessDemoCommand
                   << "\n";
@@ -115,7 +128,7 @@ int RunWindow(const Options& commandLine) {
     }
     GameAudio audio;
     DesktopUrls urls;
-    if (std::string failure = OpenScenes(options); !failure.empty()) {
+    if (std::string failure = OpenScenesTraced(options); !failure.empty()) {
         engine::Log::Error(failure);
         return 1;
     }
@@ -130,7 +143,10 @@ int RunWindow(const Options& commandLine) {
             status = 1;
             break;
         }
-        engine::Engine::RunFrame();
+        {
+            engine::StartupPhase phase("scene");
+            engine::Engine::RunFrame();
+        }
         window->Draw();
         if (options.frames &&
             window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {

@@ -113,7 +113,10 @@ Situation Pilot::Look(GameManager& game) {
     std::vector<Seen> rings = LookAhead(game, ball, ruby);
     auto ahead = [&](const Seen& seen) {
         RingAhead ring;
-        ring.stepsAway = (seen.sight.front - (ball.position.z + ball.clearance)) / speed;
+        // Contacts are felt along a whole step's travel: the ball has to be in the opening by
+        // the start of the step in which the ring reaches it, so only whole steps count.
+        ring.stepsAway =
+            std::floor((seen.sight.front - (ball.position.z + ball.clearance)) / speed);
         // Where its openings will be when the ball gets there, if it keeps turning.
         float shift = seen.turnPerStep * std::clamp(ring.stepsAway, 0.0f, kPredictSteps);
         ring.open = FreeArcs(Shifted(seen.sight.blocked, shift));

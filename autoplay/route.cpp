@@ -89,10 +89,14 @@ float ChooseHeading(const Situation& s) {
         return s.ruby ? s.ruby->angle : s.ball;
     }
     if (s.next->stepsAway <= 0) {
-        // Inside the ring: stay in this opening, clear of its edges as it turns.
+        // Inside the ring: stay in this opening, clear of its edges as it turns, leaning
+        // towards the way through the ring after it.
         const Arc* holding = ArcHolding(s.next->open, s.ball);
-        return holding ? NearestInside(*holding, s.ball, s.inset)
-                       : NearestOpen(s.next->open, s.ball, s.inset);
+        if (!holding) return NearestOpen(s.next->open, s.ball, s.inset);
+        float onward = s.afterNext && !s.afterNext->open.empty()
+                           ? NearestOpen(s.afterNext->open, s.ball, s.inset)
+                           : s.ball;
+        return NearestInside(*holding, onward, s.inset);
     }
     float heading = ThroughNextRing(s);
     if (s.ruby && s.ruby->stepsAway > 0 && RubyFitsBefore(s, heading)) return s.ruby->angle;

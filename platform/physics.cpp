@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,12 +13,29 @@
 namespace engine {
 namespace {
 
+// A collider in world space: a sphere, or an oriented box given by centre, axes and half sizes.
+struct WorldShape {
+    bool sphere;
+    Vec3 center;
+    float radius = 0;
+    Vec3 axes[3];
+    Vec3 half{0.0f};
+};
+
+// Where a collider stood after the last pass. The token is held so that its address cannot be
+// handed to a new collider while the entry lives.
+struct LastShape {
+    std::shared_ptr<LifeToken> token;
+    WorldShape shape;
+};
+
 struct PhysicsState {
     std::vector<Collider*> colliders;
     std::vector<Body*> bodies;
     // Pairs touching after the last pass, by the colliders' life tokens so that a destroyed and
     // re-used address never looks like an old contact.
     std::set<std::pair<const LifeToken*, const LifeToken*>> touching;
+    std::unordered_map<const LifeToken*, LastShape> lastShapes;
 };
 
 PhysicsState& State() {
@@ -28,15 +47,6 @@ template <typename T>
 void Remove(std::vector<T*>& list, T* item) {
     std::erase(list, item);
 }
-
-// A collider in world space: a sphere, or an oriented box given by centre, axes and half sizes.
-struct WorldShape {
-    bool sphere;
-    Vec3 center;
-    float radius = 0;
-    Vec3 axes[3];
-    Vec3 half{0.0f};
-};
 
 // Everything comes from the one world matrix: its columns are the object's axes, each as long
 // as the object's scale along it. Contacts are found every step for every collider, and walking
@@ -110,6 +120,85 @@ bool Touch(const WorldShape& a, const WorldShape& b) {
     return BoxBox(a, b);
 }
 
+// A sphere that bounds the shape, for the cheap first look at a sweep.
+float BoundingRadius(const WorldShape& shape) {
+    return shape.sphere ? shape.radius : glm::length(shape.half);
+}
+
+// The least distance between two points that move in straight lines over the step, t in [0, 1].
+float ClosestApproach(Vec3 fromA, Vec3 toA, Vec3 fromB, Vec3 toB) {
+    Vec3 start = fromA - fromB;
+    Vec3 travel = (toA - toB) - start;
+    float length2 = glm::dot(travel, travel);
+    float t = length2 > 0 ? std::clamp(-glm::dot(start, travel) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(start + t * travel);
+}
+
+// The distance from a point to an axis-aligned box around the origin.
+float DistanceToBox(Vec3 point, Vec3 half) {
+    Vec3 outside = glm::max(glm::abs(point) - half, Vec3(0.0f));
+    return glm::length(outside);
+}
+
+Vec3 InBoxSpace(const WorldShape& box, Vec3 point) {
+    Vec3 d = point - box.center;
+    return {glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2])};
+}
+
+// A sphere's centre seen from the box moves in a straight line between the box's poses at the
+// start and the end of the step; the distance to a box is convex along a line, so a fixed
+// number of narrowing steps finds its least value, the same on every machine.
+bool SweptSphereBox(const WorldShape& sphereFrom, const WorldShape& sphereTo,
+                    const WorldShape& boxFrom, const WorldShape& boxTo) {
+    Vec3 from = InBoxSpace(boxFrom, sphereFrom.center);
+    Vec3 to = InBoxSpace(boxTo, sphereTo.center);
+    auto distance = [&](float t) { return DistanceToBox(from + t * (to - from), boxTo.half); };
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        float a = lo + (hi - lo) / 3;
+        float b = hi - (hi - lo) / 3;
+        if (distance(a) < distance(b)) {
+            hi = b;
+        } else {
+            lo = a;
+        }
+    }
+    return distance((lo + hi) / 2) <= sphereTo.radius;
+}
+
+// Two boxes are looked at in poses along the way, no further apart than half the thinner box.
+bool SweptBoxBox(const WorldShape& aFrom, const WorldShape& aTo, const WorldShape& bFrom,
+                 const WorldShape& bTo) {
+    Vec3 travel = (aTo.center - aFrom.center) - (bTo.center - bFrom.center);
+    float thinnest =
+        std::min({aTo.half.x, aTo.half.y, aTo.half.z, bTo.half.x, bTo.half.y, bTo.half.z});
+    constexpr int kMostPoses = 64;
+    int poses =
+        thinnest > 0 ? static_cast<int>(std::ceil(glm::length(travel) / thinnest)) : kMostPoses;
+    poses = std::clamp(poses, 1, kMostPoses);
+    WorldShape a = aTo, b = bTo;
+    for (int i = 1; i < poses; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(poses);
+        a.center = glm::mix(aFrom.center, aTo.center, t);
+        b.center = glm::mix(bFrom.center, bTo.center, t);
+        if (BoxBox(a, b)) return true;
+    }
+    return false;
+}
+
+// Whether two colliders met somewhere between their poses at the last pass and now, so that a
+// fast mover cannot pass through a thin one within a step.
+bool Swept(const WorldShape& aFrom, const WorldShape& aTo, const WorldShape& bFrom,
+           const WorldShape& bTo) {
+    float reach = BoundingRadius(aTo) + BoundingRadius(bTo);
+    float closest = ClosestApproach(aFrom.center, aTo.center, bFrom.center, bTo.center);
+    if (closest > reach) return false;
+    if (aTo.sphere && bTo.sphere) return true;
+    if (aTo.sphere) return SweptSphereBox(aFrom, aTo, bFrom, bTo);
+    if (bTo.sphere) return SweptSphereBox(bFrom, bTo, aFrom, aTo);
+    return SweptBoxBox(aFrom, aTo, bFrom, bTo);
+}
+
 void DeliverContact(Collider& self, Collider& other) {
     std::vector<Component*> listeners;
     for (auto& component : self.Object().Components()) listeners.push_back(component.get());
@@ -133,21 +222,38 @@ void FindContacts() {
     shapes.reserve(colliders.size());
     for (Collider* c : colliders) shapes.push_back(ShapeOf(*c));
 
+    // A collider seen for the first time (just enabled) has no way behind it this step.
+    std::vector<const WorldShape*> last;
+    last.reserve(colliders.size());
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        auto found = s.lastShapes.find(colliders[i]->Token().get());
+        last.push_back(found == s.lastShapes.end() ? &shapes[i] : &found->second.shape);
+    }
+
     std::set<std::pair<const LifeToken*, const LifeToken*>> touching;
     std::vector<std::pair<Collider*, Collider*>> started;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders.size(); ++j) {
             if (!colliders[i]->isTrigger && !colliders[j]->isTrigger) continue;
-            if (!Touch(shapes[i], shapes[j])) continue;
             const LifeToken* a = colliders[i]->Token().get();
             const LifeToken* b = colliders[j]->Token().get();
             std::pair<const LifeToken*, const LifeToken*> key =
                 a < b ? std::pair(a, b) : std::pair(b, a);
-            touching.insert(key);
-            if (!s.touching.contains(key)) started.emplace_back(colliders[i], colliders[j]);
+            bool touchesNow = Touch(shapes[i], shapes[j]);
+            if (touchesNow) touching.insert(key);
+            if (s.touching.contains(key)) continue;
+            // A pair that met and parted within the step starts and ends its contact there.
+            if (touchesNow || Swept(*last[i], shapes[i], *last[j], shapes[j])) {
+                started.emplace_back(colliders[i], colliders[j]);
+            }
         }
     }
     s.touching = std::move(touching);
+    s.lastShapes.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        s.lastShapes.emplace(colliders[i]->Token().get(),
+                             LastShape{colliders[i]->Token(), shapes[i]});
+    }
     for (auto& [a, b] : started) {
         if (!a->Token()->alive || !b->Token()->alive) continue;
         DeliverContact(*a, *b);

@@ -6,7 +6,9 @@
 namespace engine {
 
 // A volume that takes part in contacts. A contact between two colliders of which at least one is
-// a trigger is delivered to both objects (OnTriggerEnter) once, when it starts.
+// a trigger is delivered to both objects (OnTriggerEnter) once, when it starts. Contacts are
+// continuous: two colliders that met anywhere along their travel since the last pass are in
+// contact, however fast they move, so nothing thin is passed through within a step.
 class Collider : public Component {
   public:
     bool isTrigger = false;

@@ -34,6 +34,9 @@ void Brick::OnStart() {
 void Brick::OnFixedStep() {
     UpdateSpeeds();
     if (!GameManager::instance->IsPlaying()) return;
+    // The last step's contacts are settled: a ring that went past the ball then without
+    // breaking it is passed, however many steps the frame runs and however far a step goes.
+    ScoreIfPassed();
     Turn();
     PluginExtension::MoveLocalZ(GetTransform(), -Pipe::MOVE_SPEED);
 }
@@ -69,15 +72,15 @@ void Brick::Turn() {
 }
 
 void Brick::OnFrame() {
-    CheckPassed();
+    ScoreIfPassed();
+    // Only a scored ring leaves: one that jumped past both lines in one frame still counts, and
+    // the ring that broke the ball waits, standing still, to score after a revive.
+    if (scored && GetTransform().Position().z < kBehindZ) engine::SceneObject::Destroy(&Object());
 }
 
-void Brick::CheckPassed() {
-    const float z = GetTransform().Position().z;
-    if (z < kBehindZ) {
-        engine::SceneObject::Destroy(&Object());
-    } else if (z < kPassedZ && !scored && GameManager::instance->IsPlaying()) {
-        onPassed.Raise();
-        scored = true;
-    }
+void Brick::ScoreIfPassed() {
+    if (scored || GetTransform().Position().z >= kPassedZ) return;
+    if (!GameManager::instance->IsPlaying()) return;
+    onPassed.Raise();
+    scored = true;
 }

@@ -46,5 +46,5 @@ class Brick : public engine::ComponentOf<Brick> {
   private:
     void UpdateSpeeds();
     void Turn();
-    void CheckPassed();
+    void ScoreIfPassed();
 };

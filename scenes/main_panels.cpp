@@ -10,6 +10,7 @@
 #include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
+#include "sdk/reward_video_lock.h"
 #include "shell/button_rate.h"
 #include "shell/my_button.h"
 
@@ -184,9 +185,12 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
     countdown.showHour = false;
     countdown.showMinute = false;
     countdown.timeValue = TimerText::kValueWhenHidden;
+    // A second tap while the video is on its way would find none ready and go home.
     w.ClickingButton(card, "ReviveButton", "看视频复活", colors::kReward,
                      Place::Centered({0, -115}, {480, 120}), &GameManager::ResurrectionPlay,
-                     "ResurrectionPlay");
+                     "ResurrectionPlay")
+        .Object()
+        .AddComponent<RewardVideoLock>();
     countdown.mBtnBack =
         w.Button(offer, "BackButton", "返回主页", colors::kQuiet,
                  Place::Centered({-135, -470}, {250, 110}), &GameManager::BackHome, "BackHome")

@@ -10,15 +10,17 @@
 
 SDKInterfaceAndroid::SDKInterfaceAndroid() : jo(CurrentActivity()) {}
 
-void SDKInterfaceAndroid::SendMessageToAndroid(int Type, const std::string& msg) {
-    SDKCall("ReciveMessageFromPlovar", {std::any(Type), std::any(msg)});
+bool SDKInterfaceAndroid::SendMessageToAndroid(int Type, const std::string& msg) {
+    return SDKCall("ReciveMessageFromPlovar", {std::any(Type), std::any(msg)});
 }
 
-void SDKInterfaceAndroid::SDKCall(const std::string& method, const std::vector<std::any>& param) {
+bool SDKInterfaceAndroid::SDKCall(const std::string& method, const std::vector<std::any>& param) {
     try {
         jo.Call(method, engine::java::ToJavaArgs(param));
+        return true;
     } catch (const std::exception& failure) {
         engine::Log::Error(failure.what());
+        return false;
     }
 }
 
@@ -49,7 +51,8 @@ void SDKInterfaceAndroid::ShowInters() {
     SendMessageToAndroid(SendAndroid::ShowInterVideo, "");
 }
 void SDKInterfaceAndroid::ShowReward() {
-    SendMessageToAndroid(SendAndroid::ShowRewardedVideo, "");
+    // A request that never reached the Java side will never be answered.
+    SetRewardVideoInFlight(SendMessageToAndroid(SendAndroid::ShowRewardedVideo, ""));
 }
 void SDKInterfaceAndroid::Exit() {
     SendMessageToAndroid(SendAndroid::Exit, "");

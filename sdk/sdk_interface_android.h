@@ -16,7 +16,8 @@ class SDKInterfaceAndroid : public U8SDKInterface {
     // Reads the host activity from the engine's Java player class; throws when it cannot.
     SDKInterfaceAndroid();
 
-    void SendMessageToAndroid(int Type, const std::string& msg);
+    // False when the call failed (it is in the error log).
+    bool SendMessageToAndroid(int Type, const std::string& msg);
 
     void Login() override;
     void ShowBanner(const std::string& msg) override;
@@ -37,7 +38,7 @@ class SDKInterfaceAndroid : public U8SDKInterface {
     bool isSupportExit() override;
 
   private:
-    void SDKCall(const std::string& method, const std::vector<std::any>& param);
+    bool SDKCall(const std::string& method, const std::vector<std::any>& param);
     template <typename T>
     T SDKCall(const std::string& method, const std::vector<std::any>& param);
 

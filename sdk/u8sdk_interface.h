@@ -34,6 +34,12 @@ class U8SDKInterface {
 
     virtual ~U8SDKInterface() = default;
 
+    // A rewarded video has been asked for and not answered yet: from the request until its
+    // result arrives or the request fails. Every control that asks for a video stays
+    // unclickable meanwhile (RewardVideoLock), so a second tap cannot find the video gone.
+    bool IsRewardVideoInFlight() const { return rewardVideoInFlight; }
+    void SetRewardVideoInFlight(bool inFlight) { rewardVideoInFlight = inFlight; }
+
     virtual void Login() = 0;
     virtual void ShowBanner(const std::string& msg) = 0;
     virtual void HideBanner() = 0;
@@ -54,4 +60,5 @@ class U8SDKInterface {
 
   private:
     static std::unique_ptr<U8SDKInterface> _instance;
+    bool rewardVideoInFlight = false;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/startup_trace.h"
 
 namespace engine::desktop {
 namespace {
@@ -116,6 +117,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
+    StartupPhase phase("fonts and labels");
     const FontFace& face = bold && HasBoldFace() ? bold_ : regular_;
     TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/startup_trace.h"
+
 namespace engine::desktop {
 
 MeshCache::~MeshCache() {
@@ -26,6 +28,7 @@ void MeshCache::Sweep() {
 }
 
 MeshCache::GpuMesh MeshCache::Upload(const Mesh& mesh) {
+    StartupPhase phase("meshes");
     GpuMesh gpu;
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     gl::GenVertexArrays(1, &gpu.vertexArray);

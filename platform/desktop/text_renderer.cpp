@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/desktop/text_layout.h"
+#include "platform/startup_trace.h"
 
 namespace engine::desktop {
 namespace {
@@ -67,6 +68,7 @@ const TextRenderer::Lines& TextRenderer::LinesOf(const Text& text, TTF_Font* fon
                       std::to_string(static_cast<int>(maxWidth)) + "|" + text.text;
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
+        StartupPhase phase("fonts and labels");
         Lines laid;
         laid.lines = BreakLines(text.text, std::floor(maxWidth), text.wrap,
                                 [font](std::string_view piece) { return Measure(font, piece); });
@@ -82,6 +84,7 @@ const Texture& TextRenderer::Rasterise(TTF_Font* font, int pixelSize, bool bold,
     std::string key = FontKey(pixelSize, bold) + line;
     auto it = rendered_.find(key);
     if (it == rendered_.end()) {
+        StartupPhase phase("fonts and labels");
         Rendered entry;
         if (SDL_Surface* surface = RenderLine(font, line)) {
             entry.texture = UploadSurface(surface, false);

@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/mesh_renderer.h"
 #include "platform/screen.h"
+#include "platform/startup_trace.h"
 
 namespace engine::desktop {
 namespace {
@@ -94,6 +95,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    StartupPhase phase("window");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = NoDisplayMessage(SDL_GetError());
         return nullptr;
@@ -111,23 +113,35 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 bool Window::Init(const WindowOptions& options, std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
     screenshotDir_ = options.screenshotDir;
-    window_ = CreateWindow(options);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (!window_ || !context_) {
-        error = NoDisplayMessage(SDL_GetError());
-        return false;
+    {
+        StartupPhase phase("window");
+        window_ = CreateWindow(options);
     }
-    if (!gl::Load(error)) return false;
-    ChooseMultisampling(options.multisamples);
-    if (options.vsync) EnableVsync();
+    {
+        StartupPhase phase("GL");
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (!window_ || !context_) {
+            error = NoDisplayMessage(SDL_GetError());
+            return false;
+        }
+        if (!gl::Load(error)) return false;
+        ChooseMultisampling(options.multisamples);
+        if (options.vsync) EnableVsync();
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     pictures_ = std::make_unique<PictureCache>();
     fonts_ = std::make_unique<FontLibrary>();
-    if (!fonts_->Init(error)) return false;
+    {
+        StartupPhase phase("fonts and labels");
+        if (!fonts_->Init(error)) return false;
+    }
     texts_ = std::make_unique<TextRenderer>(*fonts_);
     scene_ = std::make_unique<SceneRenderer>(*pictures_);
     ui_ = std::make_unique<UiRenderer>(*pictures_, *texts_);
-    if (!scene_->Init(error) || !ui_->Init(error)) return false;
+    {
+        StartupPhase phase("shaders");
+        if (!scene_->Init(error) || !ui_->Init(error)) return false;
+    }
     fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
     UpdateSize();
     return true;
@@ -235,6 +249,7 @@ bool Window::PumpEvents() {
 }
 
 void Window::Render() {
+    StartupPhase phase("drawing");
     if (multisampleTarget_) multisampleTarget_->Bind();
     gl::Viewport(0, 0, width_, height_);
     const Camera* camera = Camera::Main();
@@ -254,7 +269,11 @@ void Window::Draw() {
     if (!Engine::SceneReady()) return;
     Render();
     if (input_.TakeScreenshotRequest()) SaveRequestedScreenshot();
-    SDL_GL_SwapWindow(window_);
+    {
+        StartupPhase phase("present");
+        SDL_GL_SwapWindow(window_);
+    }
+    if (presented_ == 0) StartupTrace::FirstFramePresented();
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
 }
 

@@ -18,7 +18,11 @@ Runner::~Runner() {
 }
 
 void Runner::Frame() {
-    clock_.Advance(FrameClock::kFrame);
+    Frame(FrameClock::kFrame);
+}
+
+void Runner::Frame(double seconds) {
+    clock_.Advance(seconds);
     Engine::RunFrame();
 }
 

@@ -19,6 +19,8 @@ class Runner {
     Runner& operator=(const Runner&) = delete;
 
     void Frame();
+    // One frame of any length: a display at another rate, or a stall.
+    void Frame(double seconds);
     void Frames(int count);
     // Frames until `seconds` of real time have passed.
     void RunFor(double seconds);

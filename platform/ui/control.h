@@ -10,7 +10,8 @@ class Control : public Component {
   public:
     bool interactable = true;
 
-    // The control takes presses: interactable itself and in every canvas group above it.
+    // The control takes presses: interactable itself and in every canvas group above it, and
+    // not held by a ControlLock on its object.
     bool AcceptsPointer() const;
     bool IsPressed() const { return pressed_; }
     virtual void Click() {}

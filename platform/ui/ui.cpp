@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/control_lock.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/toggle.h"
@@ -79,6 +80,10 @@ float Graphic::EffectiveAlpha() const {
 
 bool Control::AcceptsPointer() const {
     bool accepts = interactable;
+    for (const auto& component : Object().Components()) {
+        auto* lock = dynamic_cast<const ControlLock*>(component.get());
+        if (lock && lock->Locked()) accepts = false;
+    }
     ForGroups(Object(), [&](CanvasGroup& g) { accepts = accepts && g.interactable; });
     return accepts;
 }

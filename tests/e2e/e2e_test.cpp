@@ -142,6 +142,27 @@ TEST_F(EndToEndTest, ARevivedRunPlaysOnWithItsScore) {
     EXPECT_GE(dumps[0]["score"].get<int>(), score);
 }
 
+// The second tap lands while the video is on its way, when the Java side has no other video
+// ready: the revive control takes no press then (a script's click on it is refused), so the run
+// is not lost down the no-video path home.
+TEST_F(EndToEndTest, ReviveTakesNoSecondTapWhileItsVideoIsInFlight) {
+    nlohmann::json crash = FirstCrash();
+    ASSERT_FALSE(crash.is_null());
+    const double crashedBy = crash["time"].get<double>();
+    std::ostringstream script;
+    script << "at " << kPlayAt << " click " << kPlay << "\n"
+           << "at " << crashedBy + 0.5 << " click " << kRevive << "\n"
+           << "at " << crashedBy + 0.6 << " click " << kRevive << "\n";
+    BinaryResult result = Play(script.str());
+    EXPECT_EQ(result.status, 1);
+    auto log = Lines(result.err);
+    EXPECT_NE(Find(log, "script line 3: the control " + std::string(kRevive) + " is disabled"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(Count(log, "[desktop SDK] rewarded video playing"), 1u) << result.err;
+    EXPECT_EQ(Find(log, "返回主界面"), std::string::npos) << result.err;
+}
+
 TEST_F(EndToEndTest, AutoplayPlaysTenMinutesOfRuns) {
     TempDir data;
     BinaryResult result = RunBinary({"--headless", "--autoplay", "--seconds", "600", "--seed", "1",

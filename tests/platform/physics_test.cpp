@@ -94,6 +94,39 @@ TEST_F(PhysicsTest, RotatedBoxesAreTestedAsTheyStand) {
     EXPECT_EQ(bar->GetComponent<Toucher>()->touched.size(), 1u);
 }
 
+// A thin slab moved towards a small ball by a fixed distance every fixed step, as the track moves
+// its rings: at any speed and from any starting phase of the step, a slab on the ball's path
+// touches it exactly once and a slab beside the path never does.
+TEST_F(PhysicsTest, FastMoversNeverPassThroughAndTouchOncePerPassage) {
+    const std::vector<float> speeds = {0.3f, 0.86f, 1.0f, 2.0f, 5.0f, 12.4f, 40.0f};
+    constexpr int kPhases = 20;
+    for (bool onPath : {true, false}) {
+        for (float speed : speeds) {
+            for (int phase = 0; phase < kPhases; ++phase) {
+                Load(0, [](engine::Scene& scene) {
+                    Ball(scene).GetComponent<engine::SphereCollider>()->radius = 0.18f;
+                    Box(scene, "slab", "Brick", 0).GetComponent<engine::BoxCollider>()->size = {
+                        1.0f, 1.0f, 0.5f};
+                });
+                auto* slab = engine::SceneObject::Find("slab");
+                auto* ball = engine::SceneObject::Find("ball")->GetComponent<Toucher>();
+                const float x = onPath ? 0.0f : 0.8f;  // beside: 0.5 + 0.18 < 0.8
+                float z = 3.0f + speed * static_cast<float>(phase) / kPhases;
+                slab->GetTransform().SetLocalPosition({x, 0, z});
+                auto handler = engine::Engine::FixedStepDone().Add([&] {
+                    z -= speed;
+                    slab->GetTransform().SetLocalPosition({x, 0, z});
+                });
+                while (z > -3.0f) run.Frame();
+                run.Frames(2);
+                engine::Engine::FixedStepDone().Remove(handler);
+                EXPECT_EQ(ball->touched.size(), onPath ? 1u : 0u)
+                    << "speed " << speed << " phase " << phase << (onPath ? " on" : " beside");
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsTest, BodiesTakeAOneOffForceFallAndRemoveThemselves) {
     Load(0, [](engine::Scene& scene) {
         auto& puff = scene.CreateObject("puff");

@@ -213,6 +213,7 @@ void RunTest::SetUp() {
     Pipe::MOVE_SPEED = 0.5f;
     GlobalObject<ClientEventManager>::Instance()->Release();
     U8SDKInterface::Instance()->OnRewardVideo = nullptr;
+    U8SDKInterface::Instance()->SetRewardVideoInFlight(false);
     const nlohmann::json configuration = Configuration(false);
     engine::Config::Set(configuration);
     ConfigurePlayerPrefs(configuration);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/config.h"
+#include "platform/java/java_class.h"
 #include "platform/java/vm.h"
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
@@ -45,6 +49,35 @@ TEST_F(DesktopJavaTest, MissingSettingsStopTheStartBeforeAnyVm) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(*failure,
               "the Java side could not be started: the game configuration lacks \"desktopSdk\"");
+}
+
+TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
+    const nlohmann::json base = engine::Config::Get();
+    struct Case {
+        nlohmann::json javaVm;
+        std::string failure;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "the game configuration lacks \"javaVm.options\""},
+        {{{"options", "-Xmx24m"}},
+         "the game configuration's \"javaVm.options\" is not a list of texts"},
+        {{{"options", {"-Xmx24m", 24}}},
+         "the game configuration's \"javaVm.options\" holds 24, not a JVM option"},
+        {{{"options", {""}}},
+         "the game configuration's \"javaVm.options\" holds \"\", not a JVM option"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json config = base;
+        if (c.javaVm.is_null()) {
+            config.erase("javaVm");
+        } else {
+            config["javaVm"] = c.javaVm;
+        }
+        engine::Config::Set(config);
+        EXPECT_EQ(StartDesktopJava({}), "the Java side could not be started: " + c.failure)
+            << c.javaVm.dump();
+        EXPECT_FALSE(engine::java::VmAvailable());
+    }
 }
 
 // The game against the desktop channel SDK, on the headless clock with the configured timings.
@@ -89,6 +122,22 @@ TEST_F(DesktopJavaTest, DesktopSdkAnswersLikeAChannelSdk) {
     facade->Exit();
     runner.Frame();
     EXPECT_TRUE(engine::Application::QuitRequested());
+
+    // The configured options keep the JVM out of /tmp: no performance-data file, and no attach
+    // listener that a file there could wake.
+    const std::string pid = std::to_string(getpid());
+    for (const auto& entry : std::filesystem::directory_iterator("/tmp")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("hsperfdata_")) {
+            EXPECT_FALSE(std::filesystem::exists(entry.path() / pid)) << entry.path();
+        }
+        EXPECT_NE(name, ".java_pid" + pid);
+    }
+    const std::string arguments = engine::java::JavaClass("java.lang.management.ManagementFactory")
+                                      .CallStaticObject("getRuntimeMXBean")
+                                      .CallObject("getInputArguments")
+                                      .ToString();
+    EXPECT_NE(arguments.find("-XX:+DisableAttachMechanism"), std::string::npos) << arguments;
 }
 
 }  // namespace

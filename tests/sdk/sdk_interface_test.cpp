@@ -145,6 +145,23 @@ TEST_F(AndroidInterfaceTest, NoPublishedActivityFailsEveryCallWithoutThrowing) {
                   "[error] java.lang.NullPointerException: cannot call getIntersFlag on null"}));
 }
 
+// A rewarded video is in flight from a request that reached the Java side until its answer;
+// a request that failed never will be answered, so it leaves nothing in flight.
+TEST_F(AndroidInterfaceTest, ARewardedVideoIsInFlightOnlyWhileItsRequestAwaitsAnAnswer) {
+    SDKInterfaceAndroid sdk;
+    EXPECT_FALSE(sdk.IsRewardVideoInFlight());
+    sdk.ShowReward();
+    EXPECT_TRUE(sdk.IsRewardVideoInFlight());
+
+    recorder.CallStatic("unpublishActivity");
+    SDKInterfaceAndroid unreachable;
+    LogCapture log;
+    unreachable.SetRewardVideoInFlight(true);
+    unreachable.ShowReward();
+    EXPECT_FALSE(unreachable.IsRewardVideoInFlight());
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST(DefaultInterfaceTest, EachRequestOnlyLogsItsLine) {
     SDKInterfaceDefault sdk;
     LogCapture log;

@@ -7,6 +7,8 @@
 
 #include "platform/messages.h"
 #include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "sdk/reward_video_lock.h"
 #include "sdk/sdk_interface_default.h"
 #include "sdk/u8sdk_interface.h"
 #include "tests/java/log_capture.h"
@@ -150,6 +152,37 @@ TEST_F(ReceiverTest, TheDefaultSideAnswersARewardedVideoRequestWithNoReward) {
     EXPECT_TRUE(fired.empty()) << "answered through the receiver, at the next frame";
     runner.Frame();
     EXPECT_EQ(fired, std::vector<std::string>{"video 0"});
+}
+
+// From the request to its answer, a control that asks for a video takes no click, so a second
+// tap cannot find the video gone; the answer's own handler already sees the control free.
+TEST_F(ReceiverTest, AControlThatAsksForAVideoTakesNoClickWhileOneIsInFlight) {
+    U8SDKInterface& sdk = *U8SDKInterface::Instance();
+    engine::SceneObject& object = engine::SceneObject::Create("WatchButton");
+    auto& button = object.AddComponent<engine::Button>();
+    object.AddComponent<RewardVideoLock>();
+    int clicks = 0;
+    button.onClick.Add([&] {
+        ++clicks;
+        sdk.ShowReward();
+    });
+    std::vector<bool> freeWhenAnswered;
+    sdk.OnRewardVideo = [&](const std::string&) {
+        freeWhenAnswered.push_back(button.AcceptsPointer());
+    };
+
+    button.Click();
+    EXPECT_TRUE(sdk.IsRewardVideoInFlight());
+    button.Click();
+    EXPECT_EQ(clicks, 1) << "the second tap found the control locked";
+    EXPECT_FALSE(button.AcceptsPointer());
+
+    runner.Frame();  // the answer
+    EXPECT_EQ(freeWhenAnswered, std::vector<bool>{true});
+    EXPECT_FALSE(sdk.IsRewardVideoInFlight());
+    button.Click();
+    EXPECT_EQ(clicks, 2);
+    runner.Frame();
 }
 
 TEST_F(ReceiverTest, EmptySlotDropsTheResultSilently) {
