@@ -67,6 +67,12 @@ class ShopTest : public GameSceneTest {
     const engine::Material* SkinMaterial(int index) const {
         return Game().player->materials.at(index).get();
     }
+    // What the shop's balance label shows.
+    std::string Balance() const {
+        return engine::SceneObject::Find(kShop + "/Card/Balance/BalanceText")
+            ->GetComponent<engine::Text>()
+            ->GetText();
+    }
     bool Ticked(const std::string& cell) const { return Shown(cell + "/Check"); }
     bool Locked(const std::string& cell) const { return Shown(cell + "/Lock"); }
 };
@@ -128,8 +134,10 @@ TEST_F(ShopTest, TooFewRubiesPromptAtTheButtonAndChangeNothing) {
 
 TEST_F(ShopTest, ADrawCostsFiftyShowsOneOfTheLockedBallsAndOkMakesItOwnedAndWorn) {
     OpenShop(120, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(Balance(), "120");
     Click(kBuy);
     EXPECT_EQ(CurrencyController::GetBalance(), 70);
+    EXPECT_EQ(Balance(), "70");
     int drawn = Shop().BuyIndex();
     EXPECT_TRUE(std::set<int>({9, 10, 11}).contains(drawn)) << drawn;
     ASSERT_TRUE(Shown(kShop + "/BuyFrame"));
