@@ -4,7 +4,7 @@
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/physics.h"
-#include "platform/portrait.h"
+#include "platform/process_state.h"
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -17,6 +17,7 @@ namespace {
 struct LoopState {
     std::uint64_t frames = 0;
     double accumulator = 0;
+    bool sceneJustLoaded = false;
     Event<> fixedStepDone;
 };
 
@@ -24,6 +25,8 @@ LoopState& State() {
     static LoopState state;
     return state;
 }
+
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { State() = {}; }};
 
 void RunFixedSteps() {
     LoopState& s = State();
@@ -59,12 +62,15 @@ void Engine::RunFrame() {
     world.AdvanceRoutines();
     Tweens::Advance(Time::DeltaTime());
     world.ApplyDestroys();
-    SceneManager::ApplyPending();
+    State().sceneJustLoaded = SceneManager::ApplyPending();
     ++State().frames;
 }
 
 std::uint64_t Engine::FrameCount() {
     return State().frames;
+}
+bool Engine::SceneReady() {
+    return !State().sceneJustLoaded;
 }
 int Engine::LiveObjectCount() {
     return World::Get().LiveObjectCount();
@@ -82,19 +88,7 @@ void Engine::Quit() {
 }
 
 void Engine::Reset() {
-    World::Get().Clear();
-    SceneManager::ClearRegistry();
-    Messages::Clear();
-    Tweens::Reset();
-    Portraits::Clear();
-    Physics::Reset();
-    Input::Reset();
-    Ui::Reset();
-    Application::Reset();
-    Time::Reset();
-    State().frames = 0;
-    State().accumulator = 0;
-    State().fixedStepDone.Clear();
+    ProcessState::ResetAll();
 }
 
 }  // namespace engine
