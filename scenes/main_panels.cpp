@@ -11,10 +11,12 @@
 #include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
 #include "scenes/panel_motion.h"
+#include "scenes/settings_panels.h"
 #include "scenes/shop_panel.h"
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/button_rate.h"
+#include "shell/evaluation_panel.h"
 #include "shell/my_button.h"
 
 namespace scenes {
@@ -222,18 +224,10 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.tt = countdown;
 }
 
-void BuildSettings(const Wiring& w, engine::SceneObject& canvas) {
-    engine::SceneObject& settings = Modal(w.scene, canvas, "SettingsPanel");
-    w.controller.settingsPanel = settings;
-    engine::SceneObject& card = Card(w.scene, settings, {0, 0}, {560, 480});
-    Title(w.scene, card, "设置", 150);
-    w.Button(card, "CloseButton_SettingPanel", "关闭", colors::kQuiet,
-             Place::Centered({0, -150}, {320, 100}), &GameManager::HideSettings, "HideSettings");
-}
-
 void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
     engine::SceneObject& panel = Modal(w.scene, canvas, "EvaluationPanel");
     w.controller.EvaluationPanel = panel;
+    panel.AddComponent<::EvaluationPanel>();
     engine::SceneObject& card = Card(w.scene, panel, {0, 0}, {560, 440});
     Title(w.scene, card, "喜欢管道球吗？", 120);
     // The controller gives both buttons their actions when the scene starts.
@@ -260,7 +254,7 @@ void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& 
     BuildHome(wiring, canvas);
     BuildGameOver(wiring, canvas);
     BuildContinue(wiring, canvas);
-    BuildSettings(wiring, canvas);
+    BuildSettingsPanels(scene, canvas, controller);
     BuildShopPanel(scene, canvas, controller);
     BuildEvaluation(wiring, canvas);
     BuildDialogs(scene, canvas, controller);
