@@ -10,7 +10,9 @@ binary=build-asan/app/pipeball
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 # use_tls=0: LeakSanitizer's walk of the JVM's thread-local blocks crashes its tracer.
-ASAN_OPTIONS=handle_segv=0:detect_leaks=1 \
+# fast_unwind_on_malloc=0: the JVM's frames have no frame pointers, and without them a leak of
+# the JVM's own shows no stack to be told apart by.
+ASAN_OPTIONS=handle_segv=0:detect_leaks=1:fast_unwind_on_malloc=0 \
     LSAN_OPTIONS="use_tls=0:suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
     "$binary" --headless --autoplay --seed 1 --seconds "$seconds" --data-dir "$data/data" \
     >"$data/out" 2>"$data/err" &
