@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/process_state.h"
 #include "platform/time.h"
 
 namespace engine {
@@ -113,5 +114,9 @@ void Input::BeginFrame() {
 void Input::Reset() {
     State() = InputState{};
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Input::Reset(); }};
+}  // namespace
 
 }  // namespace engine
