@@ -71,6 +71,9 @@ void Player::OnFixedStep() {
 }
 
 float Player::SteeringAngle() {
+    // A drag steers only from its own earlier position: a new press, seen by exactly one step
+    // even in a frame that runs none, starts afresh, and so does a step without the pointer.
+    if (!engine::Input::PointerHeld() || engine::Input::PointerPressedThisStep()) lastPos.reset();
     const float h = engine::Input::GetAxisRaw("Horizontal");
     if (h != 0) return kDegreesPerKeyStep * h;
     if (!engine::Input::PointerHeld()) return 0;
@@ -79,7 +82,7 @@ float Player::SteeringAngle() {
     const engine::Vec3 v =
         engine::Camera::Main()->ScreenToViewportPoint(engine::Vec3(screen.x, screen.y, 0.0f));
     float angle = 0;
-    if (v.y < kSteeringTop && lastPos && !engine::Input::PointerPressedThisFrame()) {
+    if (v.y < kSteeringTop && lastPos) {
         const float d = v.x - lastPos->x;
         const float change = std::abs(static_cast<double>(d)) > kFastDrag ? 2.0f : -5.0f;
         speed = std::clamp(speed + change, kMinDragSpeed, kMaxDragSpeed);
