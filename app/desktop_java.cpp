@@ -1,12 +1,14 @@
 #include "app/desktop_java.h"
 
 #include <exception>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/assets.h"
 #include "platform/config.h"
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "sdk/desktop_sdk_clock.h"
 #include "sdk/java_player.h"
@@ -55,7 +57,13 @@ std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
         options.gameJar.empty() ? engine::Assets::Path("java/pipeball-java.jar") : options.gameJar};
     std::stringstream extra(options.classPath);
     for (std::string entry; std::getline(extra, entry, ':');) {
-        if (!entry.empty()) entries.emplace_back(entry);
+        if (entry.empty()) continue;
+        std::error_code error;
+        if (!std::filesystem::exists(entry, error)) {
+            engine::Log::Error("the Java class path entry \"" + entry +
+                               "\" does not exist; going on without it");
+        }
+        entries.emplace_back(entry);
     }
     return entries;
 }

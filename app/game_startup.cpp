@@ -1,6 +1,7 @@
 #include "app/game_startup.h"
 
 #include <iostream>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -8,9 +9,12 @@
 #include "autoplay/autoplay.h"
 #include "platform/application.h"
 #include "platform/config.h"
+#include "platform/data_dir_lock.h"
+#include "platform/durable_file.h"
 #include "platform/engine.h"
 #include "platform/java/vm.h"
 #include "platform/log.h"
+#include "platform/quit_signals.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
@@ -20,10 +24,19 @@
 
 namespace {
 
+// Held from start-up to the end of the run, so that no other game writes this directory.
+std::unique_ptr<engine::DataDirLock>& HeldDataDir() {
+    static std::unique_ptr<engine::DataDirLock> lock;
+    return lock;
+}
+
 std::string PrepareDataDir(const std::filesystem::path& dir) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) return "cannot create the data directory " + dir.string() + ": " + error.message();
+    if (std::string error = engine::CreatePrivateDirectory(dir); !error.empty()) {
+        return "cannot create the data directory: " + error;
+    }
+    std::string error;
+    HeldDataDir() = engine::DataDirLock::Take(dir, error);
+    if (!HeldDataDir()) return error;
     engine::Application::SetDataDir(dir);
     return "";
 }
@@ -60,6 +73,8 @@ void StartJavaSide(const Options& options) {
         engine::Log::Error("no Java side (" + *error + "); login and adverts are off");
     }
     engine::java::DetachCurrentThread();
+    // The JVM takes the quit signals for its own shutdown; the game's quit comes first.
+    engine::QuitSignals::Install();
 }
 
 std::string OpenScenes(const Options& options) {
@@ -81,4 +96,5 @@ void StopGame(const Options& options) {
     engine::Engine::Quit();
     if (options.autoplay) std::cout << AutoplaySummaryLine() << std::endl;
     engine::Engine::Reset();
+    HeldDataDir().reset();
 }

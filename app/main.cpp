@@ -9,6 +9,7 @@
 #include "app/prefs_main.h"
 #include "app/script.h"
 #include "app/window_run.h"
+#include "platform/quit_signals.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::QuitSignals::Install();
     try {
         return Run(ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
     } catch (const UsageError& e) {

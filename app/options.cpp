@@ -42,6 +42,13 @@ void ParseWindowSize(const std::string& text, Options& options) {
     options.windowSizeGiven = true;
 }
 
+// An empty path would silently mean the default one: a script with an unset variable must not
+// play on the player's real progress.
+std::filesystem::path NonEmptyPath(const std::string& option, const std::string& text) {
+    if (text.empty()) throw UsageError("option " + option + " needs a path, not an empty text");
+    return text;
+}
+
 // One option of the command line: what it is called, what its value is called (empty for a
 // flag), what it does, and how it changes the options. The help text is made from this table,
 // so an option cannot be added without its line in --help.
@@ -68,13 +75,13 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--autoplay", "", "let the autoplay bot play",
          [](Options& o, auto&, auto&) { o.autoplay = true; }},
         {"--script", "FILE", "play the commands of FILE (see the README)",
-         [](Options& o, auto&, auto& v) { o.script = v; }},
+         [](Options& o, auto& n, auto& v) { o.script = NonEmptyPath(n, v); }},
         {"--window", "WxH", "open the window at this size (default 720x1280)",
          [](Options& o, auto&, auto& v) { ParseWindowSize(v, o); }},
         {"--fullscreen", "", "fill the screen",
          [](Options& o, auto&, auto&) { o.fullscreen = true; }},
         {"--data-dir", "DIR", "keep the save data in DIR (default $XDG_DATA_HOME/pipeball)",
-         [](Options& o, auto&, auto& v) { o.dataDir = v; }},
+         [](Options& o, auto& n, auto& v) { o.dataDir = NonEmptyPath(n, v); }},
         {"--seed", "N", "seed the game's random generator with N",
          [](Options& o, auto& n, auto& v) {
              o.seed = ParseNumber<std::uint32_t>(n, v);

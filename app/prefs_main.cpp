@@ -3,10 +3,25 @@
 #include <iostream>
 
 #include "platform/config.h"
+#include "platform/data_dir_lock.h"
+#include "platform/durable_file.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
 #include "progress/prefs_command.h"
+
+namespace {
+
+// A read changes nothing on disk, so it also works while a game runs; damage it finds is named
+// (in the error log) and fails the command.
+int RunReadingCommand(const Options& options) {
+    engine::Settings::OpenForReading(options.dataDir);
+    const int status = RunPrefsCommand(options.prefsArgs, std::cout, std::cerr);
+    if (status == 0 && !engine::Settings::Problems().empty()) return 1;
+    return status;
+}
+
+}  // namespace
 
 int RunPrefs(const Options& options) {
     try {
@@ -14,6 +29,14 @@ int RunPrefs(const Options& options) {
         ConfigurePlayerPrefs(engine::Config::Get());
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
+        return 1;
+    }
+    if (!PrefsCommandWrites(options.prefsArgs)) return RunReadingCommand(options);
+    // A running game would overwrite what this writes, and it owns the damaged files.
+    std::string error = engine::CreatePrivateDirectory(options.dataDir);
+    auto lock = error.empty() ? engine::DataDirLock::Take(options.dataDir, error) : nullptr;
+    if (!lock) {
+        std::cerr << "pipeball prefs: " << error << "\n";
         return 1;
     }
     engine::Settings::Open(options.dataDir);

@@ -109,6 +109,15 @@ void CheckArguments(ScriptCommand& c, bool windowed) {
     }
 }
 
+// Seconds of game time from start-up, up to a day: a run cannot reach a later time.
+double ParseTime(int number, const std::string& word) {
+    constexpr double kLatest = 24 * 60 * 60;
+    const double at = ParseDouble(number, word, "the time");
+    if (!(at >= 0)) Fail(number, "the time must not be negative");
+    if (!(at <= kLatest)) Fail(number, "the time must be at most 86400 seconds (a day)");
+    return at;
+}
+
 ScriptCommand ParseLine(int number, const std::string& line, bool windowed) {
     static const std::map<std::string, ScriptCommand::Kind> kinds = {
         {"click", ScriptCommand::Kind::Click},
@@ -124,8 +133,7 @@ ScriptCommand ParseLine(int number, const std::string& line, bool windowed) {
     if (words.size() < 3 || words[0] != "at") Fail(number, "expected \"at TIME COMMAND ...\"");
     ScriptCommand command;
     command.line = number;
-    command.at = ParseDouble(number, words[1], "the time");
-    if (command.at < 0) Fail(number, "the time must not be negative");
+    command.at = ParseTime(number, words[1]);
     auto kind = kinds.find(words[2]);
     if (kind == kinds.end()) Fail(number, "unknown command \"" + words[2] + "\"");
     command.kind = kind->second;
@@ -153,6 +161,10 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, bool windowed) {
 }
 
 std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path, bool windowed) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw ScriptError("the script " + path.string() + " is a directory");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError("cannot read the script " + path.string());
     std::ostringstream text;

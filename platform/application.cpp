@@ -1,9 +1,11 @@
 #include "platform/application.h"
 
+#include <cstring>
 #include <mutex>
 #include <optional>
 
 #include "platform/log.h"
+#include "platform/quit_signals.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -67,6 +69,10 @@ void Application::ApplyPosted() {
         State().postedQuit = false;
     }
     for (bool paused : pauses) SetPaused(paused);
+    if (int signal = QuitSignals::Take()) {
+        Log::Info(std::string(strsignal(signal)) + ": quitting");
+        quit = true;
+    }
     if (quit) Quit();
 }
 

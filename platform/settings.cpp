@@ -1,43 +1,40 @@
 #include "platform/settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <limits>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
-#include <variant>
 
+#include "platform/durable_file.h"
 #include "platform/log.h"
+#include "platform/settings_codec.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
-using Value = std::variant<int, float, std::string>;
-using Entries = std::map<std::string, Value, std::less<>>;
+using settings_codec::Contents;
+using settings_codec::Value;
 
-constexpr const char* kFileName = "settings.json";
-constexpr const char* kLastGoodName = "settings.last-good.json";
-constexpr const char* kTempName = "settings.json.tmp";
-constexpr const char* kFormat = "pipeball settings";
-constexpr int kVersion = 1;
+const std::string kFileName = "settings.json";
+const std::string kLastGoodName = "settings.last-good.json";
+// Saves write fresh files under these prefixes before renaming them into place.
+const std::string kFreshPrefix = kFileName + ".tmp";
+const std::string kLastGoodFreshPrefix = kLastGoodName + ".tmp";
 
 struct Store {
-    Entries entries;
+    Contents contents;
     fs::path dir;  // empty: the store lives in memory only
-    // The file on disk is one this store loaded or wrote, so it may become the last good copy.
-    bool fileIsGood = false;
+    bool readOnly = false;
+    // The bytes of the store file on disk while it is one this store loaded or wrote: what the
+    // next save keeps as the last good copy.
+    std::optional<std::string> fileText;
+    std::vector<std::string> problems;
 };
 
 Store& State() {
@@ -45,134 +42,53 @@ Store& State() {
     return store;
 }
 
-// A file whose content is not a settings file this build can read.
-class DamagedFile : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }
 
-// ---- entry encoding ------------------------------------------------------------------------
+// A store file that cannot be used at all; the text says what it is ("is a directory").
+class Unusable : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
-std::string FloatText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
-    return std::string(buffer, result.ptr);
+void Report(Store& store, const std::string& problem) {
+    Log::Error(problem);
+    store.problems.push_back(problem);
 }
 
-float ParseFloat(const std::string& text) {
-    float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw DamagedFile("float entry \"" + text + "\" is not a number");
-    }
-    return value;
-}
+// ---- reading -------------------------------------------------------------------------------
 
-bool IsJsonText(const std::string& text) {
-    try {
-        (void)json(text).dump();
-        return true;
-    } catch (const json::type_error&) {
-        return false;
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw Unusable(std::string("cannot be read: ") + std::strerror(errno));
+        if (n == 0) return text;
+        text.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
-// Texts that are not UTF-8 (JSON cannot hold them) are kept as hexadecimal bytes instead.
-std::string HexBytes(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char byte : bytes) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0xF];
+// The file's bytes, or nothing when there is no file. A link is never followed, and neither a
+// link nor a directory nor a device is taken for a damaged file.
+std::optional<std::string> ReadStoreFile(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        if (errno == ELOOP) throw Unusable("is a symbolic link");
+        throw Unusable(std::string("cannot be opened: ") + std::strerror(errno));
     }
-    return hex;
-}
-
-std::string BytesFromHex(const std::string& hex) {
-    if (hex.size() % 2 != 0) throw DamagedFile("bytes entry has an odd number of digits");
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        unsigned value = 0;
-        auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
-        if (error != std::errc() || end != hex.data() + i + 2) {
-            throw DamagedFile("bytes entry holds a non-hexadecimal digit");
-        }
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
-
-json EncodeValue(const Value& value) {
-    if (auto* number = std::get_if<int>(&value)) return {{"int", *number}};
-    if (auto* number = std::get_if<float>(&value)) return {{"float", FloatText(*number)}};
-    const auto& text = std::get<std::string>(value);
-    if (IsJsonText(text)) return {{"string", text}};
-    return {{"bytes", HexBytes(text)}};
-}
-
-int DecodeInt(const json& number) {
-    if (!number.is_number_integer()) throw DamagedFile("int entry is not an integer");
-    // Non-negative numbers parse as unsigned: compare them as such, so that huge ones do not wrap.
-    const bool inRange = number.is_number_unsigned()
-                             ? number.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                             : number.get<std::int64_t>() >= std::numeric_limits<int>::min();
-    if (!inRange) {
-        throw DamagedFile("int entry " + number.dump() + " is out of range");
-    }
-    return number.get<int>();
-}
-
-const std::string& DecodeText(const json& text, const char* kind) {
-    if (!text.is_string()) throw DamagedFile(std::string(kind) + " entry is not a text");
-    return text.get_ref<const std::string&>();
-}
-
-Value DecodeValue(const std::string& key, const json& entry) {
-    if (!entry.is_object() || entry.size() != 1) {
-        throw DamagedFile("entry \"" + key + "\" is not a typed value");
-    }
-    const auto only = entry.begin();
-    const std::string& kind = only.key();
-    const json& content = only.value();
-    if (kind == "int") return DecodeInt(content);
-    if (kind == "float") return ParseFloat(DecodeText(content, "float"));
-    if (kind == "string") return DecodeText(content, "string");
-    if (kind == "bytes") return BytesFromHex(DecodeText(content, "bytes"));
-    throw DamagedFile("entry \"" + key + "\" has the unknown type \"" + kind + "\"");
-}
-
-std::string Serialize(const Entries& entries) {
-    json document = {{"format", kFormat}, {"version", kVersion}, {"entries", json::object()}};
-    for (const auto& [key, value] : entries) document["entries"][key] = EncodeValue(value);
-    return document.dump(2) + "\n";
-}
-
-Entries Deserialize(const std::string& text) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw DamagedFile("not valid JSON");
-    if (!document.is_object() || document.value("format", "") != kFormat) {
-        throw DamagedFile("not a settings file");
-    }
-    if (document.value("version", 0) != kVersion) throw DamagedFile("unknown version");
-    auto found = document.find("entries");
-    if (found == document.end() || !found->is_object()) throw DamagedFile("no entries");
-    Entries entries;
-    for (const auto& [key, entry] : found->items()) entries.emplace(key, DecodeValue(key, entry));
-    return entries;
-}
-
-// ---- files ---------------------------------------------------------------------------------
-
-std::string ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DamagedFile(std::string("cannot be opened: ") + std::strerror(errno));
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw DamagedFile("cannot be read");
-    return content.str();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw Unusable(std::string("cannot be read: ") + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw Unusable("is a directory");
+    if (!S_ISREG(info.st_mode)) throw Unusable("is not a regular file");
+    return ReadAll(fd);
 }
 
 std::string Timestamp() {
@@ -184,94 +100,147 @@ std::string Timestamp() {
     return buffer;
 }
 
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 fs::path FreeAsideName(const fs::path& path) {
     const std::string base = path.string() + ".damaged-" + Timestamp();
     fs::path candidate = base;
-    for (int n = 2; fs::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    for (int n = 2; Exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
-void MoveAside(const fs::path& path, const std::string& reason) {
-    fs::path aside = FreeAsideName(path);
+// The game keeps what it cannot use beside the store, under a new name, and starts without it;
+// a reader leaves it where it is.
+void ReportUnusableFile(Store& store, const fs::path& path, const std::string& what) {
+    const std::string subject = "settings file " + Quoted(path) + " " + what;
+    if (store.readOnly) {
+        Report(store, subject + " (left as it is)");
+        return;
+    }
+    const fs::path aside = FreeAsideName(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
-        Log::Error("settings file " + Quoted(path) + " is damaged (" + reason +
-                   ") and could not be moved aside: " + error.message());
+        Report(store, subject + " and could not be moved aside: " + error.message());
         return;
     }
-    Log::Error("settings file " + Quoted(path) + " is damaged (" + reason + "); kept it as " +
-               Quoted(aside));
+    Report(store, subject + "; kept it as " + Quoted(aside));
 }
 
-// The entries of the file, or nothing when it is absent or was damaged (then moved aside).
-std::optional<Entries> LoadFile(const fs::path& path) {
-    std::error_code error;
-    if (!fs::exists(path, error)) return std::nullopt;
-    try {
-        return Deserialize(ReadWholeFile(path));
-    } catch (const DamagedFile& damage) {
-        MoveAside(path, damage.what());
-    } catch (const json::exception& damage) {
-        MoveAside(path, damage.what());
+void ReportDamagedEntries(Store& store, const fs::path& path, const Contents& contents) {
+    for (const auto& [key, damaged] : contents.damaged) {
+        Report(store, "settings file " + Quoted(path) + ": entry \"" + key + "\" is damaged (" +
+                          damaged.reason + "); it stays in the file and reads as its default");
     }
+}
+
+// The contents of the file, or nothing when it is absent or unusable (then reported). `text`
+// receives the file's bytes.
+std::optional<Contents> LoadFile(Store& store, const fs::path& path, std::string& text) {
+    std::string what;
+    try {
+        auto bytes = ReadStoreFile(path);
+        if (!bytes) return std::nullopt;
+        Contents contents = settings_codec::Parse(*bytes);
+        ReportDamagedEntries(store, path, contents);
+        text = std::move(*bytes);
+        return contents;
+    } catch (const Unusable& unusable) {
+        what = unusable.what();
+    } catch (const settings_codec::DamagedFile& damage) {
+        what = std::string("is damaged (") + damage.what() + ")";
+    }
+    ReportUnusableFile(store, path, what);
     return std::nullopt;
 }
 
-void ThrowErrno(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
-
-void WriteAll(int fd, const std::string& text, const fs::path& path) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowErrno("writing " + Quoted(path));
-        written += static_cast<std::size_t>(n);
+// Fresh files of a save that never finished; only their renamed copies count.
+void RemoveUnfinishedSaves(const fs::path& dir) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kFreshPrefix) && !name.starts_with(kLastGoodFreshPrefix)) continue;
+        if (!entry.is_directory(error)) RemoveQuietly(entry.path());
     }
 }
 
-void WriteDurably(const fs::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowErrno("creating " + Quoted(path));
+void Load(Store& store) {
+    std::string text;
+    if (auto contents = LoadFile(store, store.dir / kFileName, text)) {
+        store.contents = std::move(*contents);
+        store.fileText = std::move(text);
+        return;
+    }
+    const fs::path lastGood = store.dir / kLastGoodName;
+    if (auto contents = LoadFile(store, lastGood, text)) {
+        store.contents = std::move(*contents);
+        Log::Info("settings loaded from the last good copy " + Quoted(lastGood));
+    }
+}
+
+void OpenStore(const fs::path& dataDir, bool readOnly) {
+    Store& store = State();
+    store = Store{};
+    store.dir = dataDir;
+    store.readOnly = readOnly;
+    if (!readOnly) {
+        if (std::string error = CreatePrivateDirectory(dataDir); !error.empty()) {
+            Log::Error("settings directory: " + error);
+        }
+        RemoveUnfinishedSaves(dataDir);
+    }
+    Load(store);
+}
+
+// ---- writing -------------------------------------------------------------------------------
+
+// Renames a fresh file into place; on failure the fresh file goes.
+void MoveIntoPlace(const fs::path& fresh, const fs::path& target) {
     try {
-        WriteAll(fd, text, path);
-        if (::fsync(fd) != 0) ThrowErrno("flushing " + Quoted(path));
+        RenameFile(fresh, target);
     } catch (...) {
-        ::close(fd);
+        RemoveQuietly(fresh);
         throw;
     }
-    if (::close(fd) != 0) ThrowErrno("closing " + Quoted(path));
 }
 
-void SyncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) ThrowErrno("opening " + Quoted(dir));
-    int result = ::fsync(fd);
-    ::close(fd);
-    if (result != 0) ThrowErrno("flushing " + Quoted(dir));
-}
-
-void ReplaceFile(Store& store, const std::string& text) {
-    const fs::path file = store.dir / kFileName;
-    const fs::path temp = store.dir / kTempName;
-    WriteDurably(temp, text);
-    if (store.fileIsGood && fs::exists(file)) fs::rename(file, store.dir / kLastGoodName);
-    fs::rename(temp, file);
+// The store file holds a whole save, old or new, at every instant: the previous file is first
+// copied over the last good copy, and only then is the new one renamed over the store file.
+void WriteStore(Store& store, const std::string& text) {
+    const fs::path fresh = WriteFreshFile(store.dir, kFreshPrefix, text);
+    try {
+        if (store.fileText) {
+            const fs::path copy = WriteFreshFile(store.dir, kLastGoodFreshPrefix, *store.fileText);
+            MoveIntoPlace(copy, store.dir / kLastGoodName);
+            SyncDirectory(store.dir);
+        }
+    } catch (...) {
+        RemoveQuietly(fresh);
+        throw;
+    }
+    MoveIntoPlace(fresh, store.dir / kFileName);
+    store.fileText = text;
     SyncDirectory(store.dir);
 }
 
 // ---- entries -------------------------------------------------------------------------------
 
 const Value* Find(std::string_view key) {
-    const Entries& entries = State().entries;
+    const auto& entries = State().contents.entries;
     auto found = entries.find(key);
     return found == entries.end() ? nullptr : &found->second;
 }
 
+void ForgetDamaged(std::string_view key) {
+    auto& damaged = State().contents.damaged;
+    if (auto found = damaged.find(key); found != damaged.end()) damaged.erase(found);
+}
+
 void Put(std::string_view key, Value value) {
-    Entries& entries = State().entries;
+    auto& entries = State().contents.entries;
     auto found = entries.find(key);
     if (found != entries.end()) {
         found->second = std::move(value);
@@ -279,7 +248,10 @@ void Put(std::string_view key, Value value) {
     }
     std::string newKey(key);
     // The file is JSON, which holds only UTF-8 keys.
-    if (!IsJsonText(newKey)) throw std::invalid_argument("settings key is not UTF-8 text");
+    if (!settings_codec::IsJsonText(newKey)) {
+        throw std::invalid_argument("settings key is not UTF-8 text");
+    }
+    ForgetDamaged(key);
     entries.emplace(std::move(newKey), std::move(value));
 }
 
@@ -292,25 +264,11 @@ const T* FindAs(std::string_view key) {
 }  // namespace
 
 void Settings::Open(const fs::path& dataDir) {
-    Store& store = State();
-    store = Store{};
-    store.dir = dataDir;
-    std::error_code error;
-    fs::create_directories(dataDir, error);
-    if (error) {
-        Log::Error("settings directory " + Quoted(dataDir) +
-                   " cannot be created: " + error.message());
-    }
-    if (auto entries = LoadFile(dataDir / kFileName)) {
-        store.entries = std::move(*entries);
-        store.fileIsGood = true;
-        return;
-    }
-    const fs::path lastGood = dataDir / kLastGoodName;
-    if (auto entries = LoadFile(lastGood)) {
-        store.entries = std::move(*entries);
-        Log::Info("settings loaded from the last good copy " + Quoted(lastGood));
-    }
+    OpenStore(dataDir, /*readOnly=*/false);
+}
+
+void Settings::OpenForReading(const fs::path& dataDir) {
+    OpenStore(dataDir, /*readOnly=*/true);
 }
 
 void Settings::OpenInMemory() {
@@ -320,6 +278,10 @@ void Settings::OpenInMemory() {
 fs::path Settings::FilePath() {
     const Store& store = State();
     return store.dir.empty() ? fs::path() : store.dir / kFileName;
+}
+
+const std::vector<std::string>& Settings::Problems() {
+    return State().problems;
 }
 
 bool Settings::HasKey(std::string_view key) {
@@ -334,31 +296,32 @@ std::optional<Settings::Kind> Settings::KindOf(std::string_view key) {
 
 std::vector<std::string> Settings::Keys() {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : State().entries) keys.push_back(key);
+    for (const auto& [key, value] : State().contents.entries) keys.push_back(key);
     return keys;
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    Entries& entries = State().entries;
-    auto found = entries.find(key);
-    if (found != entries.end()) entries.erase(found);
+    auto& entries = State().contents.entries;
+    if (auto found = entries.find(key); found != entries.end()) entries.erase(found);
+    ForgetDamaged(key);
 }
 
 void Settings::DeleteAll() {
-    State().entries.clear();
+    State().contents = Contents{};
 }
 
 bool Settings::Save() {
     Store& store = State();
     if (store.dir.empty()) return false;
+    if (store.readOnly) {
+        Log::Error("settings not saved: the store was opened for reading only");
+        return false;
+    }
     try {
-        ReplaceFile(store, Serialize(store.entries));
-        store.fileIsGood = true;
+        WriteStore(store, settings_codec::Serialize(store.contents));
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("settings not saved: ") + failure.what());
-        std::error_code ignored;
-        fs::remove(store.dir / kTempName, ignored);
         return false;
     }
 }

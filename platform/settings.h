@@ -13,8 +13,11 @@ namespace engine {
 // type than it was written gives the caller's default, as with any engine's player preferences.
 //
 // The file is replaced atomically on every save and the previous good file is kept beside it, so
-// a damaged file (or one that cannot be read) is moved aside, reported in the error log and the
-// last good copy is loaded instead: nothing is dropped without a word.
+// that the file holds a whole save at every instant. A damaged file (or a directory or a link in
+// its place) is moved aside, reported in the error log and the last good copy is loaded instead;
+// one damaged entry in a good file is reported by key, reads as the caller's default and stays
+// in the file as it was: nothing is dropped without a word. Files are written fresh, owner-only,
+// and never through a link.
 //
 // Keys must be UTF-8 (the file is JSON): a setter given another key throws std::invalid_argument
 // and stores nothing. Texts may hold any bytes.
@@ -22,12 +25,18 @@ class Settings {
   public:
     enum class Kind { Int, Float, String };
 
-    // Loads the store of this data directory (created when missing); the app calls it at start-up.
+    // Loads the store of this data directory (created owner-only when missing) for the game,
+    // which owns the directory: damaged files are moved aside. The app calls it at start-up.
     static void Open(const std::filesystem::path& dataDir);
+    // Loads the store the way Open does but changes nothing on disk: damaged files are only
+    // reported, and Save() refuses.
+    static void OpenForReading(const std::filesystem::path& dataDir);
     // An empty store with no file behind it: Save() writes nothing. The state before any Open.
     static void OpenInMemory();
     // The file Save() writes; empty for a store in memory.
     static std::filesystem::path FilePath();
+    // What the last open found damaged (files and entries), as reported in the error log.
+    static const std::vector<std::string>& Problems();
 
     static bool HasKey(std::string_view key);
     static std::optional<Kind> KindOf(std::string_view key);

@@ -1,18 +1,19 @@
 #include "progress/currency_controller.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "progress/c_player_prefs.h"
 #include "progress/pref_keys.h"
 
 namespace {
 
-// The balance's arithmetic wraps at 32 bits like the rest of the store's: no overflow trap.
-int WrappingSum(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-int WrappingDifference(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+// The balance stops at the 32-bit limits instead of wrapping round: a rich player must not
+// become a debtor.
+int SaturatingSum(int a, std::int64_t b) {
+    return static_cast<int>(std::clamp<std::int64_t>(a + b, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ void CurrencyController::SetBalance(int value) {
 }
 
 void CurrencyController::CreditBalance(int value) {
-    SetBalance(WrappingSum(GetBalance(), value));
+    SetBalance(SaturatingSum(GetBalance(), value));
     onBalanceChanged.Raise();
     onBallanceIncreased.Raise(value);
 }
@@ -35,7 +36,7 @@ void CurrencyController::CreditBalance(int value) {
 bool CurrencyController::DebitBalance(int value) {
     const int balance = GetBalance();
     if (value > balance) return false;
-    SetBalance(WrappingDifference(balance, value));
+    SetBalance(SaturatingSum(balance, -std::int64_t{value}));
     onBalanceChanged.Raise();
     return true;
 }

@@ -15,8 +15,8 @@ class CurrencyController {
     static int GetBalance();
     // Stores and saves; raises nothing.
     static void SetBalance(int value);
-    // Adds without any check of sign or range (the sum wraps), then raises onBalanceChanged and
-    // onBallanceIncreased(value), in that order.
+    // Adds without any check of sign (the sum stops at the 32-bit limits), then raises
+    // onBalanceChanged and onBallanceIncreased(value), in that order.
     static void CreditBalance(int value);
     // Takes `value` when the balance covers it, raising onBalanceChanged; otherwise changes
     // nothing and returns false.

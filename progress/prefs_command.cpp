@@ -85,6 +85,7 @@ void SaveOrThrow() {
 
 struct Command {
     std::size_t operands;
+    bool writes;
     std::function<void(const std::vector<std::string>&, std::ostream&)> run;
 };
 
@@ -92,37 +93,37 @@ const std::map<std::string, Command>& Commands() {
     using Args = const std::vector<std::string>&;
     static const std::map<std::string, Command> commands = {
         {"dump",
-         {0,
+         {0, false,
           [](Args, std::ostream& out) {
               for (const std::string& key : Settings::Keys()) out << DumpLine(key) << '\n';
           }}},
         {"get-int",
-         {1,
+         {1, false,
           [](Args a, std::ostream& out) {
               RequireKey(a[1]);
               out << CPlayerPrefs::GetInt(a[1]) << '\n';
           }}},
         {"get-string",
-         {1,
+         {1, false,
           [](Args a, std::ostream& out) {
               RequireKey(a[1]);
               out << CPlayerPrefs::GetString(a[1]) << '\n';
           }}},
         {"set-int",
-         {2,
+         {2, true,
           [](Args a, std::ostream&) {
               CPlayerPrefs::SetInt(a[1], ParseValue(a[2]));
               SaveOrThrow();
           }}},
         {"set-string",
-         {2,
+         {2, true,
           [](Args a, std::ostream&) {
               CPlayerPrefs::SetString(a[1], a[2]);
               SaveOrThrow();
           }}},
-        {"raw-get", {1, [](Args a, std::ostream& out) { out << RawText(a[1]) << '\n'; }}},
+        {"raw-get", {1, false, [](Args a, std::ostream& out) { out << RawText(a[1]) << '\n'; }}},
         {"raw-set",
-         {2,
+         {2, true,
           [](Args a, std::ostream&) {
               Settings::SetString(a[1], a[2]);
               SaveOrThrow();
@@ -139,10 +140,19 @@ const Command& FindCommand(const std::vector<std::string>& args) {
         throw UsageError("prefs " + args[0] + " takes " + std::to_string(found->second.operands) +
                          " argument(s)");
     }
+    if (found->second.operands > 0 && args[1].empty()) {
+        throw UsageError("prefs " + args[0] + " needs a key that is not empty");
+    }
     return found->second;
 }
 
 }  // namespace
+
+bool PrefsCommandWrites(const std::vector<std::string>& args) {
+    if (args.empty()) return false;
+    auto found = Commands().find(args[0]);
+    return found != Commands().end() && found->second.writes;
+}
 
 int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {

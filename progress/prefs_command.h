@@ -16,4 +16,9 @@
 //   set-string K V     scramble V under K and save
 //   raw-get K          the stored text under K, as it is
 //   raw-set K TEXT     store TEXT under K as it is and save
+//
+// An empty key is a usage error.
 int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Whether the command changes the store (set-int, set-string, raw-set).
+bool PrefsCommandWrites(const std::vector<std::string>& args);

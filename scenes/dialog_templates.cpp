@@ -8,12 +8,14 @@
 #include "platform/ui/toggle.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
+#include "shell/button_open_dialog.h"
 #include "shell/dialog_controller.h"
 #include "shell/dialog_overlay.h"
 #include "shell/ok_dialog.h"
 #include "shell/pause_dialog.h"
 #include "shell/quit_game_dialog.h"
 #include "shell/quit_on_back.h"
+#include "shell/rate_dialog.h"
 #include "shell/yes_no_dialog.h"
 
 namespace scenes {
@@ -27,6 +29,8 @@ using engine::Ease;
 using ui::Place;
 
 const char* const kCard = "Card";
+// Opaque, unlike the panels' cards: a dialog often opens over another screen.
+constexpr engine::Color kCardFace = palette::Hex(0xF7F8FA);
 
 // The card pops in slightly past its size while the whole dialog fades in, and shrinks away as
 // it fades out.
@@ -46,8 +50,8 @@ std::shared_ptr<const AnimationClip> HideClip() {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "hide";
     clip->bindings = {
-        {"", AnimatedProperty::Alpha, {{{0.0f, 1.0f}, {0.2f, 0.0f, Ease::InQuad}}}},
-        {kCard, AnimatedProperty::Scale, {{{0.0f, 1.0f}, {0.2f, 0.75f, Ease::InQuad}}}},
+        {"", AnimatedProperty::Alpha, {{{0.0f, 1.0f}, {0.2f, 0.0f, Ease::OutQuad}}}},
+        {kCard, AnimatedProperty::Scale, {{{0.0f, 1.0f}, {0.2f, 0.75f, Ease::OutQuad}}}},
     };
     return clip;
 }
@@ -100,7 +104,7 @@ struct Builder {
         rect.Stretch();
         root.AddComponent<engine::CanvasGroup>();
         root.AddComponent<engine::Animator>().controller = animation.controller;
-        ui::Picture(scene, kCard, root, "rounded", colors::kCard, Place::Centered({0, 0}, cardSize),
+        ui::Picture(scene, kCard, root, "rounded", kCardFace, Place::Centered({0, 0}, cardSize),
                     true);
         auto& dialog = root.AddComponent<T>();
         dialog.hidingAnimation = animation.hide;
@@ -146,7 +150,8 @@ struct Builder {
                             &YesNoDialog::OnNoClick, "YesNoDialog.OnNoClick");
     }
 
-    // A row with a caption and an on/off switch; the check mark is the switch's "on" face.
+    // A row with a caption and an on/off switch in the settings panel's pictures; the check
+    // mark is the switch's "on" face, laid over its "off" face.
     engine::Toggle& Switch(engine::SceneObject& card, const std::string& name,
                            const std::string& caption, float y) const {
         engine::SceneObject& row = ui::Node(scene, name, card, Place::Centered({0, y}, {420, 84}));
@@ -154,15 +159,10 @@ struct Builder {
         engine::Text& text = ui::Label(scene, "Text", row, caption, {40, colors::kTextDark, false},
                                        Place::Anchored({0, 0.5f}, {110, 0}, {220, 84}));
         text.alignment = engine::TextAnchor::MiddleLeft;
-        engine::SceneObject& off = ui::Picture(scene, "Off", row, "rounded", colors::kQuiet,
-                                               Place::Anchored({1, 0.5f}, {-70, 0}, {140, 70}))
-                                       .Object();
-        ui::Label(scene, "Text", off, "关", {34, colors::kText, true}, Place::Fill());
-        engine::SceneObject& on = ui::Picture(scene, "Checkmark", row, "rounded", colors::kReward,
-                                              Place::Anchored({1, 0.5f}, {-70, 0}, {140, 70}))
-                                      .Object();
-        ui::Label(scene, "Text", on, "开", {34, colors::kText, true}, Place::Fill());
-        toggle.checkmark = on;
+        const Place face = Place::Anchored({1, 0.5f}, {-66, 0}, {132, 72});
+        ui::Picture(scene, "Off", row, "switch_off", engine::Color(1.0f), face);
+        toggle.checkmark =
+            ui::Picture(scene, "Checkmark", row, "switch_on", engine::Color(1.0f), face).Object();
         return toggle;
     }
 };
@@ -180,6 +180,13 @@ engine::Ref<Dialog> OkTemplate(const Builder& b) {
     b.Answer<OkDialog>(dialog, "OkButton", "确定", colors::kPrimary,
                        Place::Centered({0, -150}, {320, 110}), &OkDialog::OnOkClick,
                        "OkDialog.OnOkClick");
+    return dialog;
+}
+
+engine::Ref<Dialog> RateTemplate(const Builder& b) {
+    auto& dialog = b.Root<RateDialog>("RateDialog", {560, 480});
+    b.Texts(dialog, "喜欢管道球吗？", "给我们打个分吧！", 150);
+    b.YesNo(dialog, "去评价", colors::kPrimary, "以后再说", colors::kQuiet, -150);
     return dialog;
 }
 
@@ -212,6 +219,17 @@ engine::Ref<Dialog> PauseTemplate(const Builder& b, GameManager& run) {
     return dialog;
 }
 
+// The home screen's corner offers the rate dialog (not the game-over screen, whose continue
+// countdown would run out behind it).
+void RateOffer(engine::Scene& scene, engine::SceneObject& home) {
+    engine::Button& button =
+        ui::Button(scene, "RateDialogButton", home, "评价", colors::kQuiet,
+                   Place::Anchored({0, 1}, {100, -64}, {150, 80}), nullptr, "");
+    auto& opener = button.Object().AddComponent<ButtonOpenDialog>();
+    opener.dialogType = DialogType::RateGame;
+    opener.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
+}
+
 void Overlay(engine::Scene& scene, engine::SceneObject& parent) {
     engine::Image& dim =
         ui::Picture(scene, "Overlay", parent, "white", colors::kDim, Place::Fill(), true);
@@ -234,7 +252,9 @@ void BuildDialogs(engine::Scene& scene, engine::SceneObject& canvas, GameManager
     set(DialogType::Pause, PauseTemplate(b, run));
     set(DialogType::YesNo, YesNoTemplate(b));
     set(DialogType::Ok, OkTemplate(b));
+    set(DialogType::RateGame, RateTemplate(b));
     run.homePanel->AddComponent<QuitOnBack>();
+    RateOffer(scene, *run.homePanel);
 }
 
 }  // namespace scenes

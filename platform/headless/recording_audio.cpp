@@ -7,8 +7,10 @@ namespace engine::headless {
 
 void RecordingAudio::Record(const AudioSource& source, const AudioClip& clip, float volume,
                             bool oneShot) {
+    if (history_.size() == kHistoryLimit) history_.pop_front();
     history_.push_back(
         {Time::GameTime(), source.Object().Path(), clip.name, volume, source.Mute(), oneShot});
+    ++playCount_;
 }
 
 void RecordingAudio::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {

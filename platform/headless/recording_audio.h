@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace engine::headless {
 
-// Silent audio that remembers what was played, for tests and the script driver.
+// Silent audio that remembers what was played, for tests and the script driver: the latest
+// kHistoryLimit plays, so that a long run does not grow without bound.
 class RecordingAudio : public AudioDevice {
   public:
     struct Played {
@@ -21,6 +23,8 @@ class RecordingAudio : public AudioDevice {
         bool oneShot;
     };
 
+    static constexpr std::size_t kHistoryLimit = 4096;
+
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
     void Play(const AudioSource& source) override;
     void Stop(const AudioSource& source) override;
@@ -28,10 +32,16 @@ class RecordingAudio : public AudioDevice {
     bool IsPlaying(const AudioSource& source) const override;
     void Forget(const AudioSource& source) override { playing_.erase(source.Id()); }
 
-    const std::vector<Played>& History() const { return history_; }
+    // The latest plays, oldest first.
+    const std::deque<Played>& History() const { return history_; }
+    // Every play since the start or the last Clear, also those no longer in History().
+    std::uint64_t PlayCount() const { return playCount_; }
     // Clips played audibly (not muted, volume above 0), in order.
     std::vector<std::string> AudibleClips() const;
-    void Clear() { history_.clear(); }
+    void Clear() {
+        history_.clear();
+        playCount_ = 0;
+    }
 
   private:
     struct Playing {
@@ -41,7 +51,8 @@ class RecordingAudio : public AudioDevice {
     };
     void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
 
-    std::vector<Played> history_;
+    std::deque<Played> history_;
+    std::uint64_t playCount_ = 0;
     std::map<std::uint64_t, Playing> playing_;
 };
 

@@ -31,12 +31,19 @@ TEST_F(CliTest, WrongOptionsExitTwoNamingTheOption) {
         std::vector<std::string> args;
         std::string named;
     };
-    for (const Case& c : std::vector<Case>{{{"--nonsense"}, "--nonsense"},
-                                           {{"--headless", "--seconds", "abc"}, "--seconds"},
-                                           {{"--headless", "--seconds", "-1"}, "--seconds"},
-                                           {{"--seed"}, "--seed"},
-                                           {{"--window", "big"}, "--window"},
-                                           {{"stray"}, "stray"}}) {
+    for (const Case& c : std::vector<Case>{
+             {{"--nonsense"}, "--nonsense"},
+             {{"--headless", "--seconds", "abc"}, "--seconds"},
+             {{"--headless", "--seconds", "-1"}, "--seconds"},
+             {{"--seed"}, "--seed"},
+             {{"--window", "big"}, "--window"},
+             {{"stray"}, "stray"},
+             {{"--headless", "--data-dir", ""}, "--data-dir"},
+             {{"--headless", "--script", ""}, "--script"},
+             {{"--headless", "--data-dir", data.Path().string(), "--script", files.Path().string()},
+              "is a directory"},
+             {{"--data-dir", data.Path().string(), "prefs", "get-int", ""}, "key"},
+             {{"--data-dir", data.Path().string(), "prefs", "set-int", "", "1"}, "key"}}) {
         BinaryResult result = RunBinary(c.args);
         EXPECT_EQ(result.status, 2) << c.named;
         EXPECT_TRUE(Contains(result.err, c.named)) << result.err;
@@ -83,7 +90,8 @@ TEST_F(CliTest, AUsageErrorPointsAtTheHelp) {
 
 TEST_F(CliTest, ABadScriptLineExitsTwoNamingTheLine) {
     for (const char* bad : {"at 1.0 fly away", "at soon dump", "at 1 key up down",
-                            "at 1 pointer down 0.5", "at 1 screenshot x.png"}) {
+                            "at 1 pointer down 0.5", "at 1 screenshot x.png", "at 1e308 dump",
+                            "at inf dump", "at nan dump", "at -1 dump", "at 86400.5 dump"}) {
         auto script =
             files.Write("bad.txt", std::string("# a comment\nat 0.5 dump\n") + bad + "\n");
         BinaryResult result = Headless({"--script", script.string()});
@@ -121,6 +129,30 @@ TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameStillStarts) {
         }
     }
     EXPECT_TRUE(keptAside);
+}
+
+// A reader of the store changes nothing: it names the damage and fails, and the next game is
+// the one that keeps the damaged file aside.
+TEST_F(CliTest, PrefsReadsNameADamagedStoreAndLeaveItWhereItIs) {
+    data.Write("settings.json", "{ this is not json");
+    for (const char* command : {"dump", "get-int", "raw-get"}) {
+        std::vector<std::string> args = {"--data-dir", data.Path().string(), "prefs", command};
+        if (std::string(command) != "dump") args.push_back("best_score");
+        BinaryResult result = RunBinary(args);
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_TRUE(Contains(result.err, "settings.json\" is damaged")) << result.err;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << command;
+    }
+}
+
+TEST_F(CliTest, AMissingJavaClassPathEntryIsAWarningAndTheRunGoesOn) {
+    const std::string missing = (files.Path() / "no-such.jar").string();
+    BinaryResult result = Headless({"--seconds", "1", "--java-classpath", missing});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Contains(result.err, "\"" + missing + "\" does not exist")) << result.err;
 }
 
 }  // namespace

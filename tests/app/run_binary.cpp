@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,13 +30,11 @@ std::vector<char*> EnvironmentWithout(const std::vector<std::string>& unset) {
     return kept;
 }
 
-}  // namespace
-
-BinaryResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                        const std::vector<std::string>& unset) {
-    TempDir capture;
-    auto outPath = capture.Path() / "out";
-    auto errPath = capture.Path() / "err";
+// Starts the program with its output going to files in `capture`.
+int Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+          const std::vector<std::string>& unset, const std::filesystem::path& capture) {
+    auto outPath = capture / "out";
+    auto errPath = capture / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
@@ -51,12 +50,43 @@ BinaryResult RunProgram(const std::filesystem::path& program, const std::vector<
         throw std::runtime_error("cannot start " + argv[0]);
     }
     posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+BinaryResult Collect(int pid, const std::filesystem::path& capture) {
     int status = 0;
     waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(outPath),
-            ReadFile(errPath)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+            ReadFile(capture / "out"), ReadFile(capture / "err")};
+}
+
+}  // namespace
+
+BinaryResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                        const std::vector<std::string>& unset) {
+    TempDir capture;
+    return Collect(Spawn(program, args, unset, capture.Path()), capture.Path());
 }
 
 BinaryResult RunBinary(const std::vector<std::string>& args) {
     return RunProgram(PIPEBALL_BINARY, args);
+}
+
+RunningBinary::RunningBinary(const std::vector<std::string>& args)
+    : pid_(Spawn(PIPEBALL_BINARY, args, {}, capture_.Path())) {}
+
+RunningBinary::~RunningBinary() {
+    if (pid_ < 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+void RunningBinary::Signal(int signal) const {
+    kill(pid_, signal);
+}
+
+BinaryResult RunningBinary::Wait() {
+    BinaryResult result = Collect(pid_, capture_.Path());
+    pid_ = -1;
+    return result;
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "scenes/palette.h"
 #include "scenes/scenes.h"
+#include "shell/dialog_controller.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -159,6 +160,73 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
     EXPECT_NE(Output().find("\"state\":2"), std::string::npos) << Output();
     EXPECT_GT(CountIn(over, overTitle, IsWhite), overTitle.width * overTitle.height * 0.1f);
     EXPECT_GT(MeanIn(over, FaceOf(card)).r, 0.9f);  // the continue offer's white card
+}
+
+// Where the pause dialog's card sits: a copy of the scene's own template, laid out in the canvas.
+Rect PauseCard() {
+    DialogController::instance->GetDialog(DialogType::Pause);
+    return LaidOut("Dialogs/PauseDialog/Card");
+}
+
+float Brightness(const Color& c) {
+    return (c.r + c.g + c.b) / 3;
+}
+
+// How wide the card shows across one row: the pixels brighter than the dimmed run behind it.
+int CardWidth(const Pixels& shot, const Rect& card) {
+    const Rect row{0, card.y + card.height * 0.45f, 720, 1};
+    return CountIn(shot, row, [](Color c) { return Brightness(c) > 0.6f; });
+}
+
+TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimated) {
+    auto shot = [&](const std::string& at, const std::string& name) {
+        return "at " + at + " screenshot " + (dir / name).string() + "\n";
+    };
+    // Frames come as fast as the machine draws them, so the animations are sampled at several
+    // points instead of one.
+    const std::vector<std::string> opening = {"1.75", "1.8", "1.85", "1.9", "1.95"};
+    const std::vector<std::string> closing = {"2.75", "2.8", "2.85"};
+    std::string script = "at 1.0 click Canvas/HomePanel/PlayButton\n" + shot("1.6", "run.png") +
+                         "at 1.7 click Canvas/PlayPanel/PauseButton\n";
+    for (const auto& at : opening) script += shot(at, "opening" + at + ".png");
+    script += shot("2.3", "open.png") + shot("2.6", "still.png") +
+              "at 2.7 click Canvas/Dialogs/PauseDialog/Card/NoButton\n";
+    for (const auto& at : closing) script += shot(at, "closing" + at + ".png");
+    script += shot("3.3", "closed.png") + "at 3.3 dump\nat 3.4 app quit\n";
+    ASSERT_EQ(RunGame(script), 0) << Output();
+
+    const Rect card = PauseCard();
+    const Rect inCard{card.x + 30, card.y + card.height * 0.42f, card.width - 60, 30};
+    // The world between the card and the bottom of the screen: the tube and the ball.
+    const Rect below{0, 0, 720, card.y - 10};
+    Pixels run = Shot("run.png");
+    Pixels open = Shot("open.png");
+    Pixels still = Shot("still.png");
+    Pixels closed = Shot("closed.png");
+
+    const int restWidth = CardWidth(open, card);
+    EXPECT_NEAR(restWidth, card.width, 4.0f) << "the card at rest";
+    bool grewIn = false;
+    for (const auto& at : opening) {
+        const int width = CardWidth(Shot("opening" + at + ".png"), card);
+        grewIn = grewIn || (width > 0 && std::abs(width - restWidth) > 12);
+    }
+    EXPECT_TRUE(grewIn) << "a shot catches the card smaller or larger than at rest";
+    const float restLight = Brightness(MeanIn(open, inCard));
+    const float goneLight = Brightness(MeanIn(closed, inCard));
+    bool fadedOut = false;
+    for (const auto& at : closing) {
+        const float light = Brightness(MeanIn(Shot("closing" + at + ".png"), inCard));
+        fadedOut = fadedOut || (light > goneLight + 0.05f && light < restLight - 0.05f);
+    }
+    EXPECT_TRUE(fadedOut) << "a shot catches the card half faded";
+    EXPECT_LT(CountIn(closed, inCard, IsWhite), inCard.width * inCard.height * 0.1f) << "gone";
+
+    // Dimmed behind the dialog, and frozen: nothing moves while it is up.
+    EXPECT_LT(Brightness(MeanIn(open, below)), Brightness(MeanIn(run, below)) * 0.6f);
+    EXPECT_EQ(Brightness(MeanIn(still, below)), Brightness(MeanIn(open, below)));
+    EXPECT_GT(Brightness(MeanIn(closed, below)), Brightness(MeanIn(open, below)) * 1.4f);
+    EXPECT_NE(Output().find("\"state\":1"), std::string::npos) << "playing on: " << Output();
 }
 
 }  // namespace

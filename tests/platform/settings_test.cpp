@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
@@ -134,7 +135,7 @@ TEST_F(SettingsTest, SaveReplacesTheFileAndKeepsThePreviousOneAsLastGood) {
 
     EXPECT_EQ(ReadFile(LastGood()), first);
     EXPECT_NE(ReadFile(File()), first);
-    EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
 TEST_F(SettingsTest, ADamagedFileIsKeptAsideReportedAndTheLastGoodCopyLoaded) {
@@ -164,13 +165,8 @@ TEST_F(SettingsTest, FilesWithTheWrongShapeCountAsDamaged) {
         R"({"format": "something else", "version": 1, "entries": {}})",
         R"({"format": "pipeball settings", "version": 2, "entries": {}})",
         R"({"format": 7, "version": 1, "entries": {}})",
-        R"({"format": "pipeball settings", "version": 1, "entries": {"a": 5}})",
-        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"int": "5"}}})",
-        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"int": 4294967296}}})",
-        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"float": "x"}}})",
-        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"bytes": "abc"}}})",
-        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"long": 5}}})",
-        R"({"format": "pipeball settings", "version": 1, "entries": {"a": {"int": 1, "string": ""}}})",
+        R"({"format": "pipeball settings", "version": "1", "entries": {}})",
+        R"({"format": "pipeball settings", "version": 1, "entries": []})",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -183,6 +179,67 @@ TEST_F(SettingsTest, FilesWithTheWrongShapeCountAsDamaged) {
         EXPECT_EQ(errors_.size(), 1u);
         fs::remove_all(dir_);
     }
+}
+
+// One entry this build cannot read spoils only itself: the others load, it reads as the
+// default, is reported by key and goes back into the file unchanged on the next save.
+TEST_F(SettingsTest, ADamagedEntryIsReportedByKeyAndKeptWhileTheOthersLoad) {
+    const std::vector<std::string> badEntries = {
+        R"(5)",
+        R"({"int": "5"})",
+        R"({"int": 4294967296})",
+        R"({"int": -2147483649})",
+        R"({"int": 1.5})",
+        R"({"float": "x"})",
+        R"({"float": 2.5})",
+        R"({"bytes": "abc"})",
+        R"({"bytes": "zz"})",
+        R"({"string": 5})",
+        R"({"long": 5})",
+        R"({"int": 1, "string": ""})",
+        R"({})",
+    };
+    for (const std::string& bad : badEntries) {
+        SCOPED_TRACE(bad);
+        fs::create_directories(dir_);
+        errors_.clear();
+        WriteFile(File(), R"({"format": "pipeball settings", "version": 1, "entries": {)"
+                          R"("best": {"int": 507}, "bad": )" +
+                              bad + R"(, "name": {"string": "ok"}}})");
+        Settings::Open(dir_);
+
+        EXPECT_EQ(Settings::GetInt("best"), 507);
+        EXPECT_EQ(Settings::GetString("name"), "ok");
+        EXPECT_FALSE(Settings::HasKey("bad"));
+        EXPECT_EQ(Settings::GetInt("bad", 9), 9);
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find("entry \"bad\""), std::string::npos) << errors_[0];
+        EXPECT_EQ(Settings::Problems(), errors_);
+        EXPECT_TRUE(DamagedCopies().empty());
+
+        Settings::SetInt("best", 600);
+        ASSERT_TRUE(Settings::Save());
+        const auto saved = nlohmann::json::parse(ReadFile(File()));
+        EXPECT_EQ(saved["entries"]["bad"], nlohmann::json::parse(bad));
+        EXPECT_EQ(saved["entries"]["best"]["int"], 600);
+        fs::remove_all(dir_);
+    }
+}
+
+TEST_F(SettingsTest, SettingOrDeletingADamagedEntryMendsIt) {
+    WriteFile(File(), R"({"format": "pipeball settings", "version": 1, "entries": {)"
+                      R"("a": {"int": "x"}, "b": {"int": "y"}}})");
+    Settings::Open(dir_);
+    Settings::SetInt("a", 3);
+    Settings::DeleteKey("b");
+    ASSERT_TRUE(Settings::Save());
+
+    errors_.clear();
+    Settings::Open(dir_);
+    EXPECT_EQ(Settings::GetInt("a"), 3);
+    EXPECT_EQ(Settings::Keys(), std::vector<std::string>{"a"});
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(ReadFile(File()).find("\"b\""), std::string::npos);
 }
 
 TEST_F(SettingsTest, BothCopiesDamagedStartsEmptyAndKeepsBoth) {
@@ -204,13 +261,17 @@ TEST_F(SettingsTest, ASaveCutShortBeforeItsRenameFallsBackToTheLastGoodCopy) {
     ASSERT_TRUE(Settings::Save());
     Settings::SetInt("v", 2);
     ASSERT_TRUE(Settings::Save());
-    // The state between moving the old file to the last good copy and renaming the new one.
+    // What an older build could leave when killed between its two renames: no store file, the
+    // last good copy and a half-written fresh file.
     fs::remove(File());
     WriteFile(dir_ / "settings.json.tmp", "{\"half");
+    WriteFile(dir_ / "settings.json.tmp-abc", "{\"half");
 
     Settings::Open(dir_);
     EXPECT_EQ(Settings::GetInt("v"), 1);
     EXPECT_TRUE(errors_.empty());
+    EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp"));
+    EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp-abc"));
 }
 
 TEST_F(SettingsTest, AFailedSaveIsReportedAndKeepsTheEntries) {

@@ -70,13 +70,25 @@ TEST_F(CurrencyControllerTest, ADebitOfTheWholeBalanceSucceedsAndTheNextOneFails
     EXPECT_EQ(Settings::GetString("coins"), stored);
 }
 
-TEST_F(CurrencyControllerTest, CreditsAreNotCheckedAndWrapAt32Bits) {
-    CurrencyController::SetBalance(std::numeric_limits<int>::max());
-    CurrencyController::CreditBalance(1);
-    EXPECT_EQ(CurrencyController::GetBalance(), std::numeric_limits<int>::min());
+TEST_F(CurrencyControllerTest, TheBalanceStopsAtThe32BitLimitsInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int balance;
+        int credit;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{kMax - 5, 20, kMax}, Case{kMax, 1, kMax}, Case{kMax, kMax, kMax}, Case{10, -30, -20},
+          Case{kMin + 1, -5, kMin}, Case{kMax - 20, 20, kMax}}) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.credit));
+        CurrencyController::SetBalance(c.balance);
+        CurrencyController::CreditBalance(c.credit);
+        EXPECT_EQ(CurrencyController::GetBalance(), c.expected);
+    }
     CurrencyController::SetBalance(10);
-    CurrencyController::CreditBalance(-30);
-    EXPECT_EQ(CurrencyController::GetBalance(), -20);
+    EXPECT_TRUE(CurrencyController::DebitBalance(kMin));
+    EXPECT_EQ(CurrencyController::GetBalance(), kMax);
 }
 
 TEST_F(CurrencyControllerTest, EveryChangeReachesTheFileAtOnce) {

@@ -11,6 +11,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/url_opener.h"
+#include "progress/c_player_prefs.h"
 #include "run/game_manager.h"
 #include "shell/dialog_controller.h"
 #include "shell/music.h"
@@ -314,5 +316,48 @@ TEST_F(DialogsTest, OnAPhoneTheBackKeyLeavesTheQuitDialogToTheChannel) {
     engine::Application::SetPlatform(engine::Platform::Desktop);
     EXPECT_FALSE(Controller().IsDialogShowing(DialogType::QuitGame));
 }
+
+}  // namespace
+
+namespace {
+
+struct OpenedUrls : engine::UrlOpener {
+    std::vector<std::string> urls;
+    void Open(const std::string& url) override { urls.push_back(url); }
+};
+
+// The rate dialog from the home screen's corner: yes opens the store page and remembers it.
+class RateDialogTest : public DialogsTest, public testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        DialogsTest::SetUp();
+        engine::Application::SetUrlOpener(&store);
+    }
+    void TearDown() override {
+        engine::Application::SetUrlOpener(nullptr);
+        DialogsTest::TearDown();
+    }
+    OpenedUrls store;
+};
+
+TEST_P(RateDialogTest, OffersItselfAfterARunAndRatesOnlyOnYes) {
+    const bool yes = GetParam();
+    const std::vector<std::string>& opened = store.urls;
+    LoadMain();
+    Click("Canvas/HomePanel/RateDialogButton");
+    ASSERT_TRUE(Controller().IsDialogShowing(DialogType::RateGame));
+    run.RunFor(kShowSeconds);
+    Dialog& rate = *Controller().current;
+    Press(rate, yes ? "YesButton" : "NoButton");
+    Press(rate, "YesButton");  // during the closing animation
+    EXPECT_EQ(opened.size(), yes ? 1u : 0u);
+    if (yes) {
+        EXPECT_NE(opened.front().find("/store/apps/details?id="), std::string::npos);
+    }
+    EXPECT_EQ(CPlayerPrefs::GetBool("rate_game", false), yes);
+    EXPECT_FALSE(Controller().IsDialogShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RateDialogTest, testing::Bool());
 
 }  // namespace

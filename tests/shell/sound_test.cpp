@@ -68,6 +68,19 @@ TEST_F(SoundTest, TheSwitchMutesBothChannelsAndIsStoredScrambled) {
     EXPECT_EQ(runner.Audio().AudibleClips(), std::vector<std::string>{"click"});
 }
 
+// A long headless run plays sounds for ever; the record keeps only the latest.
+TEST_F(SoundTest, TheHeadlessRecordKeepsTheLatestPlaysAndCountsThemAll) {
+    LoadSound();
+    runner.Audio().Clear();
+    constexpr std::size_t kLimit = engine::headless::RecordingAudio::kHistoryLimit;
+    for (std::size_t i = 0; i < kLimit + 10; ++i) sound_->PlayButton(Sound::Button::Default);
+    sound_->Play(Sound::Others::Collect, 1.0f);
+
+    EXPECT_EQ(runner.Audio().History().size(), kLimit);
+    EXPECT_EQ(runner.Audio().PlayCount(), kLimit + 11);
+    EXPECT_EQ(Last().clip, "ruby");
+}
+
 TEST_F(SoundTest, AStoredOffSwitchMutesTheChannelsWhenTheSceneStarts) {
     CPlayerPrefs::SetBool("sound_enabled", false);
     LoadSound();

@@ -1,0 +1,126 @@
+#include "platform/durable_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+
+#include "platform/file_calls.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnlyFile = 0600;
+constexpr mode_t kOwnerOnlyDirectory = 0700;
+
+[[noreturn]] void ThrowErrno(int error, const std::string& what) {
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+std::string Quoted(const fs::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// A name nobody is expected to hold; O_EXCL makes sure of it, so a taken one only costs a retry.
+std::string CandidateName(const std::string& prefix) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string name = prefix + "-";
+    for (int i = 0; i < 10; ++i) name += kDigits[generator() % (sizeof kDigits - 1)];
+    return name;
+}
+
+int CreateFresh(const fs::path& dir, const std::string& prefix, fs::path& path) {
+    constexpr int kAttempts = 64;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        path = dir / CandidateName(prefix);
+        int fd = FileCalls::Current().open(path.c_str(), kFlags, kOwnerOnlyFile);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) ThrowErrno(errno, "creating " + Quoted(path));
+    }
+    ThrowErrno(EEXIST, "creating a new file in " + Quoted(dir));
+}
+
+void WriteAll(int fd, const std::string& text, const fs::path& path) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = FileCalls::Current().write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowErrno(errno, "writing " + Quoted(path));
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+void FillAndClose(int fd, const std::string& text, const fs::path& path) {
+    const FileCalls& calls = FileCalls::Current();
+    try {
+        // The umask may have taken more than the group's and others' bits.
+        if (calls.fchmod(fd, kOwnerOnlyFile) != 0) ThrowErrno(errno, "protecting " + Quoted(path));
+        WriteAll(fd, text, path);
+        if (calls.fsync(fd) != 0) ThrowErrno(errno, "flushing " + Quoted(path));
+    } catch (...) {
+        calls.close(fd);
+        throw;
+    }
+    if (calls.close(fd) != 0) ThrowErrno(errno, "closing " + Quoted(path));
+}
+
+}  // namespace
+
+fs::path WriteFreshFile(const fs::path& dir, const std::string& prefix, const std::string& text) {
+    fs::path path;
+    int fd = CreateFresh(dir, prefix, path);
+    try {
+        FillAndClose(fd, text, path);
+    } catch (...) {
+        RemoveQuietly(path);
+        throw;
+    }
+    return path;
+}
+
+void RenameFile(const fs::path& from, const fs::path& to) {
+    if (FileCalls::Current().rename(from.c_str(), to.c_str()) != 0) {
+        ThrowErrno(errno, "renaming " + Quoted(from) + " to " + Quoted(to));
+    }
+}
+
+void RemoveQuietly(const fs::path& path) {
+    FileCalls::Current().unlink(path.c_str());
+}
+
+void SyncDirectory(const fs::path& dir) {
+    const FileCalls& calls = FileCalls::Current();
+    int fd = calls.open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) ThrowErrno(errno, "opening " + Quoted(dir));
+    int result = calls.fsync(fd);
+    int error = errno;
+    calls.close(fd);
+    if (result != 0) ThrowErrno(error, "flushing " + Quoted(dir));
+}
+
+std::string CreatePrivateDirectory(const fs::path& path) {
+    // "a/b/" names the directory "a/b".
+    const fs::path dir = path.has_filename() ? path : path.parent_path();
+    std::error_code error;
+    if (fs::is_directory(dir, error)) return "";
+    if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), error);
+    if (error) return "cannot create " + Quoted(dir.parent_path()) + ": " + error.message();
+    if (::mkdir(dir.c_str(), kOwnerOnlyDirectory) == 0) {
+        // The umask may have taken the owner's own bits.
+        ::chmod(dir.c_str(), kOwnerOnlyDirectory);
+        return "";
+    }
+    const int mkdirError = errno;
+    if (mkdirError == EEXIST && fs::is_directory(dir, error)) return "";
+    if (mkdirError == EEXIST) return Quoted(dir) + " is not a directory";
+    return "cannot create " + Quoted(dir) + ": " + std::generic_category().message(mkdirError);
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "platform/settings_codec.h"
+
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine::settings_codec {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* kFormat = "pipeball settings";
+constexpr int kVersion = 1;
+
+// An entry that cannot be read; the rest of the file still can.
+class DamagedValue : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string FloatText(float value) {
+    char buffer[32];
+    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+float ParseFloat(const std::string& text) {
+    float value = 0.0f;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw DamagedValue("float \"" + text + "\" is not a number");
+    }
+    return value;
+}
+
+// Texts that are not UTF-8 (JSON cannot hold them) are kept as hexadecimal bytes instead.
+std::string HexBytes(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0xF];
+    }
+    return hex;
+}
+
+std::string BytesFromHex(const std::string& hex) {
+    if (hex.size() % 2 != 0) throw DamagedValue("bytes have an odd number of digits");
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        unsigned value = 0;
+        auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+        if (error != std::errc() || end != hex.data() + i + 2) {
+            throw DamagedValue("bytes hold a non-hexadecimal digit");
+        }
+        bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
+json EncodeValue(const Value& value) {
+    if (auto* number = std::get_if<int>(&value)) return {{"int", *number}};
+    if (auto* number = std::get_if<float>(&value)) return {{"float", FloatText(*number)}};
+    const auto& text = std::get<std::string>(value);
+    if (IsJsonText(text)) return {{"string", text}};
+    return {{"bytes", HexBytes(text)}};
+}
+
+int DecodeInt(const json& number) {
+    if (!number.is_number_integer()) throw DamagedValue("int is not an integer");
+    // Non-negative numbers parse as unsigned: compare them as such, so that huge ones do not wrap.
+    const bool inRange = number.is_number_unsigned()
+                             ? number.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                             : number.get<std::int64_t>() >= std::numeric_limits<int>::min();
+    if (!inRange) throw DamagedValue("int " + number.dump() + " is out of range");
+    return number.get<int>();
+}
+
+const std::string& DecodeText(const json& text, const char* kind) {
+    if (!text.is_string()) throw DamagedValue(std::string(kind) + " is not a text");
+    return text.get_ref<const std::string&>();
+}
+
+Value DecodeValue(const json& entry) {
+    if (!entry.is_object() || entry.size() != 1) throw DamagedValue("not a typed value");
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const json& content = only.value();
+    if (kind == "int") return DecodeInt(content);
+    if (kind == "float") return ParseFloat(DecodeText(content, "float"));
+    if (kind == "string") return DecodeText(content, "string");
+    if (kind == "bytes") return BytesFromHex(DecodeText(content, "bytes"));
+    throw DamagedValue("unknown type \"" + kind + "\"");
+}
+
+}  // namespace
+
+bool IsJsonText(const std::string& text) {
+    try {
+        (void)json(text).dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+
+std::string Serialize(const Contents& contents) {
+    json entries = json::object();
+    for (const auto& [key, damaged] : contents.damaged) entries[key] = json::parse(damaged.json);
+    for (const auto& [key, value] : contents.entries) entries[key] = EncodeValue(value);
+    json document = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(entries)}};
+    return document.dump(2) + "\n";
+}
+
+Contents Parse(const std::string& text) {
+    json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) throw DamagedFile("not valid JSON");
+    if (!document.is_object() || document.value("format", json()) != kFormat) {
+        throw DamagedFile("not a settings file");
+    }
+    if (document.value("version", json()) != kVersion) throw DamagedFile("unknown version");
+    auto found = document.find("entries");
+    if (found == document.end() || !found->is_object()) throw DamagedFile("no entries");
+    Contents contents;
+    for (const auto& [key, entry] : found->items()) {
+        try {
+            contents.entries.emplace(key, DecodeValue(entry));
+        } catch (const DamagedValue& damage) {
+            contents.damaged.emplace(key, DamagedEntry{entry.dump(), damage.what()});
+        }
+    }
+    return contents;
+}
+
+}  // namespace engine::settings_codec
