@@ -5,12 +5,12 @@
 #   platform                        the engine (knows nothing of the game)
 #   platform/headless, /desktop     backends, implementing what platform declares
 #   platform/java                   the Java bridge, for the folders that talk to the Java side
-#   flavour -> progress -> shell -> sdk -> run -> scenes -> autoplay -> app
+#   flavour -> progress -> shell -> sdk -> run -> shop -> scenes -> autoplay -> app
 
 # Every folder the include rule judges; paths outside these (system headers) are not judged.
 set(PIPEBALL_INCLUDE_FOLDERS
     platform platform/headless platform/desktop platform/java
-    flavour progress shell sdk run scenes autoplay app tests bench fuzz)
+    flavour progress shell sdk run shop scenes autoplay app tests bench fuzz)
 
 set(PIPEBALL_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
 

@@ -28,6 +28,8 @@ class Camera : public ComponentOf<Camera> {
     Mat4 ProjectionMatrix(float aspect) const;
     // Screen pixels (y from the bottom) and the distance in front of the camera in z.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
+    // The inverse: the world point at screen pixels (x, y) and distance z in front of the camera.
+    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     // Pixels to 0..1 across the screen (x from the left, y from the bottom).
     Vec3 ScreenToViewportPoint(const Vec3& screen) const;
 

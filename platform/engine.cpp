@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/physics.h"
+#include "platform/portrait.h"
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -86,6 +87,7 @@ void Engine::Reset() {
     SceneManager::ClearRegistry();
     Messages::Clear();
     Tweens::Reset();
+    Portraits::Clear();
     Physics::Reset();
     Input::Reset();
     Ui::Reset();

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "platform/mesh_renderer.h"
 #include "platform/state_dump.h"
 #include "progress/currency_controller.h"
+#include "progress/screen_dump.h"
 #include "progress/utils.h"
 #include "run/brick.h"
 #include "run/fragments.h"
@@ -31,6 +34,18 @@ int LiveUnder(const GameManager& run) {
     }
     return live;
 }
+// The skin index the ball wears: the skin whose material (or a copy of it, while the ball
+// blinks) is on its renderer.
+Json WornSkin(const GameManager& run) {
+    const Player* ball = run.player.Get();
+    const auto* renderer = ball ? ball->Object().GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->SharedMaterial()) return nullptr;
+    const std::string& worn = renderer->SharedMaterial()->name;
+    for (std::size_t i = 0; i < ball->materials.size(); ++i) {
+        if (ball->materials[i]->name == worn) return static_cast<int>(i);
+    }
+    return nullptr;
+}
 }  // namespace
 
 void RegisterRunDump() {
@@ -45,4 +60,6 @@ void RegisterRunDump() {
     StateDump::Register("bricks", OfRun(LiveUnder<Brick>));
     StateDump::Register("rubies", OfRun(LiveUnder<::Ruby>));
     StateDump::Register("fragments", [] { return Json(Fragments::LiveCount()); });
+    StateDump::Register("skin", OfRun(WornSkin));
+    screen_dump::Register();
 }

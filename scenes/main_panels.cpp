@@ -7,6 +7,7 @@
 #include "run/timer_text.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
+#include "scenes/shop_panel.h"
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/button_rate.h"
@@ -189,16 +190,6 @@ void BuildSettings(const Wiring& w, engine::SceneObject& canvas) {
              Place::Centered({0, -150}, {320, 100}), &GameManager::HideSettings, "HideSettings");
 }
 
-void BuildShop(const Wiring& w, engine::SceneObject& canvas) {
-    engine::SceneObject& shop = Modal(w.scene, canvas, "ShopPanel");
-    w.controller.shopPanel = shop.GetComponent<engine::RectTransform>();
-    engine::SceneObject& card = Card(w.scene, shop, {0, 0}, {620, 820});
-    Title(w.scene, card, "商店", 330);
-    w.ClickingButton(card, "CloseButton", "关闭", colors::kQuiet,
-                     Place::Centered({0, -330}, {320, 100}), &GameManager::HideShopPanel,
-                     "HideShopPanel");
-}
-
 void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
     engine::SceneObject& panel = Modal(w.scene, canvas, "EvaluationPanel");
     w.controller.EvaluationPanel = panel;
@@ -227,9 +218,10 @@ void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& 
     BuildGameOver(wiring, canvas);
     BuildContinue(wiring, canvas);
     BuildSettings(wiring, canvas);
-    BuildShop(wiring, canvas);
+    BuildShopPanel(scene, canvas, controller);
     BuildEvaluation(wiring, canvas);
     BuildDialogs(scene, canvas, controller);
+    BuildTextPrompt(scene, canvas);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/ui_kit.h"
 
+#include "progress/screen_dump.h"
 #include "scenes/palette.h"
 
 namespace scenes::ui {
@@ -57,6 +58,7 @@ engine::Button& Button(engine::Scene& scene, const std::string& name, engine::Sc
 engine::SceneObject& Screen(engine::Scene& scene, const std::string& name,
                             engine::SceneObject& canvas, bool shown) {
     engine::SceneObject& layer = Node(scene, name, canvas, Place::Fill());
+    layer.SetTag(screen_dump::kPanelTag);
     layer.SetActive(shown);
     return layer;
 }

@@ -55,7 +55,7 @@ engine::Button& Button(engine::Scene& scene, const std::string& name, engine::Sc
                        const std::string& caption, engine::Color color, const Place& place,
                        std::function<void()> action, const std::string& label);
 
-// A full-screen layer under the canvas, hidden unless `shown`.
+// A full-screen layer under the canvas, hidden unless `shown`, tagged as a panel.
 engine::SceneObject& Screen(engine::Scene& scene, const std::string& name,
                             engine::SceneObject& canvas, bool shown);
 

@@ -8,11 +8,11 @@ namespace {
 // Below this opacity nothing shows, so nothing is drawn.
 constexpr float kInvisible = 1.0f / 512.0f;
 
+}  // namespace
+
 bool IsBlended(const Material& material) {
     return material.transparent || material.GetColor("_Color").a < 1.0f;
 }
-
-}  // namespace
 
 std::vector<DrawItem> BuildDrawList(const std::vector<MeshRenderer*>& renderers, const Mat4& view,
                                     const std::function<Mat4(const MeshRenderer&)>& modelOf) {

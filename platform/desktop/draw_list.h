@@ -22,5 +22,7 @@ struct DrawItem {
 // fades instead of staying solid.
 std::vector<DrawItem> BuildDrawList(const std::vector<MeshRenderer*>& renderers, const Mat4& view,
                                     const std::function<Mat4(const MeshRenderer&)>& modelOf);
+// Whether surfaces of the material are blended (see above).
+bool IsBlended(const Material& material);
 
 }  // namespace engine::desktop

@@ -42,6 +42,7 @@ namespace engine::desktop::gl {
     X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray)               \
     X(FINISH, Finish)                                                 \
     X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer)               \
+    X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)                     \
     X(FRONTFACE, FrontFace)                                           \
     X(GENBUFFERS, GenBuffers)                                         \
     X(GENERATEMIPMAP, GenerateMipmap)                                 \

@@ -52,4 +52,10 @@ const Texture& PictureCache::Get(const std::string& name) {
     return it->second;
 }
 
+void PictureCache::Put(const std::string& name, Texture texture) {
+    Texture& slot = pictures_[name];
+    FreeTexture(slot);
+    slot = texture;
+}
+
 }  // namespace engine::desktop

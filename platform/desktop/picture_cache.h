@@ -17,6 +17,9 @@ class PictureCache {
     ~PictureCache();
 
     const Texture& Get(const std::string& name);
+    // A texture made elsewhere (a rendered portrait), owned by the cache from now on under
+    // `name`; it replaces and frees whatever had that name.
+    void Put(const std::string& name, Texture texture);
 
   private:
     std::unordered_map<std::string, Texture> pictures_;

@@ -21,35 +21,46 @@ bool SceneRenderer::Init(std::string& error) {
     return program_.Build(shaders::kSceneVertex, shaders::kSceneFragment, error);
 }
 
-void SceneRenderer::SetUpFrame(const Camera& camera, int width, int height) {
-    const Transform& eye = camera.GetTransform();
-    Mat4 view = camera.ViewMatrix();
-    Mat4 projection = camera.ProjectionMatrix(static_cast<float>(width) / height);
+void SceneRenderer::Begin(const View& view) {
     program_.Use();
-    program_.Set("uViewProjection", projection * view);
-    program_.Set("uCameraPosition", eye.Position());
-    program_.Set("uLightDirection", glm::normalize(eye.Rotation() * kLightFromCamera));
-    program_.Set("uFogColor", Vec3(camera.backgroundColor));
-    program_.Set("uFogRange", Vec2(camera.fogStart, camera.fogEnd));
+    program_.Set("uViewProjection", view.projection * view.view);
+    program_.Set("uCameraPosition", view.eye);
+    program_.Set("uLightDirection", glm::normalize(view.eyeRotation * kLightFromCamera));
+    program_.Set("uFogColor", Vec3(view.fog));
+    program_.Set("uFogRange", view.fogRange);
     program_.Set("uTexture", 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
-    // The view is mirrored (world +x on the right), so front faces come out clockwise.
-    gl::FrontFace(GL_CW);
+    gl::FrontFace(view.clockwiseFront ? GL_CW : GL_CCW);
 }
 
-void SceneRenderer::Draw(const Camera& camera, int width, int height,
-                         const TransformHistory& history, float alpha) {
-    SetUpFrame(camera, width, height);
-    auto items = BuildDrawList(MeshRenderer::Active(), camera.ViewMatrix(),
-                               [&](const MeshRenderer& r) { return history.Matrix(r, alpha); });
-    for (const auto& item : items) DrawItem(*item.renderer, item.model, item.blended);
+void SceneRenderer::End() {
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
     gl::Disable(GL_DEPTH_TEST);
+    gl::FrontFace(GL_CCW);
     gl::BindVertexArray(0);
+}
+
+void SceneRenderer::Draw(const Camera& camera, int width, int height,
+                         const TransformHistory& history, float alpha) {
+    const Transform& eye = camera.GetTransform();
+    View view;
+    view.view = camera.ViewMatrix();
+    view.projection = camera.ProjectionMatrix(static_cast<float>(width) / height);
+    view.eye = eye.Position();
+    view.eyeRotation = eye.Rotation();
+    view.fog = camera.backgroundColor;
+    view.fogRange = {camera.fogStart, camera.fogEnd};
+    Begin(view);
+    auto items = BuildDrawList(MeshRenderer::Active(), view.view,
+                               [&](const MeshRenderer& r) { return history.Matrix(r, alpha); });
+    for (const auto& item : items) {
+        DrawMesh(item.renderer->mesh, *item.renderer->SharedMaterial(), item.model, item.blended);
+    }
+    End();
 }
 
 void SceneRenderer::ApplyCull(CullMode cull) {
@@ -61,8 +72,8 @@ void SceneRenderer::ApplyCull(CullMode cull) {
     gl::CullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
 }
 
-void SceneRenderer::DrawItem(const MeshRenderer& renderer, const Mat4& model, bool blended) {
-    const Material& material = *renderer.SharedMaterial();
+void SceneRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const Material& material,
+                             const Mat4& model, bool blended) {
     ApplyCull(material.cull);
     if (blended) {
         gl::Enable(GL_BLEND);
@@ -82,7 +93,7 @@ void SceneRenderer::DrawItem(const MeshRenderer& renderer, const Mat4& model, bo
     program_.Set("uLit", material.shading == Shading::Lit ? 1 : 0);
     program_.Set("uShininess", material.shininess);
     program_.Set("uEmission", material.emission);
-    const auto& gpu = meshes_.Get(renderer.mesh);
+    const auto& gpu = meshes_.Get(mesh);
     gl::BindVertexArray(gpu.vertexArray);
     gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
 }

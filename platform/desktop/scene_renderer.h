@@ -20,15 +20,32 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
 
+    // Where a frame is seen from and how it is lit and fogged.
+    struct View {
+        Mat4 view{1.0f};
+        Mat4 projection{1.0f};
+        Vec3 eye{0.0f};
+        Quat eyeRotation = IdentityRotation();
+        Color fog{0.0f};
+        Vec2 fogRange{0.0f};  // from where surfaces fade, to where they are gone
+        // The camera's view is mirrored (world +x on the right), so front faces come out
+        // clockwise; a view that is also flipped upside down turns them back.
+        bool clockwiseFront = true;
+    };
+
     bool Init(std::string& error);
     void Draw(const Camera& camera, int width, int height, const TransformHistory& history,
               float alpha);
+    // Drawing of single meshes, for pictures made outside the world's frame: Begin, any number
+    // of DrawMesh, End.
+    void Begin(const View& view);
+    void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const Material& material,
+                  const Mat4& model, bool blended);
+    void End();
     // Frees the buffers of meshes that are gone (now and then, not every frame).
     void Sweep() { meshes_.Sweep(); }
 
   private:
-    void SetUpFrame(const Camera& camera, int width, int height);
-    void DrawItem(const MeshRenderer& renderer, const Mat4& model, bool blended);
     static void ApplyCull(CullMode cull);
 
     PictureCache& pictures_;

@@ -142,6 +142,7 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
         StartupPhase phase("shaders");
         if (!scene_->Init(error) || !ui_->Init(error)) return false;
     }
+    portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
     fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
     UpdateSize();
     return true;
@@ -151,6 +152,7 @@ Window::~Window() {
     Engine::FixedStepDone().Remove(fixedStepHook_);
     // GL objects go while their context is still current.
     multisampleTarget_.reset();
+    portraits_.reset();
     ui_.reset();
     scene_.reset();
     texts_.reset();
@@ -250,6 +252,7 @@ bool Window::PumpEvents() {
 
 void Window::Render() {
     StartupPhase phase("drawing");
+    portraits_->RenderPending();
     if (multisampleTarget_) multisampleTarget_->Bind();
     gl::Viewport(0, 0, width_, height_);
     const Camera* camera = Camera::Main();

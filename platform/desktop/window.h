@@ -10,6 +10,7 @@
 #include "platform/desktop/multisample_target.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/pixels.h"
+#include "platform/desktop/portrait_renderer.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/text_renderer.h"
 #include "platform/desktop/transform_history.h"
@@ -82,6 +83,7 @@ class Window {
     std::unique_ptr<TextRenderer> texts_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<PortraitRenderer> portraits_;
 };
 
 }  // namespace engine::desktop

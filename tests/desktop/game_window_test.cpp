@@ -230,3 +230,74 @@ TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimate
 }
 
 }  // namespace
+
+namespace {
+
+// A colour's hue and saturation without its brightness: light and shade leave it alone.
+engine::Vec3 Chroma(const Color& c) {
+    float sum = c.r + c.g + c.b;
+    return sum > 0 ? engine::Vec3(c) / sum : engine::Vec3(1.0f / 3);
+}
+
+TEST_F(GameWindowTest, TheShopsCellsShowTheRealBallsAndTubes) {
+    ASSERT_EQ(std::system((std::string(PIPEBALL_BINARY) + " prefs set-int coins 120 --data-dir " +
+                           (dir / "data").string() + " > /dev/null")
+                              .c_str()),
+              0);
+    std::string script =
+        "at 1.0 click Canvas/HomePanel/ShopButton\n"
+        "at 1.2 click Canvas/ShopPanel/RandomBtn\n"
+        "at 1.4 click Canvas/ShopPanel/BuyFrame/Card/OkButton\n"
+        "at 1.5 dump\n"
+        "at 1.6 screenshot " +
+        (dir / "balls.png").string() +
+        "\n"
+        "at 1.7 click Canvas/ShopPanel/Card/BgTab\n"
+        "at 1.9 screenshot " +
+        (dir / "tubes.png").string() +
+        "\n"
+        "at 2.0 app quit\n";
+    ASSERT_EQ(RunGame(script), 0) << Output();
+    auto dump = Output().find("\"skin\":");
+    ASSERT_NE(dump, std::string::npos) << Output();
+    int drawn = std::stoi(Output().substr(dump + 7));
+    ASSERT_GT(drawn, 0);
+
+    Pixels balls = Shot("balls.png");
+    const std::string cells = "ShopPanel/Card/BallScroll/View/Content/Ball";
+    for (int index : {0, drawn}) {
+        SCOPED_TRACE("ball " + std::to_string(index));
+        Rect picture = LaidOut(cells + std::to_string(index) + "/Picture");
+        Rect middle{picture.x + picture.width * 0.4f, picture.y + picture.height * 0.3f,
+                    picture.width * 0.2f, picture.height * 0.2f};
+        Color skin = scenes::palette::BallColors().at(index);
+        // The middle of the ball is the skin's colour, lit; its corners are the cell behind it.
+        EXPECT_LT(glm::length(Chroma(MeanIn(balls, middle)) - Chroma(skin)), 0.1f);
+        Rect corner{picture.x + 2, picture.y + 2, 10, 10};
+        EXPECT_LT(Distance(MeanIn(balls, corner), MeanIn(balls, LaidOut(cells + "0"))), 0.25f);
+        // Light and shade: a real sphere, not a flat disc.
+        int lit = CountIn(balls, picture, [&](Color c) { return c.r + c.g + c.b > 2.7f; });
+        int shaded = CountIn(balls, picture, [&](Color c) {
+            return glm::length(Chroma(c) - Chroma(skin)) < 0.08f &&
+                   c.r + c.g + c.b < 0.6f * 3 * std::max({skin.r, skin.g, skin.b});
+        });
+        EXPECT_GT(lit, 10);
+        EXPECT_GT(shaded, 100);
+    }
+
+    Pixels tubes = Shot("tubes.png");
+    const auto& backgrounds = scenes::palette::Backgrounds();
+    Rect picture = LaidOut("ShopPanel/Card/BgScroll/View/Content/Bg0/Picture");
+    // Down the tube its far end fades into the sky; its wall is the tube's colour.
+    EXPECT_GT(
+        CountIn(tubes, picture, [&](Color c) { return Distance(c, backgrounds[0].sky) < 0.08f; }),
+        100);
+    EXPECT_GT(CountIn(tubes, picture,
+                      [&](Color c) {
+                          return glm::length(Chroma(c) - Chroma(backgrounds[0].tube)) < 0.05f &&
+                                 c.b > backgrounds[0].sky.b + 0.1f;
+                      }),
+              500);
+}
+
+}  // namespace

@@ -175,7 +175,10 @@ TEST_F(EndToEndTest, AutoplayPlaysTenMinutesOfRuns) {
     EXPECT_GT(summary["bestScore"].get<int>(), 100);
     EXPECT_GT(summary["maxMoveSpeed"].get<double>(), 0.6);
     EXPECT_GT(summary["rubies"].get<int>(), 0);
-    // Bricks, rubies, fragments and smoke all go again: the scene stays the size it was built.
-    EXPECT_LT(summary["peakLiveObjects"].get<int>(), 300);
+    // Bricks, rubies, fragments and smoke all go again: the scene stays near the size it was
+    // built, with room for one stretch of track's spawns.
+    std::vector<nlohmann::json> resting = Dumps(Play("at 0.5 dump\n").out);
+    ASSERT_EQ(resting.size(), 1u);
+    EXPECT_LT(summary["peakLiveObjects"].get<int>(), resting[0]["objects"].get<int>() + 150);
     EXPECT_GE(Count(Lines(result.err), "[desktop SDK] rewarded video playing"), 1u);
 }

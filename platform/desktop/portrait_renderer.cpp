@@ -1,0 +1,96 @@
+#include "platform/desktop/portrait_renderer.h"
+
+#include "platform/desktop/draw_list.h"
+#include "platform/log.h"
+
+namespace engine::desktop {
+namespace {
+
+Texture EmptyTexture(int size) {
+    Texture texture{0, size, size};
+    gl::GenTextures(1, &texture.id);
+    gl::BindTexture(GL_TEXTURE_2D, texture.id);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+// Seen as the world's camera sees: mirrored so world +x is on the right. The picture is also
+// drawn upside down, since textures read from files start at their top row and this one starts
+// at its bottom row.
+SceneRenderer::View ViewOf(const Portrait& portrait) {
+    const Mat4 mirrorX = glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, 1.0f));
+    const Mat4 flipY = glm::scale(Mat4(1.0f), Vec3(1.0f, -1.0f, 1.0f));
+    Vec3 forward = glm::normalize(portrait.target - portrait.eye);
+    SceneRenderer::View view;
+    view.view = mirrorX * glm::lookAt(portrait.eye, portrait.target, portrait.up);
+    view.projection = flipY * glm::perspective(glm::radians(portrait.fieldOfView), 1.0f,
+                                               portrait.nearClip, portrait.farClip);
+    view.eye = portrait.eye;
+    view.eyeRotation = glm::quatLookAtLH(forward, portrait.up);
+    view.fog = portrait.backdrop;
+    view.fogRange = {portrait.fogStart, portrait.fogEnd};
+    view.clockwiseFront = false;
+    return view;
+}
+
+}  // namespace
+
+PortraitRenderer::~PortraitRenderer() {
+    if (depth_) gl::DeleteRenderbuffers(1, &depth_);
+    if (framebuffer_) gl::DeleteFramebuffers(1, &framebuffer_);
+}
+
+void PortraitRenderer::RenderPending() {
+    for (const auto& [sprite, entry] : Portraits::All()) {
+        auto done = rendered_.find(sprite);
+        if (done != rendered_.end() && done->second == entry.generation) continue;
+        Render(sprite, *entry.portrait);
+        rendered_[sprite] = entry.generation;
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void PortraitRenderer::PrepareDepth(int size) {
+    if (!framebuffer_) gl::GenFramebuffers(1, &framebuffer_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (depthSize_ != size) {
+        if (depth_) gl::DeleteRenderbuffers(1, &depth_);
+        gl::GenRenderbuffers(1, &depth_);
+        gl::BindRenderbuffer(GL_RENDERBUFFER, depth_);
+        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_DEPTH_COMPONENT24, size, size);
+        gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        depthSize_ = size;
+    }
+}
+
+void PortraitRenderer::Render(const std::string& sprite, const Portrait& portrait) {
+    PrepareDepth(portrait.size);
+    Texture texture = EmptyTexture(portrait.size);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
+    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("cannot draw the picture \"" + sprite + "\": no framebuffer to draw it in");
+        FreeTexture(texture);
+        return;
+    }
+    gl::Viewport(0, 0, portrait.size, portrait.size);
+    const Color& back = portrait.backdrop;
+    gl::ClearColor(back.r, back.g, back.b, back.a);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_.Begin(ViewOf(portrait));
+    for (const Portrait::Part& part : portrait.parts) {
+        if (part.mesh && part.material) {
+            scene_.DrawMesh(part.mesh, *part.material, part.model, IsBlended(*part.material));
+        }
+    }
+    scene_.End();
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    gl::BindTexture(GL_TEXTURE_2D, texture.id);
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+    pictures_.Put(sprite, texture);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,301 @@
+#include "scenes/shop_panel.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/scroll_list.h"
+#include "progress/currency_ballance.h"
+#include "progress/text_prompt.h"
+#include "scenes/palette.h"
+#include "scenes/shop_pictures.h"
+#include "scenes/ui_kit.h"
+#include "sdk/reward_video_lock.h"
+#include "shell/my_button.h"
+#include "shop/shop_panel.h"
+
+namespace scenes {
+namespace {
+
+namespace colors = palette::ui;
+using ui::Place;
+
+inline constexpr engine::Color kCellFace = palette::Hex(0xEEF1F8);
+inline constexpr engine::Color kLockShade = palette::Hex(0x1B1D33, 0.62f);
+inline constexpr engine::Color kTabIdle = palette::Hex(0xC9D2E3);
+// Opaque: the home screen's title would show through the lists.
+inline constexpr engine::Color kShopCard = palette::Hex(0xF7F8FC);
+
+constexpr engine::Vec2 kCellSize{188.0f, 210.0f};
+constexpr float kCellGap = 14.0f;
+constexpr int kColumns = 3;
+constexpr engine::Vec2 kListSize{620.0f, 560.0f};
+
+// The panel and what its controls call, for as long as the panel lives.
+struct ShopWiring {
+    engine::Scene& scene;
+    ShopPanel& shop;
+
+    engine::Button& Button(engine::SceneObject& parent, const std::string& name,
+                           const std::string& caption, engine::Color color, const Place& place,
+                           std::function<void(ShopPanel&)> operation,
+                           const std::string& operationName) const {
+        engine::Ref<ShopPanel> target(shop);
+        auto action = [target, operation] {
+            if (ShopPanel* panel = target.Get()) operation(*panel);
+        };
+        engine::Button& button = ui::Button(scene, name, parent, caption, color, place, action,
+                                            "ShopPanel." + operationName);
+        button.Object().AddComponent<MyButton>();
+        return button;
+    }
+};
+
+engine::Image& Decoration(engine::Scene& scene, const std::string& name,
+                          engine::SceneObject& parent, const std::string& sprite,
+                          engine::Color color, const Place& place) {
+    return ui::Picture(scene, name, parent, sprite, color, place);
+}
+
+// A round green mark with a tick, at the top right of what it marks.
+engine::SceneObject& Tick(engine::Scene& scene, engine::SceneObject& parent, const Place& place) {
+    engine::SceneObject& tick =
+        Decoration(scene, "Check", parent, "circle", colors::kReward, place).Object();
+    ui::Label(scene, "Mark", tick, "✓", {34, colors::kText, true}, Place::Fill());
+    return tick;
+}
+
+// A dark veil over the picture with the word for "locked".
+engine::SceneObject& Lock(engine::Scene& scene, engine::SceneObject& cell, const Place& place) {
+    engine::SceneObject& lock =
+        Decoration(scene, "Lock", cell, "white", kLockShade, place).Object();
+    ui::Label(scene, "Text", lock, "未解锁", {30, colors::kText, true}, Place::Fill());
+    return lock;
+}
+
+// Where cell `index` sits in a grid that fills its content rectangle from the top.
+Place CellPlace(int index) {
+    int row = index / kColumns;
+    int column = index % kColumns;
+    float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCellSize.x + kCellGap);
+    float y = -kCellGap - kCellSize.y / 2 - static_cast<float>(row) * (kCellSize.y + kCellGap);
+    return Place::Anchored({0.5f, 1.0f}, {x, y}, kCellSize);
+}
+
+// A cell face that is a button, with its picture, lock and tick.
+struct Cell {
+    engine::SceneObject& object;
+    engine::SceneObject& lock;
+    engine::SceneObject& check;
+};
+
+Cell MakeCell(const ShopWiring& w, engine::SceneObject& content, const std::string& name, int index,
+              const std::string& picture, std::function<void(ShopPanel&)> operation,
+              const std::string& operationName) {
+    engine::Button& face = w.Button(content, name, "", kCellFace, CellPlace(index),
+                                    std::move(operation), operationName);
+    engine::SceneObject& cell = face.Object();
+    const Place picturePlace = Place::Anchored({0.5f, 1.0f}, {0, -84}, {156, 156});
+    Decoration(w.scene, "Picture", cell, picture, colors::kText, picturePlace);
+    engine::SceneObject& lock = Lock(w.scene, cell, picturePlace);
+    engine::SceneObject& check = Tick(w.scene, cell, Place::Anchored({1, 1}, {-22, -22}, {48, 48}));
+    return {cell, lock, check};
+}
+
+// A scroll list of `count` cells in rows of three, clipped to its viewport, under `page`.
+engine::SceneObject& CellList(engine::Scene& scene, engine::SceneObject& page, int count) {
+    engine::SceneObject& view = ui::Node(
+        scene, "View", page, Place::Anchored({0.5f, 1.0f}, {0, -kListSize.y / 2}, kListSize));
+    auto& list = view.AddComponent<engine::ScrollList>();
+    int rows = (count + kColumns - 1) / kColumns;
+    float height = kCellGap + static_cast<float>(rows) * (kCellSize.y + kCellGap);
+    engine::SceneObject& content =
+        ui::Node(scene, "Content", view, {{0, 1}, {1, 1}, {0.5f, 1.0f}, {0, 0}, {0, height}});
+    list.content = content.GetComponent<engine::RectTransform>();
+    return content;
+}
+
+// A tab's page: its list and its random-mode toggle, shown and hidden with the tab.
+engine::SceneObject& Page(engine::Scene& scene, engine::SceneObject& card,
+                          const std::string& name) {
+    return ui::Node(scene, name, card, Place::Centered({0, 8}, {kListSize.x, 640}));
+}
+
+engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page,
+                                  const std::string& name, const std::string& caption) {
+    engine::Button& toggle =
+        ui::Button(w.scene, name, page, "", palette::Hex(0xFFFFFF, 0.0f),
+                   Place::Anchored({0.5f, 0}, {0, 34}, {360, 64}), nullptr, "");
+    engine::SceneObject& object = toggle.Object();
+    object.AddComponent<MyButton>();
+    // The operation is given the toggle's own object.
+    engine::Ref<ShopPanel> target(w.shop);
+    engine::Ref<engine::SceneObject> self(object);
+    toggle.onClick.Add(
+        [target, self] {
+            if (target && self) target->RandomSelectItem(*self);
+        },
+        "ShopPanel.RandomSelectItem(" + name + ")");
+    const Place box = Place::Anchored({0, 0.5f}, {32, 0}, {48, 48});
+    Decoration(w.scene, "Box", object, "rounded", kTabIdle, box);
+    Tick(w.scene, object, box).SetActive(false);
+    engine::Text& label =
+        ui::Label(w.scene, "Label", object, caption, {32, colors::kTextDark, false},
+                  Place::Anchored({0, 0.5f}, {200, 0}, {280, 60}));
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    return object;
+}
+
+void BuildBallPage(const ShopWiring& w, engine::SceneObject& card, const ShopPictures& pictures) {
+    engine::SceneObject& page = Page(w.scene, card, "BallScroll");
+    w.shop.BallScroll = page;
+    engine::SceneObject& content = CellList(w.scene, page, static_cast<int>(pictures.balls.size()));
+    for (int i = 0; i < static_cast<int>(pictures.balls.size()); ++i) {
+        Cell cell = MakeCell(
+            w, content, "Ball" + std::to_string(i), i, pictures.balls[i],
+            [i](ShopPanel& shop) { shop.OnItemClick(i); },
+            "OnItemClick(" + std::to_string(i) + ")");
+        auto& item = cell.object.AddComponent<BallItem>();
+        item.ballIndex = i;
+        item.checkImg = cell.check;
+        item.lockImg = cell.lock;
+        engine::SceneObject& badge =
+            Decoration(w.scene, "Price", cell.object, "rounded", colors::kGold,
+                       Place::Anchored({0.5f, 0}, {0, 24}, {120, 36}))
+                .Object();
+        item.price = badge;
+        item.priceTxt = ui::Label(w.scene, "Text", badge, std::to_string(item.GetPrice()),
+                                  {26, colors::kTextDark, true}, Place::Fill());
+        w.shop.items.push_back(item);
+    }
+    w.shop.BallRandomBtn = RandomToggle(w, page, "BallRandomBtn", "随机使用小球");
+    w.shop.ballSprites = pictures.balls;
+}
+
+void BuildBackgroundPage(const ShopWiring& w, engine::SceneObject& card,
+                         const ShopPictures& pictures) {
+    engine::SceneObject& page = Page(w.scene, card, "BgScroll");
+    w.shop.BgScroll = page;
+    engine::SceneObject& content =
+        CellList(w.scene, page, static_cast<int>(pictures.backgrounds.size()));
+    for (int i = 0; i < static_cast<int>(pictures.backgrounds.size()); ++i) {
+        Cell cell = MakeCell(
+            w, content, "Bg" + std::to_string(i), i, pictures.backgrounds[i],
+            [i](ShopPanel& shop) { shop.OnBgClick(i); }, "OnBgClick(" + std::to_string(i) + ")");
+        auto& item = cell.object.AddComponent<BGItem>();
+        item.BgIndex = i;
+        item.checkImg = cell.check;
+        item.lockImg = cell.lock;
+        w.shop.bgItems.push_back(item);
+    }
+    w.shop.BGRandomBtn = RandomToggle(w, page, "BGRandomBtn", "随机使用背景");
+    w.shop.BgSprite = pictures.backgrounds;
+}
+
+void BuildTabs(const ShopWiring& w, engine::SceneObject& card) {
+    w.Button(
+        card, "BallTab", "小球", colors::kSecondary, Place::Centered({-150, 390}, {270, 84}),
+        [](ShopPanel& shop) { shop.ClickBallBtn(); }, "ClickBallBtn");
+    w.Button(
+        card, "BgTab", "背景", colors::kSecondary, Place::Centered({150, 390}, {270, 84}),
+        [](ShopPanel& shop) { shop.ClickBgBtn(); }, "ClickBgBtn");
+    w.shop.BallBar = Decoration(w.scene, "BallBar", card, "rounded", colors::kPrimary,
+                                Place::Centered({-150, 338}, {200, 10}))
+                         .Object();
+    w.shop.BgBar = Decoration(w.scene, "BgBar", card, "rounded", colors::kPrimary,
+                              Place::Centered({150, 338}, {200, 10}))
+                       .Object();
+}
+
+void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& controller) {
+    ui::Label(w.scene, "Title", card, "商店", {58, colors::kTextDark, true},
+              Place::Centered({0, 472}, {300, 80}));
+    engine::SceneObject& balance =
+        ui::Node(w.scene, "Balance", card, Place::Centered({-220, 472}, {180, 64}));
+    Decoration(w.scene, "RubyIcon", balance, "circle", colors::kRuby,
+               Place::Anchored({0, 0.5f}, {22, 0}, {40, 40}));
+    engine::Text& amount =
+        ui::Label(w.scene, "BalanceText", balance, "0", {40, colors::kTextDark, true},
+                  Place::Anchored({0, 0.5f}, {108, 0}, {120, 60}));
+    amount.alignment = engine::TextAnchor::MiddleLeft;
+    amount.Object().AddComponent<CurrencyBallance>();
+    engine::Ref<GameManager> run(controller);
+    engine::Button& close = ui::Button(
+        w.scene, "CloseButton", card, "×", colors::kQuiet, Place::Centered({262, 472}, {84, 84}),
+        [run] {
+            if (run) run->HideShopPanel();
+        },
+        "GameManager.HideShopPanel");
+    close.Object().AddComponent<MyButton>();
+}
+
+// The random purchase and the video, direct children of the panel.
+void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
+    engine::Button& buy = w.Button(
+        panel, "RandomBtn", "随机购买", colors::kPrimary, Place::Centered({-150, -425}, {280, 116}),
+        [](ShopPanel& shop) { shop.RandomBuyItem(); }, "RandomBuyItem");
+    buy.Object().GetTransform().Find("Text")->Object().GetComponent<engine::RectTransform>()->At(
+        {0, 18});
+    engine::SceneObject& price =
+        ui::Node(w.scene, "Price", buy.Object(), Place::Centered({0, -28}, {200, 40}));
+    Decoration(w.scene, "RubyIcon", price, "circle", colors::kRuby,
+               Place::Anchored({0.5f, 0.5f}, {-30, 0}, {28, 28}));
+    ui::Label(w.scene, "Text", price, std::to_string(ShopPanel::kDrawPrice),
+              {30, colors::kText, true}, Place::Anchored({0.5f, 0.5f}, {18, 0}, {70, 40}));
+    w.shop.RandomBuyBallBtn = buy.Object();
+    engine::Button& watch = w.Button(
+        panel, "WatchAdBtn", "看视频 +20", colors::kReward,
+        Place::Centered({150, -425}, {280, 116}),
+        [](ShopPanel& shop) { shop.WatchAdsSelectItem(); }, "WatchAdsSelectItem");
+    watch.Object().AddComponent<RewardVideoLock>();
+    w.shop.WatchAdBtn = watch.Object();
+}
+
+// Shown by a successful draw; only OK closes it, which is what makes the item owned.
+void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
+    engine::SceneObject& frame = ui::Node(w.scene, "BuyFrame", panel, Place::Fill());
+    frame.SetActive(false);
+    ui::Picture(w.scene, "Dim", frame, "white", colors::kDim, Place::Fill(), true);
+    engine::SceneObject& card = ui::Picture(w.scene, "Card", frame, "rounded", kShopCard,
+                                            Place::Centered({0, 0}, {520, 660}), true)
+                                    .Object();
+    ui::Label(w.scene, "Title", card, "恭喜获得", {52, colors::kTextDark, true},
+              Place::Centered({0, 250}, {440, 80}));
+    w.shop.ballImage = Decoration(w.scene, "Picture", card, "white", colors::kText,
+                                  Place::Centered({0, 40}, {300, 300}));
+    w.shop.buyPrice = ui::Label(
+        w.scene, "PriceText", card, "花费 " + std::to_string(ShopPanel::kDrawPrice) + " 钻石",
+        {32, colors::kTextDark, false}, Place::Centered({0, -150}, {400, 50}));
+    w.Button(
+        card, "OkButton", "确定", colors::kPrimary, Place::Centered({0, -250}, {300, 100}),
+        [](ShopPanel& shop) { shop.OkClick(); }, "OkClick");
+    w.shop.buyFrame = frame;
+}
+
+}  // namespace
+
+void BuildShopPanel(engine::Scene& scene, engine::SceneObject& canvas, GameManager& controller) {
+    engine::SceneObject& panel = ui::Screen(scene, "ShopPanel", canvas, false);
+    ui::Picture(scene, "Dim", panel, "white", colors::kDim, Place::Fill(), true);
+    auto& shop = panel.AddComponent<ShopPanel>();
+    controller.shopPanel = shop;
+    ShopWiring wiring{scene, shop};
+    engine::SceneObject& card = ui::Picture(scene, "Card", panel, "rounded", kShopCard,
+                                            Place::Centered({0, 0}, {660, 1080}), true)
+                                    .Object();
+    BuildHeader(wiring, card, controller);
+    BuildTabs(wiring, card);
+    ShopPictures pictures = MakeShopPictures(controller, kCellFace);
+    BuildBallPage(wiring, card, pictures);
+    BuildBackgroundPage(wiring, card, pictures);
+    BuildActions(wiring, panel);
+    BuildBuyFrame(wiring, panel);
+}
+
+void BuildTextPrompt(engine::Scene& scene, engine::SceneObject& canvas) {
+    engine::Text& label = ui::Label(scene, "TextPrompt", canvas, "", {40, colors::kGold, true},
+                                    Place::Centered(TextPrompt::kParked, {600, 64}));
+    label.color.a = 0.0f;
+    label.Object().AddComponent<TextPrompt>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,228 @@
+#include "shop/shop_panel.h"
+
+#include <stdexcept>
+
+#include "platform/random.h"
+#include "progress/currency_controller.h"
+#include "progress/text_prompt.h"
+#include "progress/utils.h"
+#include "run/game_manager.h"
+#include "sdk/sdk_manager.h"
+#include "sdk/u8sdk_interface.h"
+
+using Brevant::Utils;
+
+namespace {
+
+constexpr const char* kRewarded = "1";
+constexpr engine::Color kWatchReady{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kWatchRefused{0.0f, 0.0f, 0.0f, 0.4f};
+
+GameManager& Run() {
+    if (!GameManager::instance) throw std::runtime_error("the shop has no game scene to dress");
+    return *GameManager::instance;
+}
+
+// A direct child by name, active or not; null when there is none.
+engine::SceneObject* Child(const engine::SceneObject& parent, const std::string& name) {
+    engine::Transform* child = parent.GetTransform().Find(name);
+    return child ? &child->Object() : nullptr;
+}
+
+engine::SceneObject& Check(const engine::SceneObject& toggle) {
+    engine::SceneObject* check = Child(toggle, "Check");
+    if (!check) throw std::logic_error("\"" + toggle.Path() + "\" has no child \"Check\"");
+    return *check;
+}
+
+void SetImageColor(engine::SceneObject& object, engine::Color color) {
+    if (auto* image = object.GetComponent<engine::Image>()) image->color = color;
+}
+
+// A uniform position in a non-empty list.
+template <typename List>
+int RandomPosition(const List& list) {
+    return engine::Random::Range(0, static_cast<int>(list.size()));
+}
+
+}  // namespace
+
+void ShopPanel::OnStart() {
+    UpdateStatus();
+}
+
+void ShopPanel::OnEnable() {
+    SDKManager* ads = SDKManager::Instance();
+    WatchAdBtn->SetActive(ads->IsAdOpen && ads->IsVideoFlag());
+    UpdateStatus();
+    SetImageColor(*WatchAdBtn, kWatchReady);
+}
+
+void ShopPanel::UpdateStatus() {
+    ClickBallBtn();
+    lockBallItems.clear();
+    unLockBallItems.clear();
+    lockBgItems.clear();
+    unLockBgItems.clear();
+    for (const auto& item : items) {
+        (Utils::IsBuyedBall(item->ballIndex) ? unLockBallItems : lockBallItems).push_back(item);
+    }
+    for (const auto& item : bgItems) {
+        (Utils::IsBuyBg(item->BgIndex) ? unLockBgItems : lockBgItems).push_back(item);
+    }
+    Utils::SetBallCount(static_cast<int>(items.size()));
+    Utils::SetBgCount(static_cast<int>(bgItems.size()));
+    if (Utils::IsRandomBall()) Check(*BallRandomBtn).SetActive(true);
+    if (Utils::IsRandomBG()) Check(*BGRandomBtn).SetActive(true);
+    RandomBuyBallBtn->SetActive(!lockBallItems.empty());
+}
+
+void ShopPanel::ClickBallBtn() {
+    SelectBalls = true;
+    BallScroll->SetActive(true);
+    BallBar->SetActive(true);
+    BgScroll->SetActive(false);
+    BgBar->SetActive(false);
+    RandomBuyBallBtn->SetActive(!lockBallItems.empty());
+}
+
+void ShopPanel::ClickBgBtn() {
+    SelectBalls = false;
+    BgScroll->SetActive(true);
+    BgBar->SetActive(true);
+    BallScroll->SetActive(false);
+    BallBar->SetActive(false);
+    RandomBuyBallBtn->SetActive(!lockBgItems.empty());
+}
+
+void ShopPanel::OnItemClick(int index) {
+    if (Utils::IsBuyedBall(index)) {
+        SelectBall(index);
+    } else {
+        Prompt(items.at(index)->Object(), "未解锁");
+    }
+}
+
+void ShopPanel::OnBgClick(int index) {
+    if (Utils::IsBuyBg(index)) {
+        SelectBg(index);
+    } else {
+        Prompt(bgItems.at(index)->Object(), "未解锁");
+    }
+}
+
+void ShopPanel::SelectBall(int index) {
+    Utils::SetSelectedBallIndex(index);
+    Utils::SetCurrBall(index);
+    UpdateItemsState();
+    Run().player->UpdateBallMaterial();
+}
+
+void ShopPanel::SelectBg(int index) {
+    Utils::SetSelectedBgIndex(index);
+    Utils::SetCurrBg(index);
+    UpdateBgState();
+    Run().UpdateBgMaterial();
+}
+
+void ShopPanel::RandomBuyItem() {
+    if (CurrencyController::GetBalance() < kDrawPrice) {
+        engine::SceneObject* button = Child(Object(), "RandomBtn");
+        Prompt(button ? *button : Object(), "钻石不足");
+        return;
+    }
+    if (SelectBalls) {
+        if (lockBallItems.empty()) return;
+        CurrencyController::DebitBalance(kDrawPrice);
+        int r = RandomPosition(lockBallItems);
+        buyIndex = lockBallItems[r]->ballIndex;
+        buyFrame->SetActive(true);
+        ballImage->sprite = ballSprites.at(buyIndex);
+        unLockBallItems.push_back(items.at(buyIndex));
+        lockBallItems.erase(lockBallItems.begin() + r);
+        RandomBuyBallBtn->SetActive(!lockBallItems.empty());
+    } else {
+        if (lockBgItems.empty()) return;
+        CurrencyController::DebitBalance(kDrawPrice);
+        int r = RandomPosition(lockBgItems);
+        bgBuyIndex = lockBgItems[r]->BgIndex;
+        buyFrame->SetActive(true);
+        ballImage->sprite = BgSprite.at(bgBuyIndex);
+        unLockBgItems.push_back(bgItems.at(bgBuyIndex));
+        lockBgItems.erase(lockBgItems.begin() + r);
+        RandomBuyBallBtn->SetActive(!lockBgItems.empty());
+    }
+}
+
+void ShopPanel::OkClick() {
+    if (SelectBalls) {
+        Utils::SetBuyedBall(buyIndex);
+        SelectBall(buyIndex);
+    } else {
+        Utils::SetBuyedBg(bgBuyIndex);
+        SelectBg(bgBuyIndex);
+    }
+    CloseBuyFrame();
+}
+
+void ShopPanel::CloseBuyFrame() {
+    buyFrame->SetActive(false);
+}
+
+void ShopPanel::WatchAdsSelectItem() {
+    // The slot outlives the scene: a result after a reload finds no shop and is dropped.
+    engine::Ref<ShopPanel> self(this);
+    U8SDKInterface::Instance()->OnRewardVideo = [self](const std::string& code) {
+        if (self) self->OnRewardVideo(code);
+    };
+    SDKManager::Instance()->ShowReward();
+}
+
+void ShopPanel::OnRewardVideo(const std::string& code) {
+    if (code == kRewarded) {
+        CurrencyController::CreditBalance(kVideoReward);
+        Prompt(Object(), "增加20金币");
+        return;
+    }
+    WatchAdBtn->SetActive(false);
+    SetImageColor(*WatchAdBtn, kWatchRefused);
+}
+
+void ShopPanel::RandomSelectItem(engine::SceneObject& obj) {
+    bool on = SelectBalls ? Utils::IsRandomBall() : Utils::IsRandomBG();
+    if (on) {
+        Check(obj).SetActive(false);
+        SelectBalls ? Utils::SetIsRandomBall(false) : Utils::SetIsRandomBG(false);
+        return;
+    }
+    Check(obj).SetActive(true);
+    if (SelectBalls) {
+        Utils::SetIsRandomBall(true);
+        RandomBall();
+    } else {
+        Utils::SetIsRandomBG(true);
+        RandomBg();
+    }
+}
+
+void ShopPanel::RandomBall() {
+    SelectBall(unLockBallItems.at(RandomPosition(unLockBallItems))->ballIndex);
+}
+
+void ShopPanel::RandomBg() {
+    SelectBg(unLockBgItems.at(RandomPosition(unLockBgItems))->BgIndex);
+}
+
+void ShopPanel::UpdateItemsState() {
+    for (const auto& item : items) item->UpdateItemState();
+}
+
+void ShopPanel::UpdateBgState() {
+    for (const auto& item : bgItems) item->UpdateItemState();
+}
+
+void ShopPanel::Prompt(const engine::SceneObject& at, const std::string& text) const {
+    if (!TextPrompt::Instance)
+        throw std::runtime_error("no floating prompt to show \"" + text + "\"");
+    TextPrompt::Instance->ShowText(&at, text);
+}
