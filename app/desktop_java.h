@@ -15,7 +15,8 @@ struct JavaOptions {
 };
 
 // Starts the embedded JVM (with the options of the configuration's "javaVm" section, and its
-// "desktopSdk" section as the desktop SDK's settings) and the host activity, and lets the SDK interface talk to it. Call it
-// once, after loading the configuration and before the first scene. Returns why, when the Java
-// side could not be started; the game then runs on the default SDK interface.
+// "desktopSdk" section as the desktop SDK's settings) and the host activity, and lets the SDK
+// interface talk to it. Call it once, after loading the configuration and before the first scene.
+// Returns why, when the Java side could not be started; the game then runs on the default SDK
+// interface.
 std::optional<std::string> StartDesktopJava(const JavaOptions& options);

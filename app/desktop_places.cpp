@@ -49,7 +49,8 @@ std::filesystem::path PicturesDir() {
     std::filesystem::path dir = value && *value == '/' ? value : PicturesFromUserDirs();
     std::error_code error;
     // The home folder itself is what user-dirs.dirs names for a folder the user turned off.
-    if (dir.empty() || dir == Home() || !std::filesystem::is_directory(dir, error)) return {};
+    if (dir.empty() || !std::filesystem::is_directory(dir, error)) return {};
+    if (std::filesystem::equivalent(dir, Home(), error)) return {};
     return dir;
 }
 

@@ -16,13 +16,13 @@ void DesktopSdkClock::Ensure() {
 }
 
 void DesktopSdkClock::OnCreate() {
-    clock.emplace("games.pipeball.desktop.EngineClock");
+    advance.emplace("games.pipeball.desktop.EngineClock", "advance", "(I)V");
 }
 
 void DesktopSdkClock::OnFrame() {
-    if (failed || !clock) return;
+    if (failed || !advance) return;
     try {
-        clock->CallStatic("advance", {static_cast<int>(engine::Time::RealTime() * 1000.0)});
+        advance->CallVoid({jvalue{.i = static_cast<jint>(engine::Time::RealTime() * 1000.0)}});
     } catch (const std::exception& failure) {
         // Once is enough: the same failure would fill the log every frame.
         failed = true;

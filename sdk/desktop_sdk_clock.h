@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/component.h"
-#include "platform/java/java_class.h"
+#include "platform/java/static_method.h"
 #include "platform/ref.h"
 
 // Moves the desktop SDK's timers on with the engine's real-time clock, once a frame (also while
@@ -21,6 +21,7 @@ class DesktopSdkClock : public engine::ComponentOf<DesktopSdkClock> {
 
   private:
     static engine::Ref<DesktopSdkClock> instance;
-    std::optional<engine::java::JavaClass> clock;
+    // EngineClock.advance(int), found once: called every frame, it must cost no garbage.
+    std::optional<engine::java::StaticMethod> advance;
     bool failed = false;
 };

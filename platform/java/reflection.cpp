@@ -1,7 +1,9 @@
 #include "platform/java/reflection.h"
 
+#include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/java/exceptions.h"
@@ -294,16 +296,118 @@ jvalue Call(JNIEnv* env, jclass type, jobject instance, jmethodID id, JavaType r
     throw JavaException("java.lang.NoSuchMethodError: " + std::string(name));
 }
 
+// A method once chosen for a class, a name and arguments of given kinds, with how each argument
+// is passed. Choosing walks every public method of the class through reflection, which fills the
+// Java heap with garbage; a call that comes again (every frame, every advert request) finds its
+// method here instead. Calls with object arguments are not remembered: whether an object fits
+// depends on its class, not its kind.
+struct Remembered {
+    jclass type;  // global reference
+    std::string name;
+    std::string kinds;
+    Wanted wanted;
+    bool staticOnly;
+    Chosen chosen;
+    std::vector<bool> primitive;  // per argument: passed as int/boolean rather than boxed
+};
+
+std::mutex g_rememberedMutex;
+std::deque<Remembered> g_remembered;  // a deque: entries stay where they are as it grows
+
+// One letter per argument ('i', 'z', 's'); empty when an argument is an object.
+std::optional<std::string> KindsOf(const JavaArgs& args) {
+    std::string kinds;
+    for (const JavaArg& arg : args) {
+        if (std::holds_alternative<int>(arg)) {
+            kinds += 'i';
+        } else if (std::holds_alternative<bool>(arg)) {
+            kinds += 'z';
+        } else if (std::holds_alternative<std::string>(arg)) {
+            kinds += 's';
+        } else {
+            return std::nullopt;
+        }
+    }
+    return kinds;
+}
+
+const Remembered* Recall(JNIEnv* env, jclass type, std::string_view name, std::string_view kinds,
+                         Wanted wanted, bool staticOnly) {
+    std::lock_guard lock(g_rememberedMutex);
+    for (const Remembered& entry : g_remembered) {
+        if (entry.name == name && entry.kinds == kinds && entry.wanted == wanted &&
+            entry.staticOnly == staticOnly && env->IsSameObject(entry.type, type)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void Remember(JNIEnv* env, const Ids& ids, jclass type, std::string_view name, std::string kinds,
+              Wanted wanted, bool staticOnly, const Chosen& chosen, jobjectArray parameters) {
+    Remembered entry{static_cast<jclass>(env->NewGlobalRef(type)),
+                     std::string(name),
+                     std::move(kinds),
+                     wanted,
+                     staticOnly,
+                     chosen,
+                     {}};
+    const jsize count = env->GetArrayLength(parameters);
+    for (jsize i = 0; i < count; ++i) {
+        LocalFrame frame(env, 2);
+        auto parameter = static_cast<jclass>(env->GetObjectArrayElement(parameters, i));
+        entry.primitive.push_back(IsPrimitive(env, ids, parameter));
+    }
+    std::lock_guard lock(g_rememberedMutex);
+    g_remembered.push_back(std::move(entry));
+}
+
+// The arguments as a remembered method takes them.
+std::vector<jvalue> ConvertRemembered(JNIEnv* env, const Ids& ids, const Remembered& entry,
+                                      const JavaArgs& args) {
+    std::vector<jvalue> values(args.size());
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (const auto* number = std::get_if<int>(&args[i])) {
+            if (entry.primitive[i]) {
+                values[i].i = *number;
+            } else {
+                values[i].l =
+                    env->CallStaticObjectMethod(ids.integerClass, ids.integerValueOf, *number);
+            }
+        } else if (const auto* flag = std::get_if<bool>(&args[i])) {
+            if (entry.primitive[i]) {
+                values[i].z = *flag ? JNI_TRUE : JNI_FALSE;
+            } else {
+                values[i].l = env->CallStaticObjectMethod(ids.booleanClass, ids.booleanValueOf,
+                                                          static_cast<jboolean>(*flag));
+            }
+        } else {
+            values[i].l = NewJavaString(env, std::get<std::string>(args[i]));
+        }
+        ThrowIfPending(env);
+    }
+    return values;
+}
+
 }  // namespace
 
 jvalue Invoke(JNIEnv* env, jclass type, jobject instance, std::string_view name,
               const JavaArgs& args, Wanted wanted) {
     const Ids& ids = GetIds(env);
+    const bool staticOnly = instance == nullptr;
+    const std::optional<std::string> kinds = KindsOf(args);
+    const Remembered* known = kinds ? Recall(env, type, name, *kinds, wanted, staticOnly) : nullptr;
+    if (known) {
+        const std::vector<jvalue> values = ConvertRemembered(env, ids, *known, args);
+        return Call(env, type, known->chosen.isStatic ? nullptr : instance, known->chosen.id,
+                    known->chosen.returns, values.data());
+    }
     jobjectArray methods = CallForArray(env, type, ids.getMethods);
-    const auto chosen = Choose(env, ids, methods, name, args, instance == nullptr, wanted);
+    const auto chosen = Choose(env, ids, methods, name, args, staticOnly, wanted);
     if (!chosen) ThrowNoSuchMethod(name);
     jobject method = env->GetObjectArrayElement(methods, chosen->index);
     jobjectArray parameters = CallForArray(env, method, ids.methodParameters);
+    if (kinds) Remember(env, ids, type, name, *kinds, wanted, staticOnly, *chosen, parameters);
     const std::vector<jvalue> values = ConvertAll(env, ids, parameters, args);
     return Call(env, type, chosen->isStatic ? nullptr : instance, chosen->id, chosen->returns,
                 values.data());

@@ -6,6 +6,7 @@
 #include "platform/java/java_class.h"
 #include "platform/java/java_exception.h"
 #include "platform/java/native_proxy.h"
+#include "platform/java/static_method.h"
 #include "platform/java/ui_thread.h"
 #include "platform/java/vm.h"
 #include "tests/java/java_test_vm.h"
@@ -87,6 +88,35 @@ TEST_F(JavaBridgeTest, JavaExceptionBecomesCppExceptionAndTheNextCallWorks) {
     EXPECT_EQ(JavaFailure([&] { host_.CallBool("getBigNativeFlag"); }),
               "java.lang.IllegalStateException: getBigNativeFlag is broken");
     EXPECT_FALSE(host_.CallBool("getIntersFlag"));
+}
+
+// A call that comes again takes the method chosen the first time: it must be the one for that
+// class, that name and those kinds of argument, boxed as the first time.
+TEST_F(JavaBridgeTest, CallsThatComeAgainTakeTheMethodChosenForThemBefore) {
+    JavaClass text("java.lang.String");
+    JavaClass objects("java.util.Objects");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(text.CallStaticObject("valueOf", {5}).ToString(), "5");
+        EXPECT_EQ(text.CallStaticObject("valueOf", {true}).ToString(), "true");
+        EXPECT_EQ(objects.CallStaticObject("toString", {7}).ToString(), "7");
+        EXPECT_TRUE(objects.CallStaticBool("equals", {3, 3}));
+        EXPECT_EQ(JavaFailure([&] { host_.CallBool("isSupportExit"); }), "");
+        EXPECT_EQ(JavaFailure([] { LaunchHost(kBareHost).CallBool("isSupportExit"); }),
+                  "java.lang.NoSuchMethodError: isSupportExit")
+            << "round " << round;
+        host_ = LaunchHost(kRecordingHost);
+    }
+}
+
+TEST_F(JavaBridgeTest, StaticMethodsFoundOnceBySignature) {
+    engine::java::StaticMethod sleep("java.lang.Thread", "sleep", "(J)V");
+    EXPECT_EQ(JavaFailure([&] { sleep.CallVoid({jvalue{.j = 0}}); }), "");
+    EXPECT_EQ(JavaFailure([&] { sleep.CallVoid({jvalue{.j = -1}}); }),
+              "java.lang.IllegalArgumentException: timeout value is negative");
+    EXPECT_EQ(JavaFailure([] { engine::java::StaticMethod("java.lang.Math", "abs", "(Z)Z"); }),
+              "java.lang.NoSuchMethodError: static Ljava/lang/Math;.abs(Z)Z");
+    EXPECT_EQ(JavaFailure([] { engine::java::StaticMethod("no.such.Clock", "advance", "(I)V"); }),
+              "java.lang.NoClassDefFoundError: no/such/Clock");
 }
 
 TEST_F(JavaBridgeTest, CallOnAnEmptyHandleFails) {

@@ -1,7 +1,5 @@
 package games.pipeball.desktop;
 
-import java.util.ArrayList;
-import java.util.List;
 import java.util.PriorityQueue;
 
 /**
@@ -39,15 +37,28 @@ public final class EngineClock {
         timers.add(new Timer(nowMillis + delayMillis, scheduled++, task));
     }
 
-    /** The engine's real time, in milliseconds since it started; runs every timer now due. */
+    /**
+     * The engine's real time, in milliseconds since it started; runs every timer now due, in the
+     * order they fall due. A timer that a task schedules waits for the next advance, even when it
+     * is already due. Called every frame, so a frame without a due timer allocates nothing.
+     */
     public static void advance(int engineMillis) {
-        List<Runnable> due = new ArrayList<>();
+        long scheduledBefore;
         synchronized (EngineClock.class) {
             nowMillis = Math.max(nowMillis, engineMillis);
-            while (!timers.isEmpty() && timers.peek().dueMillis <= nowMillis) {
-                due.add(timers.poll().task);
-            }
+            scheduledBefore = scheduled;
         }
-        due.forEach(Runnable::run);
+        Runnable task;
+        while ((task = takeDue(scheduledBefore)) != null) {
+            task.run();
+        }
+    }
+
+    /** The earliest timer now due that was scheduled before {@code scheduledBefore}, or null. */
+    private static synchronized Runnable takeDue(long scheduledBefore) {
+        Timer first = timers.peek();
+        if (first == null || first.dueMillis > nowMillis) return null;
+        if (first.order >= scheduledBefore) return null;
+        return timers.poll().task;
     }
 }
