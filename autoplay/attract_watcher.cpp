@@ -81,7 +81,7 @@ void AttractWatcher::StartDemo() {
 }
 
 void AttractWatcher::GoHomeAfterTheRun() {
-    const GameManager* game = GameManager::instance;
+    const GameManager* game = GameManager::instance.Get();
     const bool over = game && game->State() == GameManager::GameState::PAUSED &&
                       game->gameoverPanel && game->gameoverPanel->ActiveInHierarchy();
     if (!over) {

@@ -48,7 +48,7 @@ AutoplayBot::AutoplayBot(Revives revives)
     : random_(BotSeed()), pilot_(random_()), revives_(revives) {}
 
 void AutoplayBot::OnFixedStep() {
-    GameManager* game = GameManager::instance;
+    GameManager* game = GameManager::instance.Get();
     if (game && game->IsPlaying()) {
         pilot_.Step(*game);
     } else {
@@ -59,7 +59,7 @@ void AutoplayBot::OnFixedStep() {
 void AutoplayBot::OnFrame() {
     Tally& tally = SessionTally();
     tally.peakLiveObjects = std::max(tally.peakLiveObjects, engine::Engine::LiveObjectCount());
-    GameManager* game = GameManager::instance;
+    GameManager* game = GameManager::instance.Get();
     if (!game) return;
     Count(*game);
     FindControls(*game);

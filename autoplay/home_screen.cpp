@@ -22,7 +22,7 @@ engine::Vec2 ScreenCentre(const engine::Control& control) {
 }  // namespace
 
 bool HomeScreenShown() {
-    const GameManager* game = GameManager::instance;
+    const GameManager* game = GameManager::instance.Get();
     if (!game || game->State() != GameManager::GameState::READY) return false;
     if (!game->homePanel || !game->homePanel->ActiveInHierarchy()) return false;
     engine::Button* play = FindButton(kPlayButton);

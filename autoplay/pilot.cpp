@@ -8,12 +8,12 @@
 #include "run/pipe.h"
 #include "run/player.h"
 #include "run/ruby.h"
+#include "run/track_measures.h"
 
 namespace autoplay {
 namespace {
 
-constexpr float kTurnPerKeyStep = 5.0f;  // what the ball turns per step with a key held
-constexpr float kDeadBand = kTurnPerKeyStep / 2;
+constexpr float kDeadBand = track::kDegreesPerKeyStep / 2;
 constexpr float kMargin = 0.05f;  // kept between the ball and a piece, beyond its radius
 constexpr float kInset = 3.0f;    // degrees kept inside an opening's edges
 // How far ahead a ring's turning is followed; further out it is a guess anyway.
@@ -125,7 +125,7 @@ Situation Pilot::Look(GameManager& game) {
 
     Situation s;
     s.ball = ball.angle;
-    s.turnPerStep = kTurnPerKeyStep;
+    s.turnPerStep = track::kDegreesPerKeyStep;
     s.inset = kInset;
     if (!rings.empty()) {
         Focus(*rings[0].ring);

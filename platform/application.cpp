@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/quit_signals.h"
 #include "platform/world.h"
 
@@ -112,5 +113,9 @@ void Application::Reset() {
     State().paused = false;
     State().platform = kBuildPlatform;
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Application::Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -14,7 +14,7 @@ std::vector<Camera*>& Enabled() {
 }
 }  // namespace
 
-Camera* Camera::Main() {
+Ref<Camera> Camera::Main() {
     for (Camera* camera : Enabled()) {
         if (camera->isMain) return camera;
     }

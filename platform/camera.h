@@ -21,8 +21,8 @@ class Camera : public ComponentOf<Camera> {
     float fogEnd = 200.0f;
     bool isMain = true;
 
-    // The first active main camera; null when there is none.
-    static Camera* Main();
+    // The first active main camera; empty when there is none.
+    static Ref<Camera> Main();
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;

@@ -1,10 +1,6 @@
 #include "platform/component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
-
+#include "platform/type_name.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -46,12 +42,7 @@ const std::function<void(const std::string&)>* Component::FindMethod(
 }
 
 std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : mangled;
-    std::free(readable);
-    return name;
+    return ReadableTypeName(typeid(*this));
 }
 
 const std::shared_ptr<LifeToken>& TokenOf(const Component* component) {

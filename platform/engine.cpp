@@ -4,7 +4,7 @@
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/physics.h"
-#include "platform/portrait.h"
+#include "platform/process_state.h"
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -24,6 +24,8 @@ LoopState& State() {
     static LoopState state;
     return state;
 }
+
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { State() = {}; }};
 
 void RunFixedSteps() {
     LoopState& s = State();
@@ -83,19 +85,7 @@ void Engine::Quit() {
 }
 
 void Engine::Reset() {
-    World::Get().Clear();
-    SceneManager::ClearRegistry();
-    Messages::Clear();
-    Tweens::Reset();
-    Portraits::Clear();
-    Physics::Reset();
-    Input::Reset();
-    Ui::Reset();
-    Application::Reset();
-    Time::Reset();
-    State().frames = 0;
-    State().accumulator = 0;
-    State().fixedStepDone.Clear();
+    ProcessState::ResetAll();
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class Engine {
 
     // Runs OnAppQuit everywhere and flushes the settings store: the end of every run.
     static void Quit();
-    // Destroys the world and every queue: between tests.
+    // Puts the whole process back as it was at start-up (ProcessState::ResetAll): between tests.
     static void Reset();
 };
 

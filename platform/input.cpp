@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/process_state.h"
 #include "platform/time.h"
 
 namespace engine {
@@ -132,5 +133,9 @@ void Input::EndFixedStep() {
 void Input::Reset() {
     State() = InputState{};
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Input::Reset(); }};
+}  // namespace
 
 }  // namespace engine

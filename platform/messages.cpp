@@ -5,6 +5,7 @@
 
 #include "platform/guard.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/scene_object.h"
 
 namespace engine {
@@ -64,5 +65,9 @@ void Messages::Clear() {
     std::lock_guard lock(TheQueue().mutex);
     TheQueue().messages.clear();
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Messages::Clear(); }};
+}  // namespace
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/guard.h"
+#include "platform/process_state.h"
 
 namespace engine {
 namespace {
@@ -310,5 +311,9 @@ int Physics::ColliderCount() {
 void Physics::Reset() {
     State() = PhysicsState{};
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Physics::Reset(); }};
+}  // namespace
 
 }  // namespace engine

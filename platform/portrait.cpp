@@ -1,5 +1,7 @@
 #include "platform/portrait.h"
 
+#include "platform/process_state.h"
+
 namespace engine {
 namespace {
 
@@ -35,5 +37,9 @@ const std::map<std::string, Portraits::Entry>& Portraits::All() {
 void Portraits::Clear() {
     TheRegistry().entries.clear();
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Portraits::Clear(); }};
+}  // namespace
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -17,6 +20,13 @@ struct LifeToken {
 const std::shared_ptr<LifeToken>& TokenOf(const SceneObject* object);
 const std::shared_ptr<LifeToken>& TokenOf(const Component* component);
 const std::shared_ptr<LifeToken>& TokenOf(const Transform* transform);
+
+// Thrown when an empty reference is used: a wiring the scene forgot, or a target already destroyed.
+// The guard around every hook logs it, naming the hook, and the frame goes on.
+class MissingReference : public std::logic_error {
+  public:
+    explicit MissingReference(const std::type_info& target);
+};
 
 namespace detail {
 // While a template is being copied, every Ref copied with it is noted here, so that references
@@ -45,8 +55,13 @@ class Ref {
     Ref& operator=(Ref&&) noexcept = default;
 
     T* Get() const { return token_ && token_->alive ? target_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Throw MissingReference when empty.
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* target = Get();
+        if (!target) throw MissingReference(typeid(T));
+        return *target;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

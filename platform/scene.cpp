@@ -5,6 +5,7 @@
 
 #include "platform/guard.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -122,5 +123,10 @@ bool SceneManager::ApplyPending() {
     LoadNow(index);
     return true;
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine,
+                                        [] { SceneManager::ClearRegistry(); }};
+}  // namespace
 
 }  // namespace engine

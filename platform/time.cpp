@@ -1,4 +1,5 @@
 #include "platform/time.h"
+#include "platform/process_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -89,5 +90,9 @@ void Time::Reset() {
     state.lastRealTime = GetClock().RealTime();
     state.inFixedStep = false;
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Time::Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/guard.h"
+#include "platform/process_state.h"
 #include "platform/scene_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -117,5 +118,9 @@ void Tweens::Advance(float dt) {
 void Tweens::Reset() {
     Running().clear();
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Tweens::Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/guard.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/time.h"
 
 namespace engine {
@@ -391,5 +392,9 @@ void World::Clear() {
     persistentRoots_.clear();
     liveObjects_ = 0;
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::World, [] { World::Get().Clear(); }};
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/settings.h"
+#include "platform/utf.h"
 #include "progress/base64.h"
 #include "progress/helper.h"
 #include "progress/number_text.h"
@@ -124,7 +125,7 @@ void CPlayerPrefs::SetString(std::string_view key, std::string_view val) {
         return;
     }
     std::u16string units = ScrambledUnits(key, val);
-    Settings::SetString(key, _useRijndael ? encrypt(key, units) : Utf16ToWideUtf8(units));
+    Settings::SetString(key, _useRijndael ? encrypt(key, units) : engine::Utf16ToWideUtf8(units));
 }
 
 std::string CPlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
@@ -135,7 +136,7 @@ std::string CPlayerPrefs::GetString(std::string_view key, const std::string& def
         const XorOperands operands = XorStep(key);
         for (char16_t& unit : units) unit = static_cast<char16_t>(Unscrambled(unit, operands));
     }
-    return Utf16ToUtf8(units);
+    return engine::Utf16ToUtf8(units, engine::BadText::Replace);
 }
 
 void CPlayerPrefs::SetLong(std::string_view key, std::int64_t val) {
@@ -230,7 +231,7 @@ int CPlayerPrefs::computeXorOperand(std::string_view key, std::string_view crypt
     auto& operands = xorOperands();
     if (auto found = operands.find(key); found != operands.end()) return found->second;
     std::uint32_t sum = Bits(Salt());
-    for (char16_t unit : Utf8ToUtf16(cryptedKey)) sum += unit;
+    for (char16_t unit : engine::Utf8ToUtf16(cryptedKey, engine::BadText::Refuse)) sum += unit;
     operands.emplace(std::string(key), Wrap(sum));
     return Wrap(sum);
 }
@@ -252,7 +253,7 @@ int CPlayerPrefs::Salt() {
 std::u16string CPlayerPrefs::ScrambledUnits(std::string_view key, std::string_view val) {
     std::u16string units;
     try {
-        units = Utf8ToUtf16(val);
+        units = engine::Utf8ToUtf16(val, engine::BadText::Refuse);
     } catch (const std::invalid_argument&) {
         throw std::invalid_argument("settings value for \"" + std::string(key) + "\" is not UTF-8");
     }
@@ -266,7 +267,7 @@ std::u16string CPlayerPrefs::ScrambledUnits(std::string_view key, std::string_vi
 std::u16string CPlayerPrefs::StoredUnits(std::string_view key) {
     if (_useRijndael) return decrypt(key);
     try {
-        return WideUtf8ToUtf16(Settings::GetString(key));
+        return engine::WideUtf8ToUtf16(Settings::GetString(key));
     } catch (const std::invalid_argument& failure) {
         throw PrefsReadError(std::string(key), failure.what());
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/utf.h"
 #include "progress/base64.h"
 #include "progress/text_encoding.h"
 #include "progress/text_map.h"
@@ -73,7 +74,8 @@ Helper::Digest Helper::hashBytes(std::span<const std::uint8_t> input) {
 }
 
 std::string Helper::EncryptString(std::string_view clearText, std::string_view Password) {
-    const std::vector<std::uint8_t> plain = Utf16LeBytes(Utf8ToUtf16(clearText));
+    const std::vector<std::uint8_t> plain =
+        Utf16LeBytes(engine::Utf8ToUtf16(clearText, engine::BadText::Refuse));
     return Base64Encode(EncryptString(plain, getRijndaelForKey(Password)));
 }
 
@@ -86,7 +88,9 @@ std::vector<std::uint8_t> Helper::EncryptString(std::span<const std::uint8_t> cl
 
 std::string Helper::DecryptString(std::string_view cipherText, std::string_view Password) {
     const std::vector<std::uint8_t> encrypted = Base64Decode(cipherText);
-    return Utf16ToUtf8(Utf16FromLeBytes(DecryptString(encrypted, getRijndaelForKey(Password))));
+    return engine::Utf16ToUtf8(
+        Utf16FromLeBytes(DecryptString(encrypted, getRijndaelForKey(Password))),
+        engine::BadText::Replace);
 }
 
 std::vector<std::uint8_t> Helper::DecryptString(std::span<const std::uint8_t> cipherData,

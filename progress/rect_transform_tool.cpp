@@ -35,7 +35,7 @@ engine::Vec2 RectTransformTool::ChildToCanvasCoord(const engine::SceneObject& ch
     auto* canvas = canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr;
     if (!canvas) throw std::runtime_error("no active UI canvas \"Canvas\" to place a point on");
     // The canvas is drawn over the main camera's view: that camera is its own camera too.
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main().Get();
     if (!camera) return {0, 0};
     CanvasView view{*canvas, *camera};
     engine::Vec3 screen = camera->WorldToScreenPoint(WorldPosition(child, view));

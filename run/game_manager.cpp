@@ -63,10 +63,6 @@ void GameManager::OnCreate() {
     RegisterRunDump();
 }
 
-void GameManager::OnDestroy() {
-    // Only the state dump reads the controller between scenes; it must not see a dead one.
-    if (instance == this) instance = nullptr;
-}
 
 void GameManager::OnStart() {
     PrivacyPolicyTool::LoadUserAgreement();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/active_instance.h"
 #include "platform/component.h"
 #include "platform/material.h"
 #include "platform/math.h"
@@ -78,7 +79,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   public:
     // The controller of the loaded game scene.
-    static inline GameManager* instance = nullptr;
+    static inline engine::ActiveInstance<GameManager> instance;
     // Printed by the crash line; nothing in the game changes it.
     static inline int COUNT = 0;
     // Set with the scene; nothing depends on it.
@@ -103,7 +104,6 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnFixedStep() override;
     void OnAppQuit() override;
 

@@ -7,6 +7,7 @@
 #include "platform/tween.h"
 #include "progress/utils.h"
 #include "run/game_manager.h"
+#include "run/track_measures.h"
 #include "shell/c_utils.h"
 #include "shell/plugin_extension.h"
 
@@ -14,7 +15,6 @@ using Brevant::Utils;
 
 namespace {
 constexpr int kSegments = 6;
-constexpr float kSegmentLength = 20.0f;
 // A segment is recycled once it is this far behind the ball.
 constexpr float kRecycleBehindZ = -40.0f;
 constexpr float kBrickSpacing = 16.0f;
@@ -48,7 +48,8 @@ void GameManager::SpawnPipes() {
 void GameManager::SpawnAPipe(int count) {
     const engine::Ref<Pipe>& original = count % 2 == 1 ? pipe2 : pipe1;
     Pipe& segment = engine::SceneObject::Instantiate(*original, pipeRegion.Get());
-    segment.GetTransform().SetLocalPosition({0.0f, 0.0f, kSegmentLength * count - kSegmentLength});
+    segment.GetTransform().SetLocalPosition(
+        {0.0f, 0.0f, track::kSegmentLength * count - track::kSegmentLength});
     PaintSegment(segment.GetTransform(), CurrPipeMat);
     pipes.emplace_back(&segment);
 }
@@ -68,8 +69,8 @@ void GameManager::ScrollPipes() {
         // Behind the far end as it stands now; it moves on by this step's distance if it has
         // not moved yet, which closes the join to exactly one segment length.
         const engine::Vec3 farEnd = lastPipe->GetTransform().LocalPosition();
-        segment.SetLocalPosition(farEnd +
-                                 engine::Vec3(0.0f, 0.0f, kSegmentLength - Pipe::MOVE_SPEED));
+        segment.SetLocalPosition(
+            farEnd + engine::Vec3(0.0f, 0.0f, track::kSegmentLength - Pipe::MOVE_SPEED));
         lastPipe = pipe;
     }
 }

@@ -1,4 +1,5 @@
 #include "run/player.h"
+#include "run/track_measures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@ constexpr engine::Vec3 kOrigin{0.0f};
 constexpr engine::Vec3 kTubeAxis{0.0f, 0.0f, 1.0f};
 constexpr engine::Vec3 kSpinAxis{1.0f, 0.0f, 0.0f};
 constexpr float kSpinDegrees = 15.0f;
-constexpr float kDegreesPerKeyStep = 5.0f;
 // The top tenth of the screen does not steer.
 constexpr float kSteeringTop = 0.9f;
 constexpr double kFastDrag = 0.02;
@@ -75,7 +75,7 @@ float Player::SteeringAngle() {
     // even in a frame that runs none, starts afresh, and so does a step without the pointer.
     if (!engine::Input::PointerHeld() || engine::Input::PointerPressedThisStep()) lastPos.reset();
     const float h = engine::Input::GetAxisRaw("Horizontal");
-    if (h != 0) return kDegreesPerKeyStep * h;
+    if (h != 0) return track::kDegreesPerKeyStep * h;
     if (!engine::Input::PointerHeld()) return 0;
 
     const engine::Vec2 screen = engine::Input::PointerPosition();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "scenes/track_geometry.h"
+#include "run/track_measures.h"
 
 namespace scenes {
 

@@ -4,8 +4,8 @@
 #include "platform/mesh.h"
 #include "platform/mesh_renderer.h"
 #include "platform/physics.h"
+#include "run/track_measures.h"
 #include "scenes/camera_fit.h"
-#include "scenes/track_geometry.h"
 
 namespace scenes {
 namespace {

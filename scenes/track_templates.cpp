@@ -6,8 +6,8 @@
 #include "platform/mesh.h"
 #include "platform/mesh_renderer.h"
 #include "platform/physics.h"
+#include "run/track_measures.h"
 #include "scenes/ring_patterns.h"
-#include "scenes/track_geometry.h"
 
 namespace scenes {
 namespace {

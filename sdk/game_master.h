@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/active_instance.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
@@ -7,7 +8,7 @@
 // later scene entries bring along remove themselves.
 class GameMaster : public engine::ComponentOf<GameMaster> {
   public:
-    static inline engine::Ref<GameMaster> instance;
+    static inline engine::ActiveInstance<GameMaster> instance;
 
     void OnCreate() override;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/active_instance.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "shell/c_utils.h"
@@ -11,7 +12,7 @@
 // before the store page opens for a rating.
 class JobWorker : public engine::ComponentOf<JobWorker> {
   public:
-    static inline engine::Ref<JobWorker> instance;
+    static inline engine::ActiveInstance<JobWorker> instance;
     std::function<void(const std::string& sceneName)> onEnterScene;
     std::function<void()> onLink2Store;
 

@@ -1,15 +1,7 @@
 #include "shell/i_client_event_listener.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
+#include "platform/type_name.h"
 
 std::string IClientEventListener::ListenerDisplayText() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && readable ? readable.get() : mangled;
+    return engine::ReadableTypeName(typeid(*this));
 }

@@ -36,9 +36,6 @@ void Music::OnCreate() {
     instance = this;
 }
 
-void Music::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void Music::UpdateSetting() {
     if (!audioSource) return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/active_instance.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -16,7 +17,7 @@ class Music : public engine::ComponentOf<Music> {
     enum class Type : std::int32_t { None = 0, MainMusic = 1 };
 
     engine::Ref<engine::AudioSource> audioSource;
-    static inline Music* instance = nullptr;
+    static inline engine::ActiveInstance<Music> instance;
     float maxVolume = 1.0f;                                      // where a new track starts
     std::vector<std::shared_ptr<engine::AudioClip>> musicClips;  // indexed by Type; 0 unused
 
@@ -29,7 +30,6 @@ class Music : public engine::ComponentOf<Music> {
     void Stop();
 
     void OnCreate() override;
-    void OnDestroy() override;
 
   private:
     void UpdateSetting();

@@ -78,6 +78,3 @@ void Sound::OnStart() {
     UpdateSetting();
 }
 
-void Sound::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}

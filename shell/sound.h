@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/active_instance.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -20,7 +21,7 @@ class Sound : public engine::ComponentOf<Sound> {
     std::vector<std::shared_ptr<engine::AudioClip>> buttonClips;  // indexed by Button
     std::vector<std::shared_ptr<engine::AudioClip>> otherClips;   // indexed by Others
 
-    static inline Sound* instance = nullptr;
+    static inline engine::ActiveInstance<Sound> instance;
 
     bool IsEnabled() const;
     bool IsMuted() const { return !IsEnabled(); }
@@ -40,7 +41,6 @@ class Sound : public engine::ComponentOf<Sound> {
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
   private:
     engine::AudioSource& Effects() const;

@@ -255,7 +255,7 @@ void Window::Render() {
     portraits_->RenderPending();
     if (multisampleTarget_) multisampleTarget_->Bind();
     gl::Viewport(0, 0, width_, height_);
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main().Get();
     Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
     gl::ClearColor(background.r, background.g, background.b, 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

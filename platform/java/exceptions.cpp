@@ -2,6 +2,7 @@
 
 #include "platform/java/java_exception.h"
 #include "platform/java/text.h"
+#include "platform/utf.h"
 
 namespace engine::java {
 namespace {
@@ -17,7 +18,7 @@ std::string Describe(JNIEnv* env, jthrowable throwable) {
             const jsize length = env->GetStringLength(described);
             std::u16string utf16(static_cast<std::size_t>(length), u'\0');
             env->GetStringRegion(described, 0, length, reinterpret_cast<jchar*>(utf16.data()));
-            if (!env->ExceptionCheck()) text = Utf16ToUtf8(utf16);
+            if (!env->ExceptionCheck()) text = Utf16ToUtf8(utf16, BadText::Replace);
         }
         if (described != nullptr) env->DeleteLocalRef(described);
     }

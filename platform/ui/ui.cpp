@@ -5,6 +5,7 @@
 
 #include "platform/guard.h"
 #include "platform/input.h"
+#include "platform/process_state.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -211,5 +212,9 @@ void Ui::ProcessPointer() {
 void Ui::Reset() {
     State() = PointerState{};
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Ui::Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/ui.h"
-#include "scenes/track_geometry.h"
+#include "run/track_measures.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 #include "tests/layout/screen_inventory.h"
 
@@ -128,11 +128,11 @@ class LayoutTest : public GameSceneTest {
 
     void ExpectBallInView(const Size& size) {
         const engine::Camera& camera = *engine::Camera::Main();
-        for (float radius : {scenes::track::kTubeRadius, scenes::track::kRingOuterRadius}) {
+        for (float radius : {track::kTubeRadius, track::kRingOuterRadius}) {
             for (int degrees = 0; degrees < 360; degrees += 15) {
                 float a = glm::radians(static_cast<float>(degrees));
                 engine::Vec3 at = camera.WorldToScreenPoint(
-                    {radius * std::cos(a), radius * std::sin(a), -scenes::track::kBallRadius});
+                    {radius * std::cos(a), radius * std::sin(a), -track::kBallRadius});
                 EXPECT_GT(at.z, 0.0f);
                 EXPECT_TRUE(at.x >= 0 && at.x <= size.width && at.y >= 0 && at.y <= size.height)
                     << "the circle of radius " << radius << " at " << degrees << "° is drawn at ("

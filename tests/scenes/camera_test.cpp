@@ -10,7 +10,7 @@ using CameraTest = GameSceneTest;
 
 TEST_F(CameraTest, SitsBehindAndAboveTheBallLookingDownTheTube) {
     LoadMain();
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main().Get();
     ASSERT_NE(camera, nullptr);
     const engine::Transform& eye = camera->GetTransform();
     const engine::Vec3 ball = Game().player->GetTransform().Position();

@@ -54,7 +54,7 @@ TEST_F(MainSceneTest, GameMasterBringsSoundMusicAndJobWorkerAndOutlivesReloads) 
     ASSERT_NE(Music::instance, nullptr);
     ASSERT_TRUE(JobWorker::instance);
     GameMaster* first = GameMaster::instance.Get();
-    Sound* sound = Sound::instance;
+    Sound* sound = Sound::instance.Get();
     run.RunFor(1.0);
     auto clips = run.Audio().AudibleClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "main_music"), clips.end());
