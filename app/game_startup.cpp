@@ -41,9 +41,19 @@ std::string PrepareDataDir(const std::filesystem::path& dir) {
     return "";
 }
 
-std::string LoadConfiguration() {
+// --flavour: this run plays the build of another store, its texts and pages included.
+void OverrideFlavour(const std::string& flavour) {
+    if (flavour.empty()) return;
+    nlohmann::json config = engine::Config::Get();
+    config["version"]["flavour"] = flavour;
+    engine::Config::Set(std::move(config));
+    engine::Log::Info("flavour for this run: " + flavour);
+}
+
+std::string LoadConfiguration(const Options& options) {
     try {
         engine::Config::LoadDefault();
+        OverrideFlavour(options.flavour);
         ConfigurePlayerPrefs(engine::Config::Get());
     } catch (const std::exception& e) {
         return e.what();
@@ -59,7 +69,7 @@ std::string PrepareGame(const Options& options) {
         return "cannot write the log file " + options.logFile.string();
     }
     if (std::string error = PrepareDataDir(options.dataDir); !error.empty()) return error;
-    if (std::string error = LoadConfiguration(); !error.empty()) return error;
+    if (std::string error = LoadConfiguration(options); !error.empty()) return error;
     engine::Settings::Open(options.dataDir);
     engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
     return "";

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -40,6 +42,20 @@ void ParseWindowSize(const std::string& text, Options& options) {
     options.windowWidth = width;
     options.windowHeight = height;
     options.windowSizeGiven = true;
+}
+
+// A store flavour's name for --flavour: any store the game may be built for, so any short plain
+// name (the builds know xiaomi, oppo and vivo; other names play a store without their pages).
+std::string ParseFlavour(const std::string& option, const std::string& text) {
+    const bool plain = !text.empty() && text.size() <= 32 &&
+                       std::all_of(text.begin(), text.end(), [](unsigned char c) {
+                           return std::islower(c) || std::isdigit(c) || c == '_' || c == '-';
+                       });
+    if (!plain) {
+        throw UsageError("option " + option +
+                         " needs a store's name in lower-case letters, digits, _ or -, like oppo");
+    }
+    return text;
 }
 
 // An empty path would silently mean the default one: a script with an unset variable must not
@@ -89,6 +105,8 @@ const std::vector<OptionSpec>& OptionTable() {
          }},
         {"--log-file", "F", "also write the log to F",
          [](Options& o, auto&, auto& v) { o.logFile = v; }},
+        {"--flavour", "NAME", "play the build of store NAME (xiaomi, oppo, vivo, ...) for this run",
+         [](Options& o, auto& n, auto& v) { o.flavour = ParseFlavour(n, v); }},
         {"--java-classpath", "CP", "add CP (entries separated by ':') to the Java side's classes",
          [](Options& o, auto&, auto& v) { o.javaClasspath = v; }},
         {"--java-host", "CLASS", "start CLASS as the Java side's host activity",

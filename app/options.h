@@ -27,6 +27,7 @@ struct Options {
     std::filesystem::path logFile;
     std::string javaClasspath;
     std::string javaHost;
+    std::string flavour;  // overrides the configuration's build flavour when set
 
     std::vector<std::string> prefsArgs;
 };

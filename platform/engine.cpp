@@ -17,6 +17,7 @@ namespace {
 struct LoopState {
     std::uint64_t frames = 0;
     double accumulator = 0;
+    bool sceneJustLoaded = false;
     Event<> fixedStepDone;
 };
 
@@ -62,12 +63,15 @@ void Engine::RunFrame() {
     world.AdvanceRoutines();
     Tweens::Advance(Time::DeltaTime());
     world.ApplyDestroys();
-    SceneManager::ApplyPending();
+    State().sceneJustLoaded = SceneManager::ApplyPending();
     ++State().frames;
 }
 
 std::uint64_t Engine::FrameCount() {
     return State().frames;
+}
+bool Engine::SceneReady() {
+    return !State().sceneJustLoaded;
 }
 int Engine::LiveObjectCount() {
     return World::Get().LiveObjectCount();

@@ -17,6 +17,10 @@ class Engine {
     static void RunFrame();
     static std::uint64_t FrameCount();
     static int LiveObjectCount();
+    // False when this frame ended by loading a scene: its objects have not started (their start
+    // hooks build the track and hide controls), so a backend presents nothing until the next
+    // frame has started them.
+    static bool SceneReady();
     // How far game time is between the last fixed step and the next, 0..1 (for smooth drawing).
     static double FixedStepAlpha();
     // Raised after every fixed step and its physics pass.

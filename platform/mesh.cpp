@@ -60,24 +60,39 @@ std::shared_ptr<Mesh> Mesh::RingPiece(float innerRadius, float outerRadius, floa
     float z1 = depth / 2;
     float from = glm::radians(fromDegrees);
     float to = glm::radians(toDegrees);
+    // Texture coordinates: u across the piece from its inner edge (0) to its outer edge (1), v
+    // along its arc; the inner face is all inner edge, the outer face all outer edge. A picture
+    // that varies with u alone dresses every face alike.
+    auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 ua, Vec2 ub, Vec2 uc, Vec2 ud) {
+        Vec3 n = glm::normalize(glm::cross(c - a, d - b));
+        AddQuad(*mesh, {a, n, ua}, {b, n, ub}, {c, n, uc}, {d, n, ud});
+    };
     for (int i = 0; i < steps; ++i) {
-        float a0 = from + (to - from) * i / steps;
-        float a1 = from + (to - from) * (i + 1) / steps;
+        float v0 = static_cast<float>(i) / steps;
+        float v1 = static_cast<float>(i + 1) / steps;
+        float a0 = from + (to - from) * v0;
+        float a1 = from + (to - from) * v1;
         // Inner face (towards the axis), outer face, front and back caps.
-        AddFace(*mesh, OnCircle(innerRadius, a0, z0), OnCircle(innerRadius, a1, z0),
-                OnCircle(innerRadius, a1, z1), OnCircle(innerRadius, a0, z1));
-        AddFace(*mesh, OnCircle(outerRadius, a1, z0), OnCircle(outerRadius, a0, z0),
-                OnCircle(outerRadius, a0, z1), OnCircle(outerRadius, a1, z1));
-        AddFace(*mesh, OnCircle(innerRadius, a0, z0), OnCircle(outerRadius, a0, z0),
-                OnCircle(outerRadius, a1, z0), OnCircle(innerRadius, a1, z0));
-        AddFace(*mesh, OnCircle(innerRadius, a1, z1), OnCircle(outerRadius, a1, z1),
-                OnCircle(outerRadius, a0, z1), OnCircle(innerRadius, a0, z1));
+        face(OnCircle(innerRadius, a0, z0), OnCircle(innerRadius, a1, z0),
+             OnCircle(innerRadius, a1, z1), OnCircle(innerRadius, a0, z1), {0, v0}, {0, v1},
+             {0, v1}, {0, v0});
+        face(OnCircle(outerRadius, a1, z0), OnCircle(outerRadius, a0, z0),
+             OnCircle(outerRadius, a0, z1), OnCircle(outerRadius, a1, z1), {1, v1}, {1, v0},
+             {1, v0}, {1, v1});
+        face(OnCircle(innerRadius, a0, z0), OnCircle(outerRadius, a0, z0),
+             OnCircle(outerRadius, a1, z0), OnCircle(innerRadius, a1, z0), {0, v0}, {1, v0},
+             {1, v1}, {0, v1});
+        face(OnCircle(innerRadius, a1, z1), OnCircle(outerRadius, a1, z1),
+             OnCircle(outerRadius, a0, z1), OnCircle(innerRadius, a0, z1), {0, v1}, {1, v1},
+             {1, v0}, {0, v0});
     }
     // The two flat ends.
-    AddFace(*mesh, OnCircle(innerRadius, from, z1), OnCircle(outerRadius, from, z1),
-            OnCircle(outerRadius, from, z0), OnCircle(innerRadius, from, z0));
-    AddFace(*mesh, OnCircle(innerRadius, to, z0), OnCircle(outerRadius, to, z0),
-            OnCircle(outerRadius, to, z1), OnCircle(innerRadius, to, z1));
+    face(OnCircle(innerRadius, from, z1), OnCircle(outerRadius, from, z1),
+         OnCircle(outerRadius, from, z0), OnCircle(innerRadius, from, z0), {0, 0}, {1, 0}, {1, 0},
+         {0, 0});
+    face(OnCircle(innerRadius, to, z0), OnCircle(outerRadius, to, z0),
+         OnCircle(outerRadius, to, z1), OnCircle(innerRadius, to, z1), {0, 1}, {1, 1}, {1, 1},
+         {0, 1});
     return mesh;
 }
 

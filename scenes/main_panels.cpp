@@ -4,13 +4,17 @@
 #include <string>
 
 #include "platform/ui/canvas.h"
+#include "progress/currency_ballance.h"
+#include "progress/utils.h"
 #include "run/timer_text.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
+#include "scenes/settings_panels.h"
 #include "scenes/shop_panel.h"
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/button_rate.h"
+#include "shell/evaluation_panel.h"
 #include "shell/my_button.h"
 
 namespace scenes {
@@ -28,21 +32,23 @@ struct Wiring {
 
     engine::Button& Button(engine::SceneObject& parent, const std::string& name,
                            const std::string& caption, engine::Color color, const Place& place,
-                           Operation operation, const std::string& operationName) const {
+                           Operation operation, const std::string& operationName,
+                           const std::string& icon = "") const {
         engine::Ref<GameManager> target(controller);
         auto action = [target, operation] {
             if (GameManager* gm = target.Get()) (gm->*operation)();
         };
-        return ui::Button(scene, name, parent, caption, color, place, action,
+        return ui::Button(scene, name, parent, icon, caption, color, place, action,
                           "GameManager." + operationName);
     }
     // For operations that make no click sound of their own.
     engine::Button& ClickingButton(engine::SceneObject& parent, const std::string& name,
                                    const std::string& caption, engine::Color color,
                                    const Place& place, Operation operation,
-                                   const std::string& operationName) const {
+                                   const std::string& operationName,
+                                   const std::string& icon = "") const {
         engine::Button& button =
-            Button(parent, name, caption, color, place, operation, operationName);
+            Button(parent, name, caption, color, place, operation, operationName, icon);
         button.Object().AddComponent<MyButton>();
         return button;
     }
@@ -68,6 +74,24 @@ void Title(engine::Scene& scene, engine::SceneObject& card, const std::string& t
               Place::Centered({0, y}, {500, 90}));
 }
 
+// The best score and the ruby balance, side by side in two pills.
+void BuildRecords(engine::Scene& scene, engine::SceneObject& home, engine::Vec2 anchor) {
+    const engine::Vec2 pill{240, 64};
+    engine::SceneObject& best = ui::Picture(scene, "BestScore", home, "rounded", colors::kPill,
+                                            Place::Anchored(anchor, {-130, 0}, pill))
+                                    .Object();
+    ui::Icon(scene, "Icon", best, "star", colors::kGold, Place::Centered({-86, 0}, {44, 44}));
+    ui::Label(scene, "Text", best, std::to_string(Brevant::Utils::GetBestScore()),
+              {36, colors::kText, true}, Place::Centered({22, 0}, {170, 56}));
+    engine::SceneObject& rubies = ui::Picture(scene, "RubyBalance", home, "rounded", colors::kPill,
+                                              Place::Anchored(anchor, {130, 0}, pill))
+                                      .Object();
+    ui::Icon(scene, "Icon", rubies, "diamond", colors::kRuby, Place::Centered({-86, 0}, {44, 44}));
+    engine::Text& balance = ui::Label(scene, "Text", rubies, "0", {36, colors::kText, true},
+                                      Place::Centered({22, 0}, {170, 56}));
+    balance.Object().AddComponent<CurrencyBallance>();
+}
+
 void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     engine::Scene& scene = w.scene;
     engine::SceneObject& home = ui::Screen(scene, "HomePanel", canvas, true);
@@ -78,15 +102,16 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
               Place::Anchored({0.5f, 0.745f}, {0, 0}, {640, 60}));
     // Above the ball, which waits at the bottom of the tube in the lower third of the screen.
     const engine::Vec2 menu{0.5f, 0.58f};
+    BuildRecords(scene, home, {0.5f, 0.685f});
     w.ClickingButton(home, "PlayButton", "开始游戏", colors::kPrimary,
                      Place::Anchored(menu, {0, 0}, {440, 140}), &GameManager::StartGame,
-                     "StartGame");
+                     "StartGame", "play_arrow");
     w.ClickingButton(home, "ShopButton", "商店", colors::kSecondary,
                      Place::Anchored(menu, {-115, -170}, {210, 100}), &GameManager::ShowShopPanel,
-                     "ShowShopPanel");
+                     "ShowShopPanel", "storefront");
     w.Button(home, "SettingButton", "设置", colors::kSecondary,
              Place::Anchored(menu, {115, -170}, {210, 100}), &GameManager::ShowSettings,
-             "ShowSettings");
+             "ShowSettings", "settings");
     // Shown by nothing: the controller hides both when the scene starts.
     engine::Ref<MainController> scores(w.sceneController);
     w.controller.leaderboardBtn = ui::Button(
@@ -114,15 +139,15 @@ void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
     const engine::Vec2 topLeft{0.0f, 1.0f};
     w.controller.scoreTxt = ui::Label(scene, "ScoreText", hud, "0", {110, colors::kText, true},
                                       Place::Anchored(top, {0, -130}, {420, 150}));
-    ui::Picture(scene, "RubyIcon", hud, "circle", colors::kRuby,
-                Place::Anchored(topLeft, {56, -64}, {44, 44}));
+    ui::Icon(scene, "RubyIcon", hud, "diamond", colors::kRuby,
+             Place::Anchored(topLeft, {56, -64}, {56, 56}));
     engine::Text& rubies = ui::Label(scene, "RubyText", hud, "0", {46, colors::kText, true},
                                      Place::Anchored(topLeft, {160, -64}, {160, 64}));
     rubies.alignment = engine::TextAnchor::MiddleLeft;
     w.controller.rubyTxt = rubies;
-    w.Button(hud, "PauseButton", "II", palette::Hex(0xFFFFFF, 0.22f),
+    w.Button(hud, "PauseButton", "", palette::Hex(0xFFFFFF, 0.22f),
              Place::Anchored({1.0f, 1.0f}, {-68, -64}, {96, 96}), &GameManager::PauseGame,
-             "PauseGame");
+             "PauseGame", "pause");
 }
 
 void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
@@ -181,18 +206,10 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.tt = countdown;
 }
 
-void BuildSettings(const Wiring& w, engine::SceneObject& canvas) {
-    engine::SceneObject& settings = Modal(w.scene, canvas, "SettingsPanel");
-    w.controller.settingsPanel = settings;
-    engine::SceneObject& card = Card(w.scene, settings, {0, 0}, {560, 480});
-    Title(w.scene, card, "设置", 150);
-    w.Button(card, "CloseButton_SettingPanel", "关闭", colors::kQuiet,
-             Place::Centered({0, -150}, {320, 100}), &GameManager::HideSettings, "HideSettings");
-}
-
 void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
     engine::SceneObject& panel = Modal(w.scene, canvas, "EvaluationPanel");
     w.controller.EvaluationPanel = panel;
+    panel.AddComponent<::EvaluationPanel>();
     engine::SceneObject& card = Card(w.scene, panel, {0, 0}, {560, 440});
     Title(w.scene, card, "喜欢管道球吗？", 120);
     // The controller gives both buttons their actions when the scene starts.
@@ -211,13 +228,15 @@ void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& 
     // The whole portrait layout fits on every screen shape; wider or taller screens give the
     // corners of the HUD more room.
     canvas.AddComponent<engine::Canvas>().scaleMode = engine::Canvas::ScaleMode::Expand;
+    // Darker corners draw the eye down the tube; under every screen, over the game.
+    ui::Picture(scene, "Vignette", canvas, "vignette.png", palette::Hex(0xFFFFFF), Place::Fill());
     Wiring wiring{scene, controller, sceneController};
     // Back to front: later screens cover earlier ones.
     BuildPlaying(wiring, canvas);
     BuildHome(wiring, canvas);
     BuildGameOver(wiring, canvas);
     BuildContinue(wiring, canvas);
-    BuildSettings(wiring, canvas);
+    BuildSettingsPanels(scene, canvas, controller);
     BuildShopPanel(scene, canvas, controller);
     BuildEvaluation(wiring, canvas);
     BuildDialogs(scene, canvas, controller);

@@ -15,6 +15,11 @@ constexpr engine::Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
             alpha};
 }
 
+// The colour darkened towards black by `factor` (1 keeps it), alpha kept.
+constexpr engine::Color Shade(engine::Color color, float factor) {
+    return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
 struct Background {
     engine::Color tube;  // the tube wall
     engine::Color sky;   // the camera's clear colour, seen down the far end of the tube
@@ -33,10 +38,11 @@ inline constexpr engine::Color kTextDark = Hex(0x2B2D42);
 inline constexpr engine::Color kTextSoft = Hex(0xFFFFFF, 0.8f);
 inline constexpr engine::Color kCard = Hex(0xFFFFFF, 0.96f);
 inline constexpr engine::Color kDim = Hex(0x0B0C1A, 0.62f);
-inline constexpr engine::Color kPrimary = Hex(0xFF8A3D);    // the main action of a screen
-inline constexpr engine::Color kSecondary = Hex(0x3A86FF);  // the other ways on
-inline constexpr engine::Color kReward = Hex(0x2EC27E);     // actions that play a video
-inline constexpr engine::Color kQuiet = Hex(0x8D99AE);      // close and back
+inline constexpr engine::Color kPill = Hex(0x0B0C1A, 0.35f);  // a record over the game
+inline constexpr engine::Color kPrimary = Hex(0xFF8A3D);      // the main action of a screen
+inline constexpr engine::Color kSecondary = Hex(0x3A86FF);    // the other ways on
+inline constexpr engine::Color kReward = Hex(0x2EC27E);       // actions that play a video
+inline constexpr engine::Color kQuiet = Hex(0x8D99AE);        // close and back
 inline constexpr engine::Color kGold = Hex(0xFFC93C);
 inline constexpr engine::Color kRuby = Hex(0xE63956);
 inline constexpr engine::Color kBadge = Hex(0xFF3D7F);

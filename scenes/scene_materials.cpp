@@ -7,6 +7,10 @@
 namespace scenes {
 namespace {
 
+// Patterns drawn by tools/make-look-pictures.py.
+constexpr std::size_t kWallPatterns = 8;
+constexpr std::size_t kSkinPatterns = 12;
+
 std::shared_ptr<engine::Material> Named(const std::string& name, engine::Color color,
                                         float shininess, float emission) {
     auto material = engine::Material::Make(name, color);
@@ -36,16 +40,23 @@ SceneMaterials MakeSceneMaterials() {
     SceneMaterials m;
     for (std::size_t i = 0; i < palette::Backgrounds().size(); ++i) {
         const palette::Background& bg = palette::Backgrounds()[i];
-        m.tubes.push_back(Named("Tube" + std::to_string(i), bg.tube, 8.0f, 0.05f));
+        // Each background has its own wall pattern, streaming past with the track.
+        auto tube = Named("Tube" + std::to_string(i), bg.tube, 8.0f, 0.05f);
+        tube->texture = "wall_" + std::to_string(i % kWallPatterns) + ".png";
+        m.tubes.push_back(tube);
         m.skies.push_back(bg.sky);
     }
     m.bricks = EachColor(palette::BrickColors(), [](std::size_t i, engine::Color c) {
-        return Named("Brick" + std::to_string(i), c, 24.0f, 0.35f);
+        // A bright lip along the inner edge, where the eye looks for the gaps.
+        auto brick = Named("Brick" + std::to_string(i), c, 24.0f, 0.35f);
+        brick->texture = "brick_edge.png";
+        return brick;
     });
     m.balls = EachColor(palette::BallColors(), [](std::size_t i, engine::Color c) {
         // Transparent so that the blinking after a revive shows.
         auto skin = Named("Ball" + std::to_string(i), c, 64.0f, 0.1f);
         skin->transparent = true;
+        skin->texture = "skin_" + std::to_string(i % kSkinPatterns) + ".png";
         return skin;
     });
     m.ruby = Named("Ruby", palette::ui::kRuby, 96.0f, 0.35f);

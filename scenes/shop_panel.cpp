@@ -22,6 +22,8 @@ using ui::Place;
 inline constexpr engine::Color kCellFace = palette::Hex(0xEEF1F8);
 inline constexpr engine::Color kLockShade = palette::Hex(0x1B1D33, 0.62f);
 inline constexpr engine::Color kTabIdle = palette::Hex(0xC9D2E3);
+// Prompts float over the shop's light card: a deep orange reads there and on darker screens too.
+inline constexpr engine::Color kPromptText = palette::Hex(0xE8590C);
 // Opaque: the home screen's title would show through the lists.
 inline constexpr engine::Color kShopCard = palette::Hex(0xF7F8FC);
 
@@ -292,7 +294,7 @@ void BuildShopPanel(engine::Scene& scene, engine::SceneObject& canvas, GameManag
 }
 
 void BuildTextPrompt(engine::Scene& scene, engine::SceneObject& canvas) {
-    engine::Text& label = ui::Label(scene, "TextPrompt", canvas, "", {40, colors::kGold, true},
+    engine::Text& label = ui::Label(scene, "TextPrompt", canvas, "", {40, kPromptText, true},
                                     Place::Centered(TextPrompt::kParked, {600, 64}));
     label.color.a = 0.0f;
     label.Object().AddComponent<TextPrompt>();

@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.h"
 
+#include <cmath>
+
 #include "progress/screen_dump.h"
 #include "scenes/palette.h"
 
@@ -7,6 +9,27 @@ namespace scenes::ui {
 namespace {
 
 constexpr float kCaptionShare = 0.42f;  // caption size as a share of the button's height
+constexpr float kIconShare = 0.56f;     // icon size as a share of the button's height
+constexpr float kLipShare = 0.08f;      // the darker edge under a button's face
+constexpr float kLipShade = 0.68f;
+
+// How wide a caption is drawn, in units of its font size: Chinese takes the whole size, Latin
+// letters and digits about six tenths of it.
+float EstimatedWidth(const std::string& text) {
+    float width = 0;
+    for (unsigned char c : text) {
+        if (c < 0x80)
+            width += 0.6f;
+        else if ((c & 0xC0) != 0x80)
+            width += 1.0f;  // the lead byte of a wider character
+    }
+    return width;
+}
+
+// The face of a button, lifted off its lip.
+Place FaceOf(float lip) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {0, -lip}};
+}
 
 }  // namespace
 
@@ -43,15 +66,51 @@ engine::Image& Picture(engine::Scene& scene, const std::string& name, engine::Sc
     return image;
 }
 
+engine::Image& Icon(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
+                    const std::string& icon, engine::Color color, const Place& place) {
+    engine::Image& image = Picture(scene, name, parent, "icon:" + icon, color, place);
+    image.preserveAspect = true;
+    return image;
+}
+
 engine::Button& Button(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
                        const std::string& caption, engine::Color color, const Place& place,
                        std::function<void()> action, const std::string& label) {
-    engine::Image& face = Picture(scene, name, parent, "rounded", color, place, true);
-    auto& button = face.Object().AddComponent<engine::Button>();
+    return Button(scene, name, parent, "", caption, color, place, std::move(action), label);
+}
+
+engine::Button& Button(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
+                       const std::string& icon, const std::string& caption, engine::Color color,
+                       const Place& place, std::function<void()> action, const std::string& label) {
+    engine::Image& lip =
+        Picture(scene, name, parent, "rounded", palette::Shade(color, kLipShade), place, true);
+    auto& button = lip.Object().AddComponent<engine::Button>();
     if (action) button.onClick.Add(std::move(action), label);
-    int fontSize = static_cast<int>(place.size.y * kCaptionShare);
-    Label(scene, "Text", face.Object(), caption, {fontSize, palette::ui::kText, true},
-          Place::Fill());
+    const float lipHeight = std::round(place.size.y * kLipShare);
+    const Place face = FaceOf(lipHeight);
+    Picture(scene, "Face", lip.Object(), "rounded", color, face);
+    const float height = place.size.y - lipHeight;
+    const float iconSize = std::round(height * kIconShare);
+    int fontSize = static_cast<int>(height * kCaptionShare * (1 + kLipShare));
+    if (icon.empty()) {
+        Label(scene, "Text", lip.Object(), caption, {fontSize, palette::ui::kText, true}, face);
+        return button;
+    }
+    if (caption.empty()) {
+        Icon(scene, "Icon", lip.Object(), icon, palette::ui::kText,
+             Place::Centered({0, lipHeight / 2}, {iconSize, iconSize}));
+        return button;
+    }
+    // The icon and the caption side by side, centred together.
+    const float gap = std::round(height * 0.12f);
+    const float captionWidth = EstimatedWidth(caption) * static_cast<float>(fontSize);
+    const float total = iconSize + gap + captionWidth;
+    Icon(scene, "Icon", lip.Object(), icon, palette::ui::kText,
+         Place::Centered({-total / 2 + iconSize / 2, lipHeight / 2}, {iconSize, iconSize}));
+    engine::Text& text = Label(
+        scene, "Text", lip.Object(), caption, {fontSize, palette::ui::kText, true},
+        Place::Centered({total / 2 - captionWidth / 2, lipHeight / 2}, {captionWidth, height}));
+    text.alignment = engine::TextAnchor::MiddleLeft;
     return button;
 }
 

@@ -49,11 +49,21 @@ engine::Image& Picture(engine::Scene& scene, const std::string& name, engine::Sc
                        const std::string& sprite, engine::Color color, const Place& place,
                        bool blocks = false);
 
+// An icon of the icon set by its name ("pause", "settings", "diamond"), kept square in its place
+// and tinted with `color`; it lets presses through.
+engine::Image& Icon(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
+                    const std::string& icon, engine::Color color, const Place& place);
+
 // A rounded button with a caption; `action` is what a click does (none when a component on the
 // button binds it later) and `label` names it for the control listing ("GameManager.StartGame").
+// The face stands on a darker lip, so it looks like it can be pressed; a held button sinks.
 engine::Button& Button(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
                        const std::string& caption, engine::Color color, const Place& place,
                        std::function<void()> action, const std::string& label);
+// The same with an icon before the caption; an empty caption leaves the icon alone, centred.
+engine::Button& Button(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
+                       const std::string& icon, const std::string& caption, engine::Color color,
+                       const Place& place, std::function<void()> action, const std::string& label);
 
 // A full-screen layer under the canvas, hidden unless `shown`, tagged as a panel.
 engine::SceneObject& Screen(engine::Scene& scene, const std::string& name,

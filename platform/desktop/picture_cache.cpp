@@ -48,7 +48,10 @@ PictureCache::~PictureCache() {
 
 const Texture& PictureCache::Get(const std::string& name) {
     auto it = pictures_.find(name);
-    if (it == pictures_.end()) it = pictures_.emplace(name, LoadPicture(name)).first;
+    if (it == pictures_.end()) {
+        Texture texture = IconFont::IsIconName(name) ? icons_.Render(name) : LoadPicture(name);
+        it = pictures_.emplace(name, texture).first;
+    }
     return it->second;
 }
 

@@ -3,12 +3,14 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/desktop/icon_font.h"
 #include "platform/desktop/texture.h"
 
 namespace engine::desktop {
 
-// Pictures from assets/pictures by name ("ball_3" or "ball_3.png"), loaded on first use. A
-// picture that cannot be read is reported once and reads as no texture from then on.
+// Pictures from assets/pictures by name ("ball_3" or "ball_3.png"), or icons of the icon font
+// ("icon:pause"), loaded on first use. A picture that cannot be read is reported once and reads
+// as no texture from then on.
 class PictureCache {
   public:
     PictureCache() = default;
@@ -23,6 +25,7 @@ class PictureCache {
 
   private:
     std::unordered_map<std::string, Texture> pictures_;
+    IconFont icons_;
 };
 
 }  // namespace engine::desktop

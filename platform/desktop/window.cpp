@@ -268,6 +268,8 @@ void Window::Render() {
 }
 
 void Window::Draw() {
+    // The screen keeps the last finished picture rather than show a scene being set up.
+    if (!Engine::SceneReady()) return;
     Render();
     if (input_.TakeScreenshotRequest()) SaveRequestedScreenshot();
     {

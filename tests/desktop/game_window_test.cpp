@@ -8,16 +8,21 @@
 #include <random>
 #include <sstream>
 
+#include "platform/config.h"
 #include "platform/desktop/pixels.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/transform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/paragraph_text.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_list.h"
 #include "scenes/palette.h"
 #include "scenes/scenes.h"
+#include "shell/client_event_manager.h"
 #include "shell/dialog_controller.h"
+#include "shell/privacy_policy_tool.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -90,6 +95,7 @@ class GameWindowTest : public testing::Test {
         std::filesystem::create_directories(dir / "data");
         engine::Engine::Reset();
         engine::Screen::SetSize(720, 1280);
+        engine::Config::LoadDefault();  // the flavour decides the settings panel's buttons
         RegisterGameScenes();
         engine::SceneManager::LoadNow(1);
     }
@@ -183,16 +189,19 @@ TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimate
         return "at " + at + " screenshot " + (dir / name).string() + "\n";
     };
     // Frames come as fast as the machine draws them, so the animations are sampled at several
-    // points instead of one.
-    const std::vector<std::string> opening = {"1.75", "1.8", "1.85", "1.9", "1.95"};
+    // points instead of one. The opening is sampled on the second pause: the first one draws the
+    // dialog's glyphs for the first time, which may take longer than its whole animation.
+    const std::vector<std::string> opening = {"3.55", "3.6", "3.65", "3.7", "3.75"};
     const std::vector<std::string> closing = {"2.75", "2.8", "2.85"};
     std::string script = "at 1.0 click Canvas/HomePanel/PlayButton\n" + shot("1.6", "run.png") +
-                         "at 1.7 click Canvas/PlayPanel/PauseButton\n";
-    for (const auto& at : opening) script += shot(at, "opening" + at + ".png");
-    script += shot("2.3", "open.png") + shot("2.6", "still.png") +
-              "at 2.7 click Canvas/Dialogs/PauseDialog/Card/NoButton\n";
+                         "at 1.7 click Canvas/PlayPanel/PauseButton\n" + shot("2.3", "open.png") +
+                         shot("2.6", "still.png") +
+                         "at 2.7 click Canvas/Dialogs/PauseDialog/Card/NoButton\n";
     for (const auto& at : closing) script += shot(at, "closing" + at + ".png");
-    script += shot("3.3", "closed.png") + "at 3.3 dump\nat 3.4 app quit\n";
+    script +=
+        shot("3.3", "closed.png") + "at 3.3 dump\n" + "at 3.5 click Canvas/PlayPanel/PauseButton\n";
+    for (const auto& at : opening) script += shot(at, "opening" + at + ".png");
+    script += "at 3.8 app quit\n";
     ASSERT_EQ(RunGame(script), 0) << Output();
 
     const Rect card = PauseCard();
@@ -227,6 +236,82 @@ TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimate
     EXPECT_EQ(Brightness(MeanIn(still, below)), Brightness(MeanIn(open, below)));
     EXPECT_GT(Brightness(MeanIn(closed, below)), Brightness(MeanIn(open, below)) * 1.4f);
     EXPECT_NE(Output().find("\"state\":1"), std::string::npos) << "playing on: " << Output();
+}
+
+// The open settings panel: the two switches on, the two policy buttons, the close button.
+TEST_F(GameWindowTest, TheSettingsPanelShowsItsSwitchesAndPolicyButtons) {
+    std::string script =
+        "at 1.0 click Canvas/HomePanel/SettingButton\n"
+        "at 1.6 screenshot " +
+        (dir / "settings.png").string() + "\nat 1.7 app quit\n";
+    ASSERT_EQ(RunGame(script), 0) << Output();
+
+    Pixels shot = Shot("settings.png");
+    const Color switchOn{52 / 255.0f, 199 / 255.0f, 89 / 255.0f, 1.0f};
+    for (const char* row :
+         {"SettingsPanel/Card/SoundRow/Toggle", "SettingsPanel/Card/MusicRow/Toggle"}) {
+        Rect toggle = LaidOut(row);
+        EXPECT_GT(CountIn(shot, toggle, [&](Color c) { return Distance(c, switchOn) < 0.1f; }),
+                  toggle.width * toggle.height * 0.3f)
+            << row << " is green, on";
+    }
+    for (const char* button :
+         {"SettingsPanel/Card/PrivacyPolicyButton", "SettingsPanel/Card/UserAgreementButton"}) {
+        Rect face = LaidOut(button);
+        EXPECT_LT(Distance(MeanIn(shot, FaceOf(face)), colors::kSecondary), 0.08f) << button;
+        EXPECT_GT(CountIn(shot, face, IsWhite), face.width * face.height * 0.05f) << "its caption";
+    }
+    Rect close = LaidOut("SettingsPanel/Card/CloseButton_SettingPanel");
+    EXPECT_LT(Distance(MeanIn(shot, FaceOf(close)), colors::kQuiet), 0.08f);
+    Rect card = LaidOut("SettingsPanel/Card");
+    const Rect margin{card.x + 8, card.y + card.height * 0.5f, 30, 30};
+    EXPECT_GT(MeanIn(shot, margin).r, 0.9f) << "the card is white";
+}
+
+// The privacy policy dragged to its end shows its last line where the layout puts it, with the
+// viewport clear below it.
+TEST_F(GameWindowTest, ThePrivacyPolicyScrollsToItsLastLine) {
+    std::string script =
+        "at 1.0 click Canvas/HomePanel/SettingButton\n"
+        "at 1.3 click Canvas/SettingsPanel/Card/PrivacyPolicyButton\n";
+    // One pointer event a step, far enough apart that each lands in a frame of its own; more
+    // drags than the box needs, as a player flicks on at its end.
+    double at = 1.6;
+    auto step = [&](const std::string& event) {
+        script += "at " + std::to_string(at) + " pointer " + event + "\n";
+        at += 0.12;
+    };
+    for (int drag = 0; drag < 26; ++drag) {
+        step("down 0.5 0.18");
+        step("move 0.5 0.82");
+        step("up 0.5 0.82");
+    }
+    script += "at " + std::to_string(at + 0.3) + " screenshot " + (dir / "end.png").string() +
+              "\nat " + std::to_string(at + 0.4) + " app quit\n";
+    ASSERT_EQ(RunGame(script), 0) << Output();
+
+    // The same panel in this process, opened and scrolled to its end.
+    PrivacyPolicyTool::LoadUserAgreement();
+    GlobalObject<ClientEventManager>::Instance()->DispatchClientEvent(
+        ClientEventType::OpenPrivacyPolicyPanel, {});
+    engine::Transform* scroll = engine::SceneObject::Find("Canvas")->GetTransform().Find(
+        "PrivacyPolicyPanel/Card/ScrollView");
+    ASSERT_TRUE(scroll);
+    scroll->Object().GetComponent<engine::ScrollList>()->ScrollBy({0, 1e6f});
+    auto* text = engine::SceneObject::Find("UserContent_PrivacyPolicy");
+    ASSERT_TRUE(text);
+    text->GetComponent<engine::ParagraphText>()->Refresh();
+    const std::string last = text->Children().back()->Name();
+    Rect lastLine =
+        LaidOut("PrivacyPolicyPanel/Card/ScrollView/Content/UserContent_PrivacyPolicy/" + last);
+    Rect view = LaidOut("PrivacyPolicyPanel/Card/ScrollView");
+    ASSERT_GT(lastLine.y, view.y) << "the last line is inside the view at the end";
+
+    Pixels shot = Shot("end.png");
+    auto ink = [](Color c) { return Distance(c, colors::kTextDark) < 0.35f; };
+    EXPECT_GT(CountIn(shot, lastLine, ink), 300) << "the last line is drawn";
+    const Rect below{view.x, view.y + 2, view.width, lastLine.y - view.y - 4};
+    EXPECT_EQ(CountIn(shot, below, ink), 0) << "nothing under the last line";
 }
 
 }  // namespace

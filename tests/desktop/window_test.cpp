@@ -6,6 +6,7 @@
 #include "platform/assets.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/screen.h"
 #include "tests/desktop/window_fixture.h"
 
@@ -298,3 +299,13 @@ TEST_F(WindowTest, SkinsAndPicturesComeFromTheAssetPictures) {
 }
 
 }  // namespace
+
+TEST_F(WindowTest, AFrameThatLoadsASceneIsNotPresented) {
+    Frame();
+    const auto before = window->PresentedFrames();
+    engine::SceneManager::Load(1);
+    Frame();
+    EXPECT_EQ(window->PresentedFrames(), before) << "the new scene has not started yet";
+    Frame();
+    EXPECT_EQ(window->PresentedFrames(), before + 1);
+}

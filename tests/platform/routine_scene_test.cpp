@@ -114,6 +114,9 @@ TEST_F(SceneTest, ALoadTakesEffectAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_NE(engine::SceneObject::Find("fresh"), nullptr);
     EXPECT_EQ(engine::SceneObject::Find("gone"), nullptr);
     EXPECT_EQ(loaded, std::vector<std::string>{"Main"});
+    EXPECT_FALSE(engine::Engine::SceneReady()) << "nothing of the new scene has started";
+    run.Frame();
+    EXPECT_TRUE(engine::Engine::SceneReady());
 
     engine::SceneManager::Load("Main");
     run.Frame();

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/mesh_renderer.h"
 #include "platform/messages.h"
 #include "platform/portrait.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "progress/currency_controller.h"
 #include "progress/screen_dump.h"
@@ -64,6 +66,12 @@ class ShopTest : public GameSceneTest {
     }
     const engine::Material* SkinMaterial(int index) const {
         return Game().player->materials.at(index).get();
+    }
+    // What the shop's balance label shows.
+    std::string Balance() const {
+        return engine::SceneObject::Find(kShop + "/Card/Balance/BalanceText")
+            ->GetComponent<engine::Text>()
+            ->GetText();
     }
     bool Ticked(const std::string& cell) const { return Shown(cell + "/Check"); }
     bool Locked(const std::string& cell) const { return Shown(cell + "/Lock"); }
@@ -126,8 +134,10 @@ TEST_F(ShopTest, TooFewRubiesPromptAtTheButtonAndChangeNothing) {
 
 TEST_F(ShopTest, ADrawCostsFiftyShowsOneOfTheLockedBallsAndOkMakesItOwnedAndWorn) {
     OpenShop(120, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(Balance(), "120");
     Click(kBuy);
     EXPECT_EQ(CurrencyController::GetBalance(), 70);
+    EXPECT_EQ(Balance(), "70");
     int drawn = Shop().BuyIndex();
     EXPECT_TRUE(std::set<int>({9, 10, 11}).contains(drawn)) << drawn;
     ASSERT_TRUE(Shown(kShop + "/BuyFrame"));
@@ -255,4 +265,38 @@ TEST_F(ShopTest, AResultAfterTheSceneIsGoneIsDropped) {
     LoadMain();
     slot("1");
     EXPECT_EQ(CurrencyController::GetBalance(), 5);
+}
+
+TEST_F(ShopTest, TheBallListScrollsByWheelAndByADragThatStartsOnACell) {
+    OpenShop(0);
+    auto* content = engine::SceneObject::Find(kShop + "/Card/BallScroll/View/Content")
+                        ->GetComponent<engine::RectTransform>();
+    auto* canvas = engine::SceneObject::Find("Canvas")->GetComponent<engine::Canvas>();
+    auto screenAt = [&](const std::string& path) {
+        auto* rect = engine::SceneObject::Find(path)->GetComponent<engine::RectTransform>();
+        return rect->CanvasRect().Center() * canvas->ScaleFactor();
+    };
+    engine::Vec2 cell = screenAt(BallCell(4));
+    engine::Input::SetPointer(false, cell);
+    engine::Input::AddScroll(-1.0f);
+    run.Frame();
+    float wheeled = content->anchoredPosition.y;
+    EXPECT_GT(wheeled, 0.0f) << "the wheel brings the lower rows up";
+
+    engine::Input::SetPointer(true, cell);
+    run.Frame();
+    for (int step = 1; step <= 10; ++step) {
+        engine::Input::SetPointer(true, cell + engine::Vec2(0, 20.0f * step));
+        run.Frame();
+    }
+    engine::Input::SetPointer(false, cell + engine::Vec2(0, 200.0f));
+    run.Frame();
+    EXPECT_GT(content->anchoredPosition.y, wheeled + 100.0f);
+    EXPECT_EQ(Prompt(), "") << "the drag did not tap the locked cell";
+    // Never past the last row.
+    engine::Input::AddScroll(-100.0f);
+    run.Frame();
+    auto* view = content->Object().Parent()->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(content->anchoredPosition.y,
+                content->CanvasRect().height - view->CanvasRect().height, 0.5f);
 }

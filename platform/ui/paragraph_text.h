@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace engine {
+
+class Text;
+class RectTransform;
+
+// Shows a long text (a policy thousands of units tall) as one label per line of its source,
+// stacked from the top of this object's rectangle, and keeps only the labels near the viewport of
+// the scroll list around it active, so a frame draws what can be seen and no single text is ever
+// laid out or rasterised whole. The source is the Text on this object: its text and style are what
+// the labels show; it draws nothing itself.
+class ParagraphText : public ComponentOf<ParagraphText> {
+  public:
+    // How far beyond the viewport labels stay active, in viewport heights, so a quick scroll
+    // never shows a gap for a frame.
+    float keepAhead = 0.5f;
+
+    // The height the source's text takes at a width, in canvas units.
+    float Height(float width) const;
+    // Lays the labels out for the source as it is now (done by itself every frame otherwise).
+    void Refresh();
+    // The labels that are active now.
+    int ActiveLabels() const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+  private:
+    struct Piece {
+        Ref<SceneObject> label;
+        float top = 0;  // distance from the top of this object's rectangle
+        float height = 0;
+    };
+
+    Text& Source() const;
+    void Rebuild(float width);
+    void ShowOnlyNearViewport();
+
+    std::vector<Piece> pieces_;
+    std::string laidText_;
+    float laidWidth_ = -1;
+};
+
+}  // namespace engine
