@@ -14,6 +14,7 @@
 #include "run/burst.h"
 #include "run/game_manager.h"
 #include "run/ruby.h"
+#include "run/stored_index.h"
 #include "shell/sound.h"
 
 using Brevant::Utils;
@@ -59,7 +60,10 @@ void Player::UpdateBallMaterial() {
     if (Utils::IsRandomBall()) index = RandomOwnedBall();
     Utils::SetSelectedBallIndex(index);
     Utils::SetCurrBall(index);
-    if (auto* renderer = BallRenderer(Object())) renderer->SetSharedMaterial(materials.at(index));
+    if (auto* renderer = BallRenderer(Object())) {
+        renderer->SetSharedMaterial(
+            materials.at(UsableIndex(index, materials.size(), "Curr_ball")));
+    }
 }
 
 void Player::OnFixedStep() {
@@ -122,7 +126,8 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 void Player::ExplodePlayer() {
     const engine::Vec3 centre = GetTransform().Position();
     Object().SetActive(false);
-    const std::shared_ptr<engine::Material>& skin = materials.at(Utils::GetSelectedBallIndex());
+    const std::shared_ptr<engine::Material>& skin =
+        materials.at(UsableIndex(Utils::GetSelectedBallIndex(), materials.size(), "selected_ball"));
     Burst(*explodeTemplate, centre, [&skin](engine::SceneObject& fragment) {
         if (auto* renderer = BallRenderer(fragment)) renderer->SetSharedMaterial(skin);
         fragment.GetTransform().SetLocalScale(engine::Vec3(kFragmentScale));
