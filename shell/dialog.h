@@ -42,8 +42,10 @@ class Dialog : public engine::ComponentOf<Dialog> {
     // From the start of its closing on: its buttons no longer act.
     bool IsClosing() const { return closing_; }
 
-  protected:
+    // Its own handler of onDialogCompleteClosed: takes itself off the event.
     virtual void OnDialogCompleteClosed();
+
+  protected:
     // What the back key does to a dialog that lets it.
     virtual void OnBackKey() { Close(); }
 

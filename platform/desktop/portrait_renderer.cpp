@@ -1,7 +1,12 @@
 #include "platform/desktop/portrait_renderer.h"
 
+#include <set>
+
 #include "platform/desktop/draw_list.h"
 #include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace engine::desktop {
 namespace {
@@ -37,6 +42,24 @@ SceneRenderer::View ViewOf(const Portrait& portrait) {
     return view;
 }
 
+bool IsPortrait(const std::string& sprite) {
+    return sprite.starts_with(Portraits::kPrefix);
+}
+
+void CollectShown(const SceneObject& object, std::set<std::string>& sprites) {
+    if (!object.ActiveSelf()) return;
+    auto* image = object.GetComponent<Image>();
+    if (image && image->enabled && IsPortrait(image->sprite)) sprites.insert(image->sprite);
+    for (const SceneObject* child : object.Children()) CollectShown(*child, sprites);
+}
+
+// The portraits that the UI shows now: only those are worth their drawing time.
+std::set<std::string> ShownPortraits() {
+    std::set<std::string> sprites;
+    for (const Canvas* canvas : Canvas::ActiveCanvases()) CollectShown(canvas->Object(), sprites);
+    return sprites;
+}
+
 }  // namespace
 
 PortraitRenderer::~PortraitRenderer() {
@@ -45,13 +68,18 @@ PortraitRenderer::~PortraitRenderer() {
 }
 
 void PortraitRenderer::RenderPending() {
-    for (const auto& [sprite, entry] : Portraits::All()) {
+    const auto& all = Portraits::All();
+    bool drew = false;
+    for (const std::string& sprite : ShownPortraits()) {
+        auto entry = all.find(sprite);
+        if (entry == all.end()) continue;
         auto done = rendered_.find(sprite);
-        if (done != rendered_.end() && done->second == entry.generation) continue;
-        Render(sprite, *entry.portrait);
-        rendered_[sprite] = entry.generation;
+        if (done != rendered_.end() && done->second == entry->second.generation) continue;
+        Render(sprite, *entry->second.portrait);
+        rendered_[sprite] = entry->second.generation;
+        drew = true;
     }
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (drew) gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void PortraitRenderer::PrepareDepth(int size) {

@@ -12,7 +12,7 @@
 namespace engine::desktop {
 
 // Renders the portraits into textures of the picture cache, under their sprite names, with the
-// scene renderer's own shading: each once, and again when it is replaced.
+// scene renderer's own shading: each when an image first shows it, and again once it is replaced.
 class PortraitRenderer {
   public:
     PortraitRenderer(SceneRenderer& scene, PictureCache& pictures)
@@ -21,8 +21,8 @@ class PortraitRenderer {
     PortraitRenderer& operator=(const PortraitRenderer&) = delete;
     ~PortraitRenderer();
 
-    // Renders every portrait that is new or replaced since the last call; call it outside any
-    // other drawing. Leaves the window's framebuffer bound.
+    // Renders every portrait that an active image shows and that is new or replaced since it was
+    // last drawn; call it outside any other drawing. Leaves the window's framebuffer bound.
     void RenderPending();
 
   private:

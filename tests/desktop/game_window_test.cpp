@@ -189,16 +189,19 @@ TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimate
         return "at " + at + " screenshot " + (dir / name).string() + "\n";
     };
     // Frames come as fast as the machine draws them, so the animations are sampled at several
-    // points instead of one.
-    const std::vector<std::string> opening = {"1.75", "1.8", "1.85", "1.9", "1.95"};
+    // points instead of one. The opening is sampled on the second pause: the first one draws the
+    // dialog's glyphs for the first time, which may take longer than its whole animation.
+    const std::vector<std::string> opening = {"3.55", "3.6", "3.65", "3.7", "3.75"};
     const std::vector<std::string> closing = {"2.75", "2.8", "2.85"};
     std::string script = "at 1.0 click Canvas/HomePanel/PlayButton\n" + shot("1.6", "run.png") +
-                         "at 1.7 click Canvas/PlayPanel/PauseButton\n";
-    for (const auto& at : opening) script += shot(at, "opening" + at + ".png");
-    script += shot("2.3", "open.png") + shot("2.6", "still.png") +
-              "at 2.7 click Canvas/Dialogs/PauseDialog/Card/NoButton\n";
+                         "at 1.7 click Canvas/PlayPanel/PauseButton\n" + shot("2.3", "open.png") +
+                         shot("2.6", "still.png") +
+                         "at 2.7 click Canvas/Dialogs/PauseDialog/Card/NoButton\n";
     for (const auto& at : closing) script += shot(at, "closing" + at + ".png");
-    script += shot("3.3", "closed.png") + "at 3.3 dump\nat 3.4 app quit\n";
+    script +=
+        shot("3.3", "closed.png") + "at 3.3 dump\n" + "at 3.5 click Canvas/PlayPanel/PauseButton\n";
+    for (const auto& at : opening) script += shot(at, "opening" + at + ".png");
+    script += "at 3.8 app quit\n";
     ASSERT_EQ(RunGame(script), 0) << Output();
 
     const Rect card = PauseCard();

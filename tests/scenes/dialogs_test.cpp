@@ -14,6 +14,7 @@
 #include "platform/url_opener.h"
 #include "progress/c_player_prefs.h"
 #include "run/game_manager.h"
+#include "shell/button_pause.h"
 #include "shell/dialog_controller.h"
 #include "shell/music.h"
 #include "shell/ok_dialog.h"
@@ -291,6 +292,21 @@ TEST_F(DialogsTest, EveryCallMakesANewCopyThatKnowsItsType) {
     EXPECT_EQ(second.dialogType, DialogType::Ok);
     EXPECT_FALSE(first.Object().ActiveSelf());
     EXPECT_THROW(Controller().GetDialog(DialogType::Shop), std::runtime_error);
+}
+
+TEST_F(DialogsTest, ThePauseButtonComponentClicksAndReplacesTheDialogUp) {
+    LoadMain();
+    engine::Ref<Dialog> open = Open(DialogType::YesNo, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    auto& button = engine::SceneObject::Create("Pause", &Controller().Object());
+    button.AddComponent<engine::Button>();
+    button.AddComponent<ButtonPause>();
+    run.Frame();
+    run.Audio().Clear();
+    button.GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_TRUE(Controller().IsDialogShowing(DialogType::Pause));
+    EXPECT_EQ(StateOf(*open), "hide");
+    EXPECT_EQ(Controller().dialogs.size(), 1u);
 }
 
 TEST_F(DialogsTest, BackOnTheHomeScreenOffersToQuitAndYesQuits) {
