@@ -5,6 +5,7 @@
 
 #include "platform/ui/scroll_list.h"
 #include "progress/currency_ballance.h"
+#include "progress/screen_dump.h"
 #include "progress/text_prompt.h"
 #include "scenes/palette.h"
 #include "scenes/shop_pictures.h"
@@ -255,6 +256,8 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
 // Shown by a successful draw; only OK closes it, which is what makes the item owned.
 void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
     engine::SceneObject& frame = ui::Node(w.scene, "BuyFrame", panel, Place::Fill());
+    // A dialog of its own, over the shop.
+    frame.SetTag(screen_dump::kPanelTag);
     frame.SetActive(false);
     ui::Picture(w.scene, "Dim", frame, "white", colors::kDim, Place::Fill(), true);
     engine::SceneObject& card = ui::Picture(w.scene, "Card", frame, "rounded", kShopCard,
