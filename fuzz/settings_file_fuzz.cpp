@@ -1,37 +1,42 @@
-// The settings file on disk may be anything at all: opening it must keep the game going, with the
-// damaged file kept aside.
-#include <unistd.h>
-
+// The settings file on disk may be anything at all. Reading it fails only as a damaged file, and
+// whatever it reads writes back to a file that reads the same: good entries and damaged ones,
+// which a save keeps as they were.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/settings.h"
+#include "platform/settings_codec.h"
 
 namespace {
-std::filesystem::path Scratch() {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("pipeball-fuzz-settings-" + std::to_string(getpid()));
-    engine::Log::SetQuiet(true);
-    return dir;
+
+namespace codec = engine::settings_codec;
+
+bool SameDamaged(const codec::DamagedEntries& a, const codec::DamagedEntries& b) {
+    if (a.size() != b.size()) return false;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+        if (ia->first != ib->first || ia->second.json != ib->second.json) return false;
+    }
+    return true;
 }
+
+// NaN compares unequal to itself: compare the stored texts instead.
+bool SameEntries(const codec::Contents& a, const codec::Contents& b) {
+    return codec::Serialize({a.entries, {}}) == codec::Serialize({b.entries, {}});
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path dir = Scratch();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "settings.json", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    engine::Settings::Open(dir);
-    for (const std::string& key : engine::Settings::Keys()) {
-        engine::Settings::GetInt(key);
-        engine::Settings::GetString(key);
+    codec::Contents contents;
+    try {
+        contents = codec::Parse(std::string(reinterpret_cast<const char*>(data), size));
+    } catch (const codec::DamagedFile&) {
+        return 0;
     }
-    engine::Settings::SetInt("after", 1);
-    if (!engine::Settings::Save()) __builtin_trap();
-    std::filesystem::remove_all(dir);
+    const std::string saved = codec::Serialize(contents);
+    const codec::Contents reread = codec::Parse(saved);
+    if (!SameEntries(contents, reread) || !SameDamaged(contents.damaged, reread.damaged)) {
+        __builtin_trap();
+    }
+    if (codec::Serialize(reread) != saved) __builtin_trap();
     return 0;
 }

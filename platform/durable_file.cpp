@@ -110,8 +110,9 @@ std::string CreatePrivateDirectory(const fs::path& path) {
     const fs::path dir = path.has_filename() ? path : path.parent_path();
     std::error_code error;
     if (fs::is_directory(dir, error)) return "";
-    if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), error);
-    if (error) return "cannot create " + Quoted(dir.parent_path()) + ": " + error.message();
+    if (dir.has_parent_path() && !fs::create_directories(dir.parent_path(), error) && error) {
+        return "cannot create " + Quoted(dir.parent_path()) + ": " + error.message();
+    }
     if (::mkdir(dir.c_str(), kOwnerOnlyDirectory) == 0) {
         // The umask may have taken the owner's own bits.
         ::chmod(dir.c_str(), kOwnerOnlyDirectory);

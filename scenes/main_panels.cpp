@@ -7,8 +7,10 @@
 #include "progress/currency_ballance.h"
 #include "progress/utils.h"
 #include "run/timer_text.h"
+#include "scenes/count_pop.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/palette.h"
+#include "scenes/panel_motion.h"
 #include "scenes/settings_panels.h"
 #include "scenes/shop_panel.h"
 #include "scenes/ui_kit.h"
@@ -21,6 +23,8 @@ namespace scenes {
 namespace {
 
 namespace colors = palette::ui;
+// How long the crash's burst plays before the game-over screen moves in over it.
+constexpr float kBurstSeconds = 0.45f;
 using ui::Place;
 using Operation = void (GameManager::*)();
 
@@ -95,6 +99,9 @@ void BuildRecords(engine::Scene& scene, engine::SceneObject& home, engine::Vec2 
 void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     engine::Scene& scene = w.scene;
     engine::SceneObject& home = ui::Screen(scene, "HomePanel", canvas, true);
+    auto& rise = home.AddComponent<PanelMotion>();
+    rise.offset = {0, -40};
+    rise.seconds = 0.35f;
     w.controller.homePanel = home;
     ui::Label(scene, "Title", home, "管道球", {124, colors::kText, true},
               Place::Anchored({0.5f, 0.82f}, {0, 0}, {640, 170}));
@@ -137,13 +144,19 @@ void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.playPanel = hud;
     const engine::Vec2 top{0.5f, 1.0f};
     const engine::Vec2 topLeft{0.0f, 1.0f};
-    w.controller.scoreTxt = ui::Label(scene, "ScoreText", hud, "0", {110, colors::kText, true},
-                                      Place::Anchored(top, {0, -130}, {420, 150}));
-    ui::Icon(scene, "RubyIcon", hud, "diamond", colors::kRuby,
-             Place::Anchored(topLeft, {56, -64}, {56, 56}));
+    engine::Text& score = ui::Label(scene, "ScoreText", hud, "0", {110, colors::kText, true},
+                                    Place::Anchored(top, {0, -130}, {420, 150}));
+    score.Object().AddComponent<CountPop>().sparkColor = colors::kGold;
+    w.controller.scoreTxt = score;
+    engine::Image& gem = ui::Icon(scene, "RubyIcon", hud, "diamond", colors::kRuby,
+                                  Place::Anchored(topLeft, {56, -64}, {56, 56}));
     engine::Text& rubies = ui::Label(scene, "RubyText", hud, "0", {46, colors::kText, true},
                                      Place::Anchored(topLeft, {160, -64}, {160, 64}));
     rubies.alignment = engine::TextAnchor::MiddleLeft;
+    auto& sparkle = rubies.Object().AddComponent<CountPop>();
+    sparkle.floatGain = false;
+    sparkle.sparkFrom = gem.Object();
+    sparkle.sparkColor = palette::Hex(0xFF8FA8);
     w.controller.rubyTxt = rubies;
     w.Button(hud, "PauseButton", "", palette::Hex(0xFFFFFF, 0.22f),
              Place::Anchored({1.0f, 1.0f}, {-68, -64}, {96, 96}), &GameManager::PauseGame,
@@ -153,6 +166,8 @@ void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
 void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
     engine::Scene& scene = w.scene;
     engine::SceneObject& over = Modal(scene, canvas, "GameOverPanel");
+    // After the burst has been seen.
+    over.AddComponent<PanelMotion>().delay = kBurstSeconds;
     w.controller.gameoverPanel = over;
     const engine::Vec2 top{0.5f, 1.0f};
     ui::Label(scene, "Title", over, "游戏结束", {76, colors::kText, true},
@@ -176,6 +191,9 @@ void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
 void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
     engine::Scene& scene = w.scene;
     engine::SceneObject& offer = ui::Screen(scene, "ContinuePanel", canvas, false);
+    auto& slide = offer.AddComponent<PanelMotion>();
+    slide.delay = kBurstSeconds + 0.15f;
+    slide.offset = {0, -160};
     w.controller.continuePanel = offer;
     engine::SceneObject& card = Card(scene, offer, {0, -150}, {600, 440});
     ui::Label(scene, "Prompt", card, "继续挑战？", {44, colors::kTextDark, true},

@@ -6,11 +6,12 @@
 #include "platform/physics.h"
 #include "run/track_measures.h"
 #include "scenes/camera_fit.h"
+#include "scenes/crash_shake.h"
 
 namespace scenes {
 namespace {
 
-void BuildCamera(engine::Scene& scene, const SceneMaterials& materials) {
+engine::SceneObject& BuildCamera(engine::Scene& scene, const SceneMaterials& materials) {
     engine::SceneObject& object = scene.CreateObject("Main Camera");
     object.GetTransform().SetLocalPosition(kCameraPosition);
     // A positive turn about +x tips the view's +z downwards.
@@ -24,6 +25,7 @@ void BuildCamera(engine::Scene& scene, const SceneMaterials& materials) {
     fit.baseFieldOfView = kCameraFieldOfView;
     fit.fitRadius = track::kRingOuterRadius + 0.04f;
     fit.fitNearZ = -track::kBallRadius;
+    return object;
 }
 
 engine::Ref<Player> BuildBall(engine::Scene& scene, const SceneMaterials& materials,
@@ -48,11 +50,12 @@ engine::Ref<Player> BuildBall(engine::Scene& scene, const SceneMaterials& materi
 
 Stage BuildStage(engine::Scene& scene, const SceneMaterials& materials,
                  const TrackTemplates& templates) {
-    BuildCamera(scene, materials);
+    engine::SceneObject& camera = BuildCamera(scene, materials);
     Stage stage;
     stage.pipeRegion = scene.CreateObject("PipeRegion");
     stage.brickRegion = scene.CreateObject("BrickRegion");
     stage.player = BuildBall(scene, materials, templates);
+    camera.AddComponent<CrashShake>().ball = stage.player->Object();
     return stage;
 }
 

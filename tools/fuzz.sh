@@ -1,22 +1,59 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer (plus AddressSanitizer and UBSan) and fuzzes
-# each for a while, starting from its committed corpus. New inputs found go to build-fuzz/corpus.
-#   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
+# Builds the fuzz targets with clang's libFuzzer (plus AddressSanitizer and UBSan, the whole game
+# instrumented for coverage) and fuzzes every target at once, at low priority, each for a while
+# starting from its committed corpus. New inputs go to build-fuzz/corpus; findings (crash-*,
+# leak-*, timeout-*) to build-fuzz/findings. Prints each target's coverage and exits 1 on any
+# finding.
+#   tools/fuzz.sh [--merge] [SECONDS_PER_TARGET] [TARGET...]
+# --merge adds to fuzz/corpus, to commit, only the new inputs that reach code the corpus did not
+# (libFuzzer's -merge=1), so it stays small.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+merge=false
+if [[ ${1:-} == --merge ]]; then
+    merge=true
+    shift
+fi
 tools/setup.sh clang libclang-rt-14-dev
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(sdk_message script stored_value settings_file)
+[[ ${#targets[@]} -gt 0 ]] ||
+    targets=(sdk_message script stored_value settings_file game_config text_resource command_line)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPIPEBALL_FUZZ=ON -DPIPEBALL_SANITIZE=ON \
-    -DPIPEBALL_BENCH=OFF -DPIPEBALL_DESKTOP=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+
+mkdir -p build-fuzz/findings build-fuzz/logs
 for target in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$target"
     echo "== fuzzing $target for ${seconds}s"
-    ASAN_OPTIONS=detect_leaks=0 PIPEBALL_ASSETS="$PWD/assets" \
-        "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" \
-        "build-fuzz/corpus/$target" "fuzz/corpus/$target"
+    # -timeout: an input that takes a second is a finding, not a slow test.
+    ASAN_OPTIONS=detect_leaks=1 PIPEBALL_ASSETS="$PWD/assets" nice -n 15 \
+        "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=1024 \
+        -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
+        "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"build-fuzz/logs/$target.log" 2>&1 &
 done
+failed=0
+wait || true
+for target in "${targets[@]}"; do
+    log="build-fuzz/logs/$target.log"
+    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1 || true)
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+    if grep -q -E '^(==[0-9]+==ERROR|SUMMARY: |.*deadly signal|.*Test unit written)' "$log" ||
+        ! grep -q 'Done [0-9]* runs' "$log"; then
+        echo "$target: FINDING ($coverage, see $log)"
+        failed=1
+    else
+        echo "$target: ${coverage:-cov: ?} after ${runs:-?} runs, no finding"
+    fi
+done
+if $merge; then
+    for target in "${targets[@]}"; do
+        PIPEBALL_ASSETS="$PWD/assets" "build-fuzz/fuzz/fuzz_$target" -merge=1 \
+            "fuzz/corpus/$target" "build-fuzz/corpus/$target" >/dev/null 2>&1
+        echo "$target: corpus of $(ls "fuzz/corpus/$target" | wc -l) inputs"
+    done
+fi
+exit $failed

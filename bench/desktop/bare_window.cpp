@@ -1,20 +1,54 @@
-// The baseline for the game's start-up: an SDL2 window with an OpenGL 3.3 core context that
-// clears and presents once, then exits. Nothing else: no fonts, no scene, no audio.
+// The baseline for the game's window: an SDL2 window with an OpenGL 3.3 core context and nothing
+// else (no fonts, no scene, no audio).
+//   bare_window [--window WxH]                      clears and presents once, then exits
+//   bare_window [--window WxH] --seconds S [--rate HZ]
+//                                                   clears and presents HZ times a second (60) for
+//                                                   S seconds, as a paced idle screen would
+// With PIPEBALL_STARTUP_TRACE set it writes when its first frame was presented, as the game does.
 #include <GL/glcorearb.h>
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <thread>
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Arguments {
     int width = 720;
     int height = 1280;
+    double seconds = 0;
+    double rate = 60;
+};
+
+Arguments Parse(int argc, char** argv) {
+    Arguments arguments;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0) {
-            std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+            std::sscanf(argv[i + 1], "%dx%d", &arguments.width, &arguments.height);
+        } else if (std::strcmp(argv[i], "--seconds") == 0) {
+            arguments.seconds = std::atof(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--rate") == 0) {
+            arguments.rate = std::atof(argv[i + 1]);
         }
     }
+    return arguments;
+}
+
+void TraceFirstFrame() {
+    const char* wanted = std::getenv("PIPEBALL_STARTUP_TRACE");
+    if (!wanted || !*wanted) return;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "startup: first frame at %.6f\n",
+                 std::chrono::duration<double>(now).count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments arguments = Parse(argc, argv);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
@@ -23,7 +57,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_OPENGL);
+                                          arguments.width, arguments.height, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
@@ -36,6 +70,20 @@ int main(int argc, char** argv) {
     clear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     finish();
+    TraceFirstFrame();
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / arguments.rate));
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(arguments.seconds));
+    for (auto next = Clock::now() + period; next < end; next += period) {
+        std::this_thread::sleep_until(next);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+        clear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+    }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# The window's costs against a bare SDL2 + OpenGL window, from one run each, under Xvfb with
-# Mesa's software GL:
-#   start-up  wall time to the first presented frame (and exit), pipeball --frames 1 vs the bare
-#             window that clears and presents once; aim: 1.5x or less
-#   memory    peak resident memory of the same two runs; aim: 2x or less
-#   frame     CPU time per frame of a live run at 720 x 1280 (the live-frame benchmark)
+# The game's costs against a bare SDL2 + OpenGL 3.3 window, under Xvfb with Mesa's software GL,
+# each start-up figure the median of RUNS launches (5) after one untimed launch of each:
+#   first frame  wall time from launch to the first presented frame       aim <= 1.3x the bare
+#   exit         wall time of `--frames 1`, launch to exit                aim <= 1.5x the bare
+#   memory       peak resident memory of those runs                       aim <= 1.4x the bare
+#   phases       where the game's time to its first frame goes (its start-up trace)
+#   frame        CPU time per frame of a live run at 720 x 1280, beside the bare window's
+#                clear-and-present frame
+#   idle         CPU share of 10 s on the home screen, beside the bare window presenting 60 times
+#                a second
+#   java         Java heap bytes per frame in a steady run (aim: none), and resident memory after
+#                the first minute and after an hour of headless autoplay with the Java side
+#                (aim: within 10%)
+# Exits 1 when an aim is missed.
 # Usage: bench/desktop/compare.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,29 +21,121 @@ if [[ ${1:-} != --inside-display ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1400x24" "$0" --inside-display "${1:-build}"
 fi
 build=$2
+runs=${RUNS:-5}
 game=$build/app/pipeball
 bare=$build/bench/desktop/desktop_bare_window
 frames=$build/bench/desktop/desktop_live_frame_bench
-for program in "$game" "$bare" "$frames"; do
+java=$build/bench/sdk/bench_java_side
+for program in "$game" "$bare" "$frames" "$java"; do
     [[ -x $program ]] || { echo "missing $program: build the project first" >&2; exit 1; }
 done
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
+export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 PIPEBALL_STARTUP_TRACE=1
+export PIPEBALL_ASSETS=$build/share/pipeball
 
-# Seconds and peak kilobytes of one run of the command.
-measure() {
-    /usr/bin/time -f "%e %M" -o "$data/time" "$@" >/dev/null 2>&1
-    cat "$data/time"
+# One launch: "first_frame_s exit_s peak_kib" on stdout, its trace in $data/NAME.trace.
+launch() {
+    local name=$1
+    shift
+    local start=$EPOCHREALTIME
+    /usr/bin/time -f "%M" -o "$data/time" "$@" >/dev/null 2>"$data/$name.trace"
+    local end=$EPOCHREALTIME
+    local shown
+    shown=$(sed -n 's/^startup: first frame.* at \([0-9.]*\)$/\1/p' "$data/$name.trace")
+    [[ -n $shown ]] || { echo "$name showed no frame:" >&2; cat "$data/$name.trace" >&2; exit 1; }
+    echo "$(awk -v a="$start" -v b="$shown" -v c="$end" 'BEGIN { print b - a, c - a }') \
+$(tail -1 "$data/time")"
 }
 
-read -r bare_s bare_kb < <(measure "$bare" --window 720x1280)
-read -r game_s game_kb < <(measure "$game" --frames 1 --window 720x1280 --data-dir "$data/game")
-awk -v bs="$bare_s" -v bk="$bare_kb" -v gs="$game_s" -v gk="$game_kb" 'BEGIN {
-        printf "start-up   bare %.3f s   pipeball %.3f s   ratio %.2fx (aim <= 1.5x)\n", bs, gs, gs / bs
-        printf "memory     bare %d KiB   pipeball %d KiB   ratio %.2fx (aim <= 2x)\n", bk, gk, gk / bk
-    }'
-"$frames" --benchmark_format=console 2>/dev/null | grep BM_LiveFrame |
-        awk '{ printf "frame      %s %s CPU per frame of a live run at 720 x 1280 (wall %s %s)\n", $4, $5, $2, $3 }'
+bare_run=("$bare" --window 720x1280)
+game_run=("$game" --frames 1 --window 720x1280 --data-dir "$data/game")
+launch bare "${bare_run[@]}" >/dev/null
+launch game "${game_run[@]}" >/dev/null
+for ((i = 0; i < runs; ++i)); do
+    launch bare "${bare_run[@]}" >>"$data/bare.runs"
+    launch game "${game_run[@]}" >>"$data/game.runs"
+    cat "$data/game.trace" >>"$data/game.traces"
+done
+
+"$frames" --benchmark_format=json 2>/dev/null >"$data/frames.json"
+/usr/bin/time -f "%e %U %S" -o "$data/bare.idle" "$bare" --window 720x1280 --seconds 10 --rate 60 \
+    2>/dev/null
+/usr/bin/time -f "%e %U %S" -o "$data/game.idle" "$game" --window 720x1280 --seconds 10 \
+    --data-dir "$data/idle" >/dev/null 2>&1
+"$java" --benchmark_format=json 2>/dev/null >"$data/java.json"
+
+python3 - "$data" <<'EOF'
+import json, statistics, sys
+data = sys.argv[1]
+
+def runs(name):
+    rows = [list(map(float, line.split())) for line in open(f"{data}/{name}.runs")]
+    return [statistics.median(column) for column in zip(*rows)]
+
+def benchmarks(name):
+    found = json.load(open(f"{data}/{name}.json"))["benchmarks"]
+    for b in found:
+        if b.get("error_occurred"):
+            sys.exit(f"{b['name']} failed: {b.get('error_message')}")
+    return {b["name"].split("/")[0]: b for b in found}
+
+def cpu_share(name):
+    wall, user, system = map(float, open(f"{data}/{name}.idle").read().split())
+    return 100 * (user + system) / wall
+
+missed = []
+def aim(label, ratio, limit):
+    if ratio > limit:
+        missed.append(label)
+    return f"ratio {ratio:.2f}x (aim <= {limit}x{'' if ratio <= limit else ', MISSED'})"
+
+bare_first, bare_exit, bare_kib = runs("bare")
+game_first, game_exit, game_kib = runs("game")
+print(f"first frame  bare {bare_first * 1000:6.1f} ms  pipeball {game_first * 1000:6.1f} ms  "
+      + aim("first frame", game_first / bare_first, 1.3))
+print(f"exit         bare {bare_exit * 1000:6.1f} ms  pipeball {game_exit * 1000:6.1f} ms  "
+      + aim("exit", game_exit / bare_exit, 1.5))
+print(f"memory       bare {bare_kib / 1024:6.1f} MiB pipeball {game_kib / 1024:6.1f} MiB "
+      + aim("memory", game_kib / bare_kib, 1.4))
+
+phases = {}
+for line in open(f"{data}/game.traces"):
+    words = line.split()
+    if len(words) >= 3 and words[0] == "startup:" and words[-1] == "ms":
+        phases.setdefault(" ".join(words[1:-2]), []).append(float(words[-2]))
+print("phases       " + ", ".join(f"{name} {statistics.median(ms):.1f} ms"
+                                  for name, ms in phases.items())
+      + " (median of each; the JVM runs on a thread of its own)")
+
+frame = benchmarks("frames")
+live = frame["BM_LiveFrame"]["cpu_time"]
+clear = frame["BM_BareClearAndPresent"]["cpu_time"]
+print(f"frame        bare {clear:.2f} ms  pipeball {live:.2f} ms CPU per frame at 720 x 1280  "
+      f"ratio {live / clear:.2f}x")
+bare_idle, game_idle = cpu_share("bare"), cpu_share("game")
+print(f"idle         bare {bare_idle:.0f}%  pipeball {game_idle:.0f}% of a core over 10 s at 60 Hz  "
+      f"ratio {game_idle / bare_idle:.2f}x")
+
+side = benchmarks("java")
+home = side["BM_JavaBytesPerFrameOnTheHomeScreen"]["java_bytes_per_frame"]
+play = side["BM_JavaBytesPerFrameInAutoplay"]["java_bytes_per_frame"]
+hour = side["BM_HourOfAutoplayWithJava"]
+minute_kib, hour_kib = hour["rss_after_minute_kib"], hour["rss_after_hour_kib"]
+growth = 100 * (hour_kib - minute_kib) / minute_kib
+print(f"java         {home:.2f} bytes per frame on the home screen (aim: none), {play:.2f} in "
+      f"autoplay (its SDK requests){'' if home < 1 else ', MISSED'}")
+if home >= 1:
+    missed.append("java bytes per frame")
+print(f"hour         resident {minute_kib / 1024:.1f} MiB after the first minute, "
+      f"{hour_kib / 1024:.1f} MiB after an hour of autoplay with the Java side "
+      f"({growth:+.1f}%, aim within 10%{'' if abs(growth) <= 10 else ', MISSED'}; "
+      f"{hour['runs']:.0f} runs)")
+if abs(growth) > 10:
+    missed.append("memory over an hour")
+if missed:
+    print("missed: " + ", ".join(missed))
+sys.exit(1 if missed else 0)
+EOF

@@ -61,7 +61,9 @@ std::vector<Piece> SplitPieces(std::string_view paragraph) {
         std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(paragraph[i])),
                                       paragraph.size() - i);
         std::uint32_t c = DecodeAt(paragraph, i, length);
-        if (c == ' ' || c == '\t') {
+        // A blank is its own byte: an overlong sequence that decodes to one is not (and would
+        // never be stepped over).
+        if (length == 1 && (c == ' ' || c == '\t')) {
             close(i);
             std::size_t end = i;
             while (end < paragraph.size() && (paragraph[end] == ' ' || paragraph[end] == '\t')) {

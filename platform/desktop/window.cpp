@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "platform/application.h"
@@ -53,6 +54,14 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             width, height, flags);
+}
+
+// The display's refresh rate; 0 when it does not say (a virtual display often does not).
+double RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void EnableVsync() {
@@ -126,7 +135,10 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
         }
         if (!gl::Load(error)) return false;
         ChooseMultisampling(options.multisamples);
-        if (options.vsync) EnableVsync();
+        if (options.vsync) {
+            EnableVsync();
+            pacer_.emplace(RefreshRate(window_));
+        }
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     pictures_ = std::make_unique<PictureCache>();
@@ -277,6 +289,7 @@ void Window::Draw() {
         SDL_GL_SwapWindow(window_);
     }
     if (presented_ == 0) StartupTrace::FirstFramePresented();
+    if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
 }
 

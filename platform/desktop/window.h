@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/font_library.h"
+#include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/input_feed.h"
 #include "platform/desktop/multisample_target.h"
 #include "platform/desktop/picture_cache.h"
@@ -75,6 +77,8 @@ class Window {
     Event<>::Handle fixedStepHook_ = 0;
     int samples_ = 0;
     std::unique_ptr<MultisampleTarget> multisampleTarget_;
+    // With vsync asked for: waits out frames whose present did not wait for the display.
+    std::optional<FramePacer> pacer_;
 
     InputFeed input_;
     TransformHistory history_;

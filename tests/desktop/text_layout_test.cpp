@@ -46,7 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MixedScripts", "得分score", 60, true, {"得分", "score"}},
         Case{"LongWordCutBetweenLetters", "abcdefghij", 40, true, {"abcd", "efgh", "ij"}},
         Case{"CarriageReturnDropped", "a\r\nb", 100, true, {"a", "b"}},
-        Case{"SpacesAtBreakDropped", "ab    cd", 30, true, {"ab", "cd"}}),
+        Case{"SpacesAtBreakDropped", "ab    cd", 30, true, {"ab", "cd"}},
+        // A damaged text: "\xC0\xA0" is an overlong space, a character and not a break.
+        Case{"AnOverlongSpaceIsACharacter",
+             "a\xC0\xA0"
+             "b",
+             1000,
+             true,
+             {"a\xC0\xA0"
+              "b"}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(BreakLines, ACharacterWiderThanTheBoxStillShows) {

@@ -1,0 +1,117 @@
+#include "scenes/count_pop.h"
+
+#include <charconv>
+#include <cmath>
+#include <random>
+
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kSparks = 7;
+
+int NumberIn(const std::string& text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+engine::SceneObject& Spawn(const std::string& name, engine::SceneObject& parent,
+                           engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    object.AddComponent<engine::CanvasGroup>();
+    return object;
+}
+
+}  // namespace
+
+void CountPop::OnStart() {
+    auto* text = GetComponent<engine::Text>();
+    if (!text) return;
+    shown_ = NumberIn(text->text);
+    baseSize_ = text->fontSize;
+}
+
+void CountPop::OnFrame() {
+    auto* text = GetComponent<engine::Text>();
+    if (!text) return;
+    int now = NumberIn(text->text);
+    if (now > shown_) Pop(now - shown_);
+    shown_ = now;
+    if (punchLeft_ > 0) {
+        punchLeft_ = std::max(0.0f, punchLeft_ - engine::Time::DeltaTime());
+        // Up at once, then back with an easing that settles softly.
+        float t = punchLeft_ / punchSeconds;
+        text->fontSize = static_cast<int>(std::lround(baseSize_ * (1 + punch * t * t)));
+    }
+}
+
+void CountPop::Pop(int gain) {
+    punchLeft_ = punchSeconds;
+    if (floatGain) FloatGain(gain);
+    if (sparkFrom) Sparks();
+}
+
+void CountPop::FloatGain(int gain) {
+    auto* parent = Object().Parent();
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!parent || !rect) return;
+    engine::SceneObject& pop =
+        Spawn("Gain", *parent, rect->anchorMin,
+              rect->anchoredPosition + engine::Vec2(rect->sizeDelta.x * 0.42f, 10), {160, 70});
+    auto& label = pop.AddComponent<engine::Text>();
+    label.text = "+" + std::to_string(gain);
+    label.fontSize = std::max(24, baseSize_ / 3);
+    label.bold = true;
+    label.color = sparkColor;
+    label.raycastTarget = false;
+    auto& drift = pop.AddComponent<Drift>();
+    drift.velocity = {30, 150};
+    drift.seconds = 0.6f;
+}
+
+void CountPop::Sparks() {
+    engine::SceneObject* from = sparkFrom.Get();
+    auto* rect = from ? from->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !from->Parent()) return;
+    // The look's own dice: the game's generator decides the track and must not be touched.
+    std::minstd_rand dice(seed_++);
+    std::uniform_real_distribution<float> spread(-0.4f, 0.4f);
+    for (int i = 0; i < kSparks; ++i) {
+        float angle = 6.2831853f * static_cast<float>(i) / kSparks + spread(dice);
+        engine::Vec2 direction{std::cos(angle), std::sin(angle)};
+        engine::SceneObject& spark = Spawn("Spark", *from->Parent(), rect->anchorMin,
+                                           rect->anchoredPosition + direction * 14.0f, {22, 22});
+        auto& star = spark.AddComponent<engine::Image>();
+        star.sprite = "icon:star";
+        star.preserveAspect = true;
+        star.color = sparkColor;
+        star.raycastTarget = false;
+        auto& drift = spark.AddComponent<Drift>();
+        drift.velocity = direction * (160.0f + 60.0f * spread(dice));
+        drift.seconds = 0.45f;
+    }
+}
+
+void Drift::OnFrame() {
+    float dt = engine::Time::DeltaTime();
+    age_ += dt;
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition += velocity * dt;
+    if (auto* group = GetComponent<engine::CanvasGroup>()) {
+        float t = std::min(1.0f, age_ / seconds);
+        group->alpha = 1.0f - t * t;
+    }
+    if (age_ >= seconds) engine::SceneObject::Destroy(&Object());
+}
+
+}  // namespace scenes
