@@ -72,6 +72,8 @@ AudioDevice* AudioDevice::Get() {
     return Device();
 }
 
+AudioSource::AudioSource() : id_(NextSourceId()) {}
+
 AudioSource::AudioSource(const AudioSource& other)
     : ComponentOf(other), volume_(other.volume_), mute_(other.mute_), id_(NextSourceId()) {}
 

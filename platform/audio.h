@@ -45,7 +45,7 @@ class AudioSource : public ComponentOf<AudioSource> {
     bool loop = false;
     bool playOnStart = false;
 
-    AudioSource() = default;
+    AudioSource();
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
@@ -58,7 +58,8 @@ class AudioSource : public ComponentOf<AudioSource> {
     void SetVolume(float volume);
     bool Mute() const { return mute_; }
     void SetMute(bool mute);
-    // Identity for backends, unique for the life of the process.
+    // Identity for backends, unique for the life of the process and never 0 (which backends may
+    // use for "no source"), however the source was made.
     std::uint64_t Id() const { return id_; }
 
     void OnStart() override;
