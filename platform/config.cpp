@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/assets.h"
+#include "platform/process_state.h"
 
 namespace engine {
 namespace {
@@ -52,5 +53,10 @@ const nlohmann::json& Config::Require(const std::string& dottedPath) {
     }
     return *node;
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine,
+                                        [] { Config::Set(nlohmann::json::object()); }};
+}  // namespace
 
 }  // namespace engine

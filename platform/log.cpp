@@ -1,4 +1,5 @@
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 #include <fstream>
 #include <iostream>
@@ -9,7 +10,11 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::mutex mutex;
+    std::mutex mutex;  // the file, the flags and the list of sinks
+    // Held while sinks are called, so that they are called one line at a time whichever thread
+    // logs (the Java side's threads log too), and so that a sink once removed is never called
+    // again. Recursive: a sink may log, or remove itself.
+    std::recursive_mutex calling;
     std::ofstream file;
     bool quiet = false;
     int nextSinkId = 1;
@@ -23,6 +28,7 @@ LogState& State() {
 
 void Write(Log::Level level, std::string_view text) {
     LogState& state = State();
+    std::lock_guard calling(state.calling);
     std::map<int, Log::Sink> sinks;
     {
         std::lock_guard lock(state.mutex);
@@ -31,7 +37,6 @@ void Write(Log::Level level, std::string_view text) {
         if (state.file.is_open()) state.file << prefix << text << '\n' << std::flush;
         sinks = state.sinks;
     }
-    // Sinks run outside the lock so that one may log or remove itself.
     for (auto& [id, sink] : sinks) sink(level, text);
 }
 
@@ -64,8 +69,21 @@ int Log::AddSink(Sink sink) {
 }
 
 void Log::RemoveSink(int id) {
+    // Waits for a line another thread is handing to the sinks.
+    std::lock_guard calling(State().calling);
     std::lock_guard lock(State().mutex);
     State().sinks.erase(id);
 }
+
+void Log::Reset() {
+    std::lock_guard calling(State().calling);
+    std::lock_guard lock(State().mutex);
+    State().file.close();
+    State().quiet = false;
+}
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Log::Reset(); }};
+}  // namespace
 
 }  // namespace engine

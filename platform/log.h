@@ -24,6 +24,9 @@ class Log {
     // Observers of every line; returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
+    // No file and not quiet, as at start-up. Sinks stay: each belongs to whoever added it (a
+    // test's log capture, the script driver) until they remove it.
+    static void Reset();
 };
 
 }  // namespace engine

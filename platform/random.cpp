@@ -1,4 +1,5 @@
 #include "platform/random.h"
+#include "platform/process_state.h"
 
 namespace engine {
 
@@ -27,5 +28,9 @@ float Random::Value() {
 float Random::Range(float min, float max) {
     return min + (max - min) * Value();
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Random::Seed(1); }};
+}  // namespace
 
 }  // namespace engine

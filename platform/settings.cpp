@@ -12,6 +12,7 @@
 
 #include "platform/durable_file.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/settings_codec.h"
 
 namespace engine {
@@ -356,5 +357,10 @@ void Settings::SetString(std::string_view key, std::string value) {
 const std::string* Settings::FindString(std::string_view key) {
     return FindAs<std::string>(key);
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine,
+                                        [] { Settings::OpenInMemory(); }};
+}  // namespace
 
 }  // namespace engine

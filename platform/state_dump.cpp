@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/guard.h"
+#include "platform/process_state.h"
 #include "platform/time.h"
 
 namespace engine {
@@ -27,5 +28,9 @@ nlohmann::json StateDump::Collect() {
     }
     return dump;
 }
+
+namespace {
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { Fields().clear(); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/process_state.h"
 #include "progress/c_player_prefs.h"
 #include "progress/pref_keys.h"
 
@@ -40,3 +41,10 @@ bool CurrencyController::DebitBalance(int value) {
     onBalanceChanged.Raise();
     return true;
 }
+
+namespace {
+const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game, [] {
+                                                    CurrencyController::onBalanceChanged.Clear();
+                                                    CurrencyController::onBallanceIncreased.Clear();
+                                                }};
+}  // namespace

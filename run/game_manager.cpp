@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "progress/currency_controller.h"
@@ -302,3 +303,8 @@ void GameManager::OnAppQuit() {
     engine::Log::Info("ResurrectionCount.............................,");
     engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
 }
+
+namespace {
+const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game,
+                                                [] { GameManager::COUNT = 0; }};
+}  // namespace

@@ -11,7 +11,8 @@ class Pipe : public engine::ComponentOf<Pipe> {
     std::shared_ptr<engine::Material> currMaterial;
     // Distance every moving part of a run travels per fixed step. It belongs to the process, not
     // to a scene: the speed a run reached carries over to replays and to runs after going home.
-    static inline float MOVE_SPEED = 0.5f;
+    static constexpr float kStartSpeed = 0.5f;
+    static inline float MOVE_SPEED = kStartSpeed;
 
     void UpdateMaterial(std::shared_ptr<engine::Material> material);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/process_state.h"
 #include "platform/time.h"
 
 void TimerTool::SetLastDateTime() {
@@ -17,3 +18,11 @@ int TimerTool::GetSpawn() {
     return static_cast<int>(std::clamp(seconds, double(std::numeric_limits<int>::min()),
                                        double(std::numeric_limits<int>::max())));
 }
+
+namespace {
+const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game, [] {
+                                                    TimerTool::IsHaveShowSplash = false;
+                                                    TimerTool::IsFirstShowInters = true;
+                                                    TimerTool::LastDateTime.reset();
+                                                }};
+}  // namespace

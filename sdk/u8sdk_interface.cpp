@@ -1,10 +1,25 @@
 #include "sdk/u8sdk_interface.h"
 
+#include "platform/process_state.h"
 #include "sdk/java_side.h"
 #include "sdk/sdk_interface_android.h"
 #include "sdk/sdk_interface_default.h"
 
 std::unique_ptr<U8SDKInterface> U8SDKInterface::_instance;
+
+void U8SDKInterface::ResetState() {
+    if (!_instance) return;
+    U8SDKInterface& sdk = *_instance;
+    sdk.OnRewardVideo = nullptr;
+    sdk.OnInitSDKSuccessful = nullptr;
+    sdk.OnInitSDKFail = nullptr;
+    sdk.OnLoginSuccess = nullptr;
+    sdk.OnLoginFail = nullptr;
+    sdk.OnLoginOut = nullptr;
+    sdk.OnSwitchAccount = nullptr;
+    sdk.OnResourceResult = nullptr;
+    sdk.rewardVideoInFlight = false;
+}
 
 U8SDKInterface* U8SDKInterface::Instance() {
     if (!_instance) {
@@ -16,3 +31,8 @@ U8SDKInterface* U8SDKInterface::Instance() {
     }
     return _instance.get();
 }
+
+namespace {
+const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game,
+                                                [] { U8SDKInterface::ResetState(); }};
+}  // namespace

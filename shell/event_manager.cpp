@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 std::map<std::string, std::unique_ptr<EventManager>>& EventManager::_managers() {
     static std::map<std::string, std::unique_ptr<EventManager>> managers = [] {
@@ -11,6 +12,12 @@ std::map<std::string, std::unique_ptr<EventManager>>& EventManager::_managers() 
         return initial;
     }();
     return managers;
+}
+
+void EventManager::ResetAll() {
+    _managers().clear();
+    _managers()[DEFAULT] = std::make_unique<EventManager>();
+    _defaultManager = nullptr;
 }
 
 EventManager* EventManager::Instance() {
@@ -75,3 +82,8 @@ bool EventManager::HasEventListener(const EventHandlerDelegate& listener) const 
 void EventManager::Destory() {
     _listerners.clear();
 }
+
+namespace {
+const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game,
+                                                [] { EventManager::ResetAll(); }};
+}  // namespace

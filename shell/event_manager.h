@@ -18,6 +18,8 @@ class EventManager {
     static EventManager* Instance();
     // The bus of that name, created on first use; an empty name or "Default" is the default bus.
     static EventManager* Get(const std::string& name = {});
+    // Forgets every bus and its chains and handlers, as at start-up.
+    static void ResetAll();
 
     // A handler registered under any name is refused with "CSEvent重复侦听" on the error log.
     void AddEventListener(const std::string& type, const EventHandlerDelegate& listener);

@@ -1,4 +1,5 @@
 #include "shell/global_object_manager.h"
+#include "platform/process_state.h"
 
 void GlobalObjectManager::Retain(std::shared_ptr<IGlobalObject> go) {
     _globalObjects.push_back(std::move(go));
@@ -21,3 +22,8 @@ void GlobalObjectManager::ResourcesCleanUp() {
     // Clips, meshes and materials are shared and freed with their last user, so there is no
     // cache of unreferenced assets to empty.
 }
+
+namespace {
+const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game,
+                                                [] { GlobalObjectManager::Release(); }};
+}  // namespace

@@ -6,15 +6,10 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
-#include "platform/random.h"
 #include "platform/scene.h"
-#include "platform/settings.h"
 #include "platform/ui/button.h"
 #include "progress/player_prefs_config.h"
-#include "run/pipe.h"
 #include "scenes/main_scene.h"
-#include "sdk/u8sdk_interface.h"
-#include "shell/client_event_manager.h"
 
 void GameSceneTest::SetUp() {
     engine::Engine::Reset();
@@ -22,19 +17,12 @@ void GameSceneTest::SetUp() {
     sink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
         (level == engine::Log::Level::Error ? errors : infos).emplace_back(text);
     });
-    engine::Settings::OpenInMemory();
-    engine::Random::Seed(1);
-    // The speed belongs to the process; every test starts from a fresh process's value.
-    Pipe::MOVE_SPEED = 0.5f;
-    GlobalObject<ClientEventManager>::Instance()->Release();
-    U8SDKInterface::Instance()->OnRewardVideo = nullptr;
     engine::Config::LoadDefault();
     ConfigurePlayerPrefs(engine::Config::Get());
 }
 
 void GameSceneTest::TearDown() {
     engine::Engine::Reset();
-    engine::Settings::OpenInMemory();
     engine::Log::RemoveSink(sink_);
     engine::Log::SetQuiet(false);
 }

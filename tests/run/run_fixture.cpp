@@ -12,14 +12,10 @@
 #include "platform/log.h"
 #include "platform/material.h"
 #include "platform/mesh_renderer.h"
-#include "platform/random.h"
-#include "platform/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/player_prefs_config.h"
-#include "sdk/u8sdk_interface.h"
-#include "shell/client_event_manager.h"
 #include "shell/dialog_controller.h"
 #include "shell/sound.h"
 
@@ -207,13 +203,6 @@ void RunTest::SetUp() {
         (level == engine::Log::Level::Error ? errors : infos).emplace_back(text);
     });
     engine::Engine::FixedStepDone().Add([this] { ++fixedSteps_; });
-    engine::Settings::OpenInMemory();
-    engine::Random::Seed(1);
-    // The speed belongs to the process; every test starts from a fresh process's value.
-    Pipe::MOVE_SPEED = 0.5f;
-    GlobalObject<ClientEventManager>::Instance()->Release();
-    U8SDKInterface::Instance()->OnRewardVideo = nullptr;
-    U8SDKInterface::Instance()->SetRewardVideoInFlight(false);
     const nlohmann::json configuration = Configuration(false);
     engine::Config::Set(configuration);
     ConfigurePlayerPrefs(configuration);
@@ -221,7 +210,6 @@ void RunTest::SetUp() {
 
 void RunTest::TearDown() {
     engine::Engine::Reset();
-    engine::Settings::OpenInMemory();
     engine::Log::RemoveSink(sink_);
     engine::Log::SetQuiet(false);
 }

@@ -53,6 +53,7 @@ TEST_F(DesktopJavaTest, MissingSettingsStopTheStartBeforeAnyVm) {
 
 TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
     const nlohmann::json base = engine::Config::Get();
+    const bool vmBefore = engine::java::VmAvailable();
     struct Case {
         nlohmann::json javaVm;
         std::string failure;
@@ -76,7 +77,7 @@ TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
         engine::Config::Set(config);
         EXPECT_EQ(StartDesktopJava({}), "the Java side could not be started: " + c.failure)
             << c.javaVm.dump();
-        EXPECT_FALSE(engine::java::VmAvailable());
+        EXPECT_EQ(engine::java::VmAvailable(), vmBefore) << "no VM started";
     }
 }
 

@@ -86,6 +86,7 @@ TEST_F(SDKManagerTest, StalledFrameCountsInFull) {
 
 TEST_F(SDKManagerTest, FirstFrameOfANewFacadeMeasuresFromTheClocksZero) {
     engine::Engine::Reset();
+    engine::Config::LoadDefault();  // the pacing, which the reset forgot
     engine::SceneManager::Register(0, "Empty", [](engine::Scene&) {});
     engine::SceneManager::LoadNow(0);
     runner.Clock().Advance(50.0);
