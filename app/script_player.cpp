@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/application.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/messages.h"
@@ -55,7 +56,8 @@ bool ScriptPlayer::Click(const ScriptCommand& command) {
     auto* control = object ? object->GetComponent<engine::Control>() : nullptr;
     if (!control) return Failed(command, "no active control at " + path);
     if (!control->AcceptsPointer()) return Failed(command, "the control " + path + " is disabled");
-    control->Click();
+    // Through the same guard as a player's click: a failing handler is logged and the run goes on.
+    engine::GuardedHook(*control, "Click", [control] { control->Click(); });
     return true;
 }
 
