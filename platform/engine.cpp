@@ -42,6 +42,7 @@ void RunFixedSteps() {
         Time::SetInFixedStep(true);
         World::Get().FixedStepPass();
         Physics::Step(static_cast<float>(Time::kFixedStep));
+        Input::EndFixedStep();
         Time::SetInFixedStep(false);
         s.fixedStepDone.Raise();
     }

@@ -20,6 +20,9 @@ struct InputState {
     bool pointerPressed = false;
     bool pointerReleased = false;
     bool pointerCaptured = false;
+    // Edges not yet seen by a fixed step.
+    bool stepPressPending = false;
+    bool stepReleasePending = false;
     Vec2 pointer{0.0f};
     float scrollPending = 0;
     float scroll = 0;
@@ -52,6 +55,12 @@ bool Input::PointerHeld() {
 }
 bool Input::PointerPressedThisFrame() {
     return State().pointerPressed && !State().pointerCaptured;
+}
+bool Input::PointerPressedThisStep() {
+    return State().stepPressPending && !State().pointerCaptured;
+}
+bool Input::PointerReleasedThisStep() {
+    return State().stepReleasePending && !State().pointerCaptured;
 }
 Vec2 Input::PointerPosition() {
     return State().pointer;
@@ -95,6 +104,7 @@ bool Input::RawPointerReleasedThisFrame() {
 }
 void Input::CapturePointer() {
     State().pointerCaptured = true;
+    State().stepPressPending = false;
 }
 
 void Input::BeginFrame() {
@@ -107,8 +117,17 @@ void Input::BeginFrame() {
     s.pointerReleased = !s.pointerHeld && s.pointerWasHeld;
     s.pointerWasHeld = s.pointerHeld;
     if (s.pointerPressed || (!s.pointerHeld && !s.pointerReleased)) s.pointerCaptured = false;
+    // Kept until a fixed step has run: a quick tap between two steps is seen by the next one as
+    // a press and a release.
+    if (s.pointerPressed) s.stepPressPending = true;
+    if (s.pointerReleased && !s.pointerCaptured) s.stepReleasePending = true;
     s.scroll = s.scrollPending;
     s.scrollPending = 0;
+}
+
+void Input::EndFixedStep() {
+    State().stepPressPending = false;
+    State().stepReleasePending = false;
 }
 
 void Input::Reset() {

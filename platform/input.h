@@ -18,6 +18,11 @@ class Input {
     // The steering pointer: mouse button 0 or the first touch, unless the press went to a control.
     static bool PointerHeld();
     static bool PointerPressedThisFrame();
+    // The same edges as fixed steps see them: a press (or release) is seen by exactly one fixed
+    // step, the first after it, even when it came in a frame that ran no step (most frames at
+    // high display rates) or in a frame that runs several.
+    static bool PointerPressedThisStep();
+    static bool PointerReleasedThisStep();
     static Vec2 PointerPosition();
     static bool KeyDown(Key key);  // went down this frame
     static float ScrollWheel();    // wheel steps this frame, positive away from the player
@@ -44,6 +49,7 @@ class Input {
 
     // Engine only.
     static void BeginFrame();
+    static void EndFixedStep();
     static void Reset();
 };
 

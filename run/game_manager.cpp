@@ -1,5 +1,6 @@
 #include "run/game_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flavour/version.h"
@@ -12,6 +13,7 @@
 #include "progress/utils.h"
 #include "run/run_dump.h"
 #include "run/run_keys.h"
+#include "run/stored_index.h"
 #include "run/timer.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_interface.h"
@@ -63,7 +65,6 @@ void GameManager::OnCreate() {
     RegisterRunDump();
 }
 
-
 void GameManager::OnStart() {
     PrivacyPolicyTool::LoadUserAgreement();
     Show(EvaluationPanel, false);
@@ -88,6 +89,12 @@ void GameManager::ChooseBackground() {
     }
     Utils::SetSelectedBgIndex(index);
     Utils::SetCurrBg(index);
+    ApplyBackground(index);
+}
+
+void GameManager::ApplyBackground(int stored) {
+    const int index =
+        UsableIndex(stored, std::min(PipeMaterials.size(), PipeColors.size()), "Curr_bg");
     CurrPipeMat = PipeMaterials.at(index);
     engine::Camera::Main()->backgroundColor = PipeColors.at(index);
 }

@@ -134,6 +134,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   private:
     void ChooseBackground();
+    // The tube's material and the camera's colour for a stored background index.
+    void ApplyBackground(int stored);
     void CreditRunRubies();
     void OnTimeUp();
     void OnRewardResult(const std::string& code);

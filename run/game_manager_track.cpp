@@ -120,9 +120,7 @@ void GameManager::SpeedChange() {
 }
 
 void GameManager::SetPipeMaterial(int /*_index*/) {
-    const int background = Utils::GetCurrBg();
-    CurrPipeMat = PipeMaterials.at(background);
-    engine::Camera::Main()->backgroundColor = PipeColors.at(background);
+    ApplyBackground(Utils::GetCurrBg());
 }
 
 void GameManager::UpdateBgMaterial() {

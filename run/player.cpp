@@ -14,6 +14,7 @@
 #include "run/burst.h"
 #include "run/game_manager.h"
 #include "run/ruby.h"
+#include "run/stored_index.h"
 #include "shell/sound.h"
 
 using Brevant::Utils;
@@ -59,7 +60,10 @@ void Player::UpdateBallMaterial() {
     if (Utils::IsRandomBall()) index = RandomOwnedBall();
     Utils::SetSelectedBallIndex(index);
     Utils::SetCurrBall(index);
-    if (auto* renderer = BallRenderer(Object())) renderer->SetSharedMaterial(materials.at(index));
+    if (auto* renderer = BallRenderer(Object())) {
+        renderer->SetSharedMaterial(
+            materials.at(UsableIndex(index, materials.size(), "Curr_ball")));
+    }
 }
 
 void Player::OnFixedStep() {
@@ -71,6 +75,9 @@ void Player::OnFixedStep() {
 }
 
 float Player::SteeringAngle() {
+    // A drag steers only from its own earlier position: a new press, seen by exactly one step
+    // even in a frame that runs none, starts afresh, and so does a step without the pointer.
+    if (!engine::Input::PointerHeld() || engine::Input::PointerPressedThisStep()) lastPos.reset();
     const float h = engine::Input::GetAxisRaw("Horizontal");
     if (h != 0) return track::kDegreesPerKeyStep * h;
     if (!engine::Input::PointerHeld()) return 0;
@@ -79,7 +86,7 @@ float Player::SteeringAngle() {
     const engine::Vec3 v =
         engine::Camera::Main()->ScreenToViewportPoint(engine::Vec3(screen.x, screen.y, 0.0f));
     float angle = 0;
-    if (v.y < kSteeringTop && lastPos && !engine::Input::PointerPressedThisFrame()) {
+    if (v.y < kSteeringTop && lastPos) {
         const float d = v.x - lastPos->x;
         const float change = std::abs(static_cast<double>(d)) > kFastDrag ? 2.0f : -5.0f;
         speed = std::clamp(speed + change, kMinDragSpeed, kMaxDragSpeed);
@@ -119,7 +126,8 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 void Player::ExplodePlayer() {
     const engine::Vec3 centre = GetTransform().Position();
     Object().SetActive(false);
-    const std::shared_ptr<engine::Material>& skin = materials.at(Utils::GetSelectedBallIndex());
+    const std::shared_ptr<engine::Material>& skin =
+        materials.at(UsableIndex(Utils::GetSelectedBallIndex(), materials.size(), "selected_ball"));
     Burst(*explodeTemplate, centre, [&skin](engine::SceneObject& fragment) {
         if (auto* renderer = BallRenderer(fragment)) renderer->SetSharedMaterial(skin);
         fragment.GetTransform().SetLocalScale(engine::Vec3(kFragmentScale));

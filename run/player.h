@@ -18,7 +18,7 @@ class Player : public engine::ComponentOf<Player> {
     static constexpr float kSuperSeconds = 5.0f;
 
   private:
-    // Last viewport position of the held pointer; empty until it is held during a live step.
+    // Last viewport position of the held pointer in this press; empty while it is not held.
     std::optional<engine::Vec3> lastPos;
 
   public:

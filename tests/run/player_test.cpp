@@ -102,6 +102,53 @@ TEST_F(PlayerTest, FirstStepOfAPressDoesNotSteerTheSecondSteersByTheMove) {
     EXPECT_NEAR(BallAngle(Ball()), before, 1e-4);
 }
 
+// A drag, a release and a new press far from where the drag ended, the press landing in a
+// frame with or without a fixed step, at the display rates players have: the new press never
+// turns the ball on its own, and its second step steers by its own movement.
+TEST_F(PlayerTest, ANewPressStartsFromItsOwnPositionAtEveryFrameRate) {
+    auto hold = [](float x) { engine::Input::SetPointer(true, {x * kWidth, 0.5f * kHeight}); };
+    for (double rate : {30.0, 60.0, 144.0}) {
+        for (bool stepInPressFrame : {true, false}) {
+            if (rate == 30.0 && !stepInPressFrame) continue;  // every frame runs a step
+            SCOPED_TRACE(testing::Message()
+                         << rate << " fps, a step in the press frame: " << stepInPressFrame);
+            const double frame = 1.0 / rate;
+            auto stepsUntil = [&](int target) {
+                while (FixedSteps() < target) run.Frame(frame);
+            };
+            auto nextFrameSteps = [&] {
+                return engine::Engine::FixedStepAlpha() * engine::Time::kFixedStep + frame + 1e-9 >=
+                       engine::Time::kFixedStep;
+            };
+            hold(0.2f);
+            stepsUntil(FixedSteps() + 3);
+            hold(0.25f);
+            stepsUntil(FixedSteps() + 3);
+            engine::Input::SetPointer(false, {0, 0});
+            stepsUntil(FixedSteps() + 2);
+            while (nextFrameSteps() != stepInPressFrame) run.Frame(frame);
+
+            const float before = BallAngle(Ball());
+            const int pressedAt = FixedSteps();
+            hold(0.9f);
+            run.Frame(frame);
+            EXPECT_EQ(FixedSteps() > pressedAt, stepInPressFrame);
+            stepsUntil(pressedAt + 1);
+            EXPECT_NEAR(Wrapped(BallAngle(Ball()) - before), 0.0f, 1e-3) << "the press jumped";
+
+            hold(0.95f);
+            const float pressed = BallAngle(Ball());
+            stepsUntil(FixedSteps() + 1);
+            // A frame may run two steps; the second sees no movement and does not steer.
+            const float steered = Wrapped(BallAngle(Ball()) - pressed);
+            EXPECT_GE(steered, 0.05f * 200 - 1e-2f);
+            EXPECT_LE(steered, 0.05f * 202 + 1e-2f);
+            engine::Input::SetPointer(false, {0, 0});
+            stepsUntil(FixedSteps() + 1);
+        }
+    }
+}
+
 struct DragCase {
     float pixels;  // movement per step, of a 720-pixel width
     float speedChange;
