@@ -107,10 +107,12 @@ engine::Button& Button(engine::Scene& scene, const std::string& name, engine::Sc
     const float total = iconSize + gap + captionWidth;
     Icon(scene, "Icon", lip.Object(), icon, palette::ui::kText,
          Place::Centered({-total / 2 + iconSize / 2, lipHeight / 2}, {iconSize, iconSize}));
-    engine::Text& text = Label(
-        scene, "Text", lip.Object(), caption, {fontSize, palette::ui::kText, true},
-        Place::Centered({total / 2 - captionWidth / 2, lipHeight / 2}, {captionWidth, height}));
-    text.alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text& text =
+        Label(scene, "Text", lip.Object(), caption, {fontSize, palette::ui::kText, true},
+              Place::Centered({total / 2 - captionWidth / 2, lipHeight / 2},
+                              {captionWidth + static_cast<float>(fontSize), height}));
+    // Centred on where the estimate puts it, never broken onto a second line.
+    text.wrap = false;
     return button;
 }
 

@@ -83,8 +83,8 @@ bool FindFamilyFace(const std::string& family, const std::string& style, FontFac
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+    for (SizedFont* sized : {&regularFont_, &boldFont_}) {
+        if (sized->font) TTF_CloseFont(sized->font);
     }
 }
 
@@ -114,23 +114,31 @@ bool FontLibrary::Init(std::string& error) {
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    auto key = std::make_pair(pixelSize, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    StartupPhase phase("fonts and labels");
-    const FontFace& face = bold && HasBoldFace() ? bold_ : regular_;
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (!font) {
-        Log::Error("font " + face.file + " cannot be opened at " + std::to_string(pixelSize) +
-                   " px: " + TTF_GetError());
-    } else {
+    SizedFont& sized = bold ? boldFont_ : regularFont_;
+    if (sized.failed) return nullptr;
+    if (!sized.font) {
+        StartupPhase phase("fonts and labels");
+        const FontFace& face = bold && HasBoldFace() ? bold_ : regular_;
+        sized.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+        if (!sized.font) {
+            sized.failed = true;
+            Log::Error("font " + face.file + " cannot be opened: " + TTF_GetError());
+            return nullptr;
+        }
         // A fallback face without a bold weight is emboldened by the rasteriser, which widens
         // every stroke evenly and keeps the counters open.
-        if (bold && !HasBoldFace()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (bold && !HasBoldFace()) TTF_SetFontStyle(sized.font, TTF_STYLE_BOLD);
+        TTF_SetFontHinting(sized.font, TTF_HINTING_LIGHT);
+        sized.pixelSize = pixelSize;
     }
-    fonts_[key] = font;
-    return font;
+    if (sized.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(sized.font, pixelSize) != 0) {
+            Log::Error("font cannot be set to " + std::to_string(pixelSize) +
+                       " px: " + TTF_GetError());
+        }
+        sized.pixelSize = pixelSize;
+    }
+    return sized.font;
 }
 
 }  // namespace engine::desktop

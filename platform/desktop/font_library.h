@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -15,8 +13,9 @@ struct FontFace {
 };
 
 // The UI's fonts, found through fontconfig: Noto Sans CJK SC in its regular and bold weights
-// where it is installed, else any sans-serif face that covers Chinese. Opened once per pixel size
-// and weight.
+// where it is installed, else any sans-serif face that covers Chinese. Each weight is opened once
+// and set to the size asked for: a CJK face holds megabytes of tables, which a font per size
+// would load again for every size on screen.
 class FontLibrary {
   public:
     FontLibrary() = default;
@@ -26,7 +25,8 @@ class FontLibrary {
 
     // Finds the font files; false with the reason in `error` when there is none.
     bool Init(std::string& error);
-    // The font at a pixel size; null when it cannot be opened (reported once).
+    // The font at a pixel size; null when it cannot be opened (reported once). It keeps that size
+    // until the next Get of the same weight.
     TTF_Font* Get(int pixelSize, bool bold);
     const std::string& File() const { return regular_.file; }
     const std::string& BoldFile() const { return bold_.file; }
@@ -36,7 +36,13 @@ class FontLibrary {
   private:
     FontFace regular_;
     FontFace bold_;  // empty when only the fallback face is installed
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+        bool failed = false;
+    };
+    SizedFont regularFont_;
+    SizedFont boldFont_;
 };
 
 // The face fontconfig picks for a pattern ("sans-serif:lang=zh-cn"); false when it finds none.

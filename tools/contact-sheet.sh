@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Writes one picture of every screen of the game at a tall and a wide screen shape:
+#   tools/contact-sheet.sh OUT.png
+# Each screen is reached the way a player reaches it, by a script run of the real game in a
+# window (under its own Xvfb when there is no display). Uses the build in $PIPEBALL_BUILD
+# (default build/), building the game and the tiling tool there first.
+set -euo pipefail
+if [[ $# -ne 1 ]]; then
+    echo "usage: tools/contact-sheet.sh OUT.png" >&2
+    exit 2
+fi
+out=$(realpath -m "$1")
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${PIPEBALL_BUILD:-$root/build}")
+
+if [[ -z "${PIPEBALL_SHEET_DISPLAY:-}" ]]; then
+    [[ -f "$build/CMakeCache.txt" ]] || cmake -S "$root" -B "$build" >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target pipeball pipeball_contact_sheet >/dev/null
+    if [[ -z "${DISPLAY:-}" ]]; then
+        exec xvfb-run -a -s "-screen 0 2600x1400x24" env PIPEBALL_SHEET_DISPLAY=1 "$0" "$out"
+    fi
+fi
+
+game="$build/app/pipeball"
+tiler="$build/tests/desktop/pipeball_contact_sheet"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# name | the script's steps before the screenshot | when the screenshot is taken
+screens=(
+    "home||1.5"
+    "run|at 1.0 click Canvas/HomePanel/PlayButton|2.4"
+    "pause|at 1.0 click Canvas/HomePanel/PlayButton;at 1.8 click Canvas/PlayPanel/PauseButton|2.8"
+    "game-over|at 1.0 click Canvas/HomePanel/PlayButton|5.5"
+    "countdown-out|at 1.0 click Canvas/HomePanel/PlayButton|10"
+    "shop|at 1.0 click Canvas/HomePanel/ShopButton|2.0"
+    "shop-tubes|at 1.0 click Canvas/HomePanel/ShopButton;at 1.6 click Canvas/ShopPanel/Card/BgTab|2.6"
+    "settings|at 1.0 click Canvas/HomePanel/SettingButton|2.0"
+    "privacy|at 1.0 click Canvas/HomePanel/SettingButton;at 1.8 click Canvas/SettingsPanel/Card/PrivacyPolicyButton|3.0"
+    "agreement|at 1.0 click Canvas/HomePanel/SettingButton;at 1.8 click Canvas/SettingsPanel/Card/UserAgreementButton|3.0"
+    "rate|at 1.0 click Canvas/HomePanel/RateDialogButton|2.0"
+)
+
+shots=()
+for entry in "${screens[@]}"; do
+    IFS='|' read -r name steps at <<<"$entry"
+    for size in 720x1280 1280x720; do
+        shot="$work/$name-$size.png"
+        {
+            tr ';' '\n' <<<"$steps"
+            echo "at $at screenshot $shot"
+            echo "at $at app quit"
+        } | sed '/^$/d' >"$work/script.txt"
+        rm -rf "$work/data" && mkdir "$work/data"
+        SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$game" --script "$work/script.txt" \
+            --window "$size" --seed 3 --data-dir "$work/data" >/dev/null 2>"$work/log.txt" || {
+            echo "contact-sheet: the $name screen at $size failed:" >&2
+            tail -5 "$work/log.txt" >&2
+            exit 1
+        }
+        shots+=("$shot")
+    done
+done
+"$tiler" "$out" 4 "${shots[@]}"
+echo "contact sheet of ${#screens[@]} screens at 720x1280 and 1280x720: $out"
