@@ -5,6 +5,7 @@
 
 #include "platform/ui/scroll_list.h"
 #include "progress/currency_ballance.h"
+#include "progress/screen_dump.h"
 #include "progress/text_prompt.h"
 #include "scenes/palette.h"
 #include "scenes/shop_pictures.h"
@@ -21,7 +22,7 @@ using ui::Place;
 
 inline constexpr engine::Color kCellFace = palette::Hex(0xEEF1F8);
 inline constexpr engine::Color kLockShade = palette::Hex(0x1B1D33, 0.62f);
-inline constexpr engine::Color kTabIdle = palette::Hex(0xC9D2E3);
+inline constexpr engine::Color kToggleBox = palette::Hex(0xC9D2E3);
 // Prompts float over the shop's light card: a deep orange reads there and on darker screens too.
 inline constexpr engine::Color kPromptText = palette::Hex(0xE8590C);
 // Opaque: the home screen's title would show through the lists.
@@ -138,7 +139,7 @@ engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page
         },
         "ShopPanel.RandomSelectItem(" + name + ")");
     const Place box = Place::Anchored({0, 0.5f}, {32, 0}, {48, 48});
-    Decoration(w.scene, "Box", object, "rounded", kTabIdle, box);
+    Decoration(w.scene, "Box", object, "rounded", kToggleBox, box);
     Tick(w.scene, object, box).SetActive(false);
     engine::Text& label =
         ui::Label(w.scene, "Label", object, caption, {32, colors::kTextDark, false},
@@ -255,6 +256,8 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
 // Shown by a successful draw; only OK closes it, which is what makes the item owned.
 void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
     engine::SceneObject& frame = ui::Node(w.scene, "BuyFrame", panel, Place::Fill());
+    // A dialog of its own, over the shop.
+    frame.SetTag(screen_dump::kPanelTag);
     frame.SetActive(false);
     ui::Picture(w.scene, "Dim", frame, "white", colors::kDim, Place::Fill(), true);
     engine::SceneObject& card = ui::Picture(w.scene, "Card", frame, "rounded", kShopCard,

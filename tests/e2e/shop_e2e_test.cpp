@@ -89,3 +89,22 @@ TEST_F(ShopEndToEndTest, ARewardedVideoThroughTheJavaSideAddsExactlyTwenty) {
     EXPECT_EQ(dumps[1]["prompt"], "增加20金币");
     EXPECT_EQ(Pref("coins"), "140");
 }
+
+TEST_F(ShopEndToEndTest, TheControlListingNamesEveryShopControlWithItsOperation) {
+    BinaryResult listing = RunBinary({"--list-controls"});
+    ASSERT_EQ(listing.status, 0) << listing.err;
+    const std::vector<std::string> lines = {
+        "Card/BallScroll/View/Content/Ball3\tShopPanel.OnItemClick(3)",
+        "Card/BgScroll/View/Content/Bg7\tShopPanel.OnBgClick(7)",
+        "Card/BallTab\tShopPanel.ClickBallBtn",
+        "Card/BgTab\tShopPanel.ClickBgBtn",
+        "RandomBtn\tShopPanel.RandomBuyItem",
+        "WatchAdBtn\tShopPanel.WatchAdsSelectItem",
+        "BuyFrame/Card/OkButton\tShopPanel.OkClick",
+        "Card/BallScroll/BallRandomBtn\tShopPanel.RandomSelectItem(BallRandomBtn)",
+        "Card/BgScroll/BGRandomBtn\tShopPanel.RandomSelectItem(BGRandomBtn)",
+        "Card/CloseButton\tGameManager.HideShopPanel"};
+    for (const std::string& line : lines) {
+        EXPECT_NE(listing.out.find("Canvas/ShopPanel/" + line + "\n"), std::string::npos) << line;
+    }
+}

@@ -141,6 +141,8 @@ TEST_F(ShopTest, ADrawCostsFiftyShowsOneOfTheLockedBallsAndOkMakesItOwnedAndWorn
     int drawn = Shop().BuyIndex();
     EXPECT_TRUE(std::set<int>({9, 10, 11}).contains(drawn)) << drawn;
     ASSERT_TRUE(Shown(kShop + "/BuyFrame"));
+    EXPECT_EQ(screen_dump::OpenPanels(),
+              (std::vector<std::string>{"HomePanel", "ShopPanel", "BuyFrame"}));
     EXPECT_EQ(Shop().ballImage->sprite, Shop().ballSprites.at(drawn));
     EXPECT_TRUE(Shown(kBuy)) << "two balls are still to be drawn";
     EXPECT_FALSE(Utils::IsBuyedBall(drawn)) << "ownership waits for OK";
