@@ -43,6 +43,9 @@ Store& State() {
     return store;
 }
 
+// A fresh process has no store on disk open: the app opens one at start-up.
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { State() = Store{}; }};
+
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }
