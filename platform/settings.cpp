@@ -361,9 +361,4 @@ const std::string* Settings::FindString(std::string_view key) {
     return FindAs<std::string>(key);
 }
 
-namespace {
-const ProcessState::Registration kReset{ProcessState::Stage::Engine,
-                                        [] { Settings::OpenInMemory(); }};
-}  // namespace
-
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/material.h"
+#include "platform/process_state.h"
 
 // One 20-unit tube segment. Its child "ChildPipe" carries the renderer that shows the background.
 class Pipe : public engine::ComponentOf<Pipe> {
@@ -13,6 +14,9 @@ class Pipe : public engine::ComponentOf<Pipe> {
     // to a scene: the speed a run reached carries over to replays and to runs after going home.
     static constexpr float kStartSpeed = 0.5f;
     static inline float MOVE_SPEED = kStartSpeed;
+    // Defined with the speed, so it exists wherever the speed does.
+    static inline const engine::ProcessState::Registration kResetSpeed{
+        engine::ProcessState::Stage::Game, [] { MOVE_SPEED = kStartSpeed; }};
 
     void UpdateMaterial(std::shared_ptr<engine::Material> material);
 };

@@ -6,7 +6,6 @@
 #include "platform/application.h"
 #include "platform/config.h"
 #include "platform/log.h"
-#include "platform/process_state.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "progress/c_player_prefs.h"
@@ -82,8 +81,3 @@ double CUtils::GetCurrentTimeInMills() {
 std::vector<engine::Transform*> CUtils::GetChildren(engine::Transform& transform) {
     return transform.Children();
 }
-
-namespace {
-const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game,
-                                                [] { CUtils::runLink2Store = nullptr; }};
-}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process_state.h"
 #include "platform/transform.h"
 
 // Small static helpers of the game, shared by several subsystems.
@@ -27,6 +28,8 @@ class CUtils {
     // Runs the game master's store-link hook when it has one; installed by the layer that owns
     // that hook (the job worker).
     static inline std::function<void()> runLink2Store;
+    static inline const engine::ProcessState::Registration kResetLink{
+        engine::ProcessState::Stage::Game, [] { runLink2Store = nullptr; }};
     // Milliseconds since 1970-01-01 00:00 of the device's local wall clock, with a fraction.
     static double GetCurrentTimeInMills();
     // A new list of the transform's direct children, in child order.
