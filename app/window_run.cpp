@@ -21,6 +21,7 @@ int RunWindow(const Options&) {
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/desktop_places.h"
 #include "app/game_startup.h"
@@ -59,12 +60,23 @@ class GameAudio {
         if (!mixer_) engine::Log::Error("no sound: " + error);
         engine::AudioDevice::Set(mixer_.get());
     }
-    ~GameAudio() { engine::AudioDevice::Set(nullptr); }
+    ~GameAudio() {
+        engine::AudioDevice::Set(nullptr);
+        if (closing_.joinable()) closing_.join();
+    }
     GameAudio(const GameAudio&) = delete;
     GameAudio& operator=(const GameAudio&) = delete;
 
+    // Silences the game and closes the device on a thread of its own: closing waits for the
+    // device's last buffer to play out, which the quit's final save need not wait for.
+    void CloseWhileQuitting() {
+        engine::AudioDevice::Set(nullptr);
+        closing_ = std::thread([mixer = std::move(mixer_)]() mutable { mixer.reset(); });
+    }
+
   private:
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
+    std::thread closing_;
 };
 
 std::string OpenScenesTraced(const Options& options) {
@@ -153,6 +165,7 @@ int RunWindow(const Options& commandLine) {
             break;
         }
     }
+    audio.CloseWhileQuitting();
     StopGame(options);
     return status;
 }

@@ -25,6 +25,7 @@ void AttractWatcher::OnCreate() {
     // its objects start: nothing the demo's last frame writes survives, nor the reload's own count
     // of scene entries, and the fresh home screen starts from the player's progress.
     sceneLoaded_ = engine::SceneManager::SceneLoaded().Add(
+        *this,
         [this](engine::Scene&) {
             if (demo_ && demo_->ending) PutBack();
         },

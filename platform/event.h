@@ -2,54 +2,74 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/ref.h"
+
 namespace engine {
 
-// A multicast callback. Listeners are called in the order they were added; a listener may add or
-// remove listeners while the event is being raised (removed ones are skipped, added ones wait for
-// the next raise). The optional label says what a listener does, for tools such as the control
-// listing.
+// A multicast callback. Listeners are called in the order they were added. A raise calls the
+// listeners present when it starts, skipping any removed meanwhile, and holds each handler while
+// it runs: a listener may add or remove listeners, destroy objects, or destroy the object that
+// holds the event itself. A listener added with an owner (a component or a scene object) is
+// dropped once its owner is destroyed, so a handler that calls into the owner never outlives it.
+// The optional label says what a listener does, for tools such as the control listing.
 template <typename... Args>
 class Event {
   public:
     using Handler = std::function<void(Args...)>;
     using Handle = std::uint64_t;
 
+    Event() = default;
+    // A copy (a template's event spawned with it) has listeners of its own.
+    Event(const Event& other) : nextHandle_(other.nextHandle_) {
+        for (const auto& listener : other.listeners_) {
+            if (listener->Live()) listeners_.push_back(std::make_shared<Listener>(*listener));
+        }
+    }
+    Event& operator=(const Event& other) {
+        if (this != &other) *this = Event(other);
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
     Handle Add(Handler handler, std::string label = {}) {
-        Handle handle = nextHandle_++;
-        listeners_.push_back({handle, std::move(handler), std::move(label)});
-        return handle;
+        return Insert(std::move(handler), std::move(label), nullptr);
+    }
+    // Tied to the owner's life.
+    template <typename Owner>
+    requires requires(const Owner* owner) { TokenOf(owner); }
+    Handle Add(const Owner& owner, Handler handler, std::string label = {}) {
+        return Insert(std::move(handler), std::move(label), TokenOf(&owner));
     }
 
     void Remove(Handle handle) {
         for (auto& listener : listeners_) {
-            if (listener.handle == handle) listener.handler = nullptr;
+            if (listener->handle == handle) listener->removed = true;
         }
-        if (raising_ == 0) Compact();
+        Prune();
     }
 
     void Clear() {
-        for (auto& listener : listeners_) listener.handler = nullptr;
-        if (raising_ == 0) Compact();
+        for (auto& listener : listeners_) listener->removed = true;
+        listeners_.clear();
     }
 
     void Raise(Args... args) {
-        ++raising_;
-        const std::size_t count = listeners_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            // Copy: the handler may remove itself, which must not destroy it mid-call.
-            Handler handler = listeners_[i].handler;
-            if (handler) handler(args...);
+        Prune();
+        const std::vector<std::shared_ptr<Listener>> snapshot = listeners_;
+        for (const auto& listener : snapshot) {
+            if (listener->Live()) listener->handler(args...);
         }
-        if (--raising_ == 0) Compact();
     }
 
     bool Empty() const {
         for (const auto& listener : listeners_) {
-            if (listener.handler) return false;
+            if (listener->Live()) return false;
         }
         return true;
     }
@@ -57,7 +77,7 @@ class Event {
     std::vector<std::string> Labels() const {
         std::vector<std::string> labels;
         for (const auto& listener : listeners_) {
-            if (listener.handler) labels.push_back(listener.label);
+            if (listener->Live()) labels.push_back(listener->label);
         }
         return labels;
     }
@@ -67,15 +87,27 @@ class Event {
         Handle handle;
         Handler handler;
         std::string label;
+        std::shared_ptr<LifeToken> owner;  // null: no owner
+        bool removed = false;
+
+        bool Live() const { return !removed && (!owner || owner->alive); }
     };
 
-    void Compact() {
-        std::erase_if(listeners_, [](const Listener& l) { return !l.handler; });
+    Handle Insert(Handler handler, std::string label, std::shared_ptr<LifeToken> owner) {
+        Prune();
+        Handle handle = nextHandle_++;
+        listeners_.push_back(std::make_shared<Listener>(
+            Listener{handle, std::move(handler), std::move(label), std::move(owner)}));
+        return handle;
     }
 
-    std::vector<Listener> listeners_;
+    // Drops removed listeners and those whose owner is gone, releasing what their handlers hold.
+    void Prune() {
+        std::erase_if(listeners_, [](const auto& listener) { return !listener->Live(); });
+    }
+
+    std::vector<std::shared_ptr<Listener>> listeners_;
     Handle nextHandle_ = 1;
-    int raising_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/type_name.h"
+
 namespace engine {
 
 void LogFailure(std::string_view where, std::exception_ptr failure) {
@@ -15,5 +17,11 @@ void LogFailure(std::string_view where, std::exception_ptr failure) {
     }
     Log::Error(std::string(where) + ": " + text);
 }
+
+namespace detail {
+void LogHookFailure(const std::type_info& type, std::string_view hook, std::exception_ptr failure) {
+    LogFailure(ReadableTypeName(type) + "." + std::string(hook), failure);
+}
+}  // namespace detail
 
 }  // namespace engine

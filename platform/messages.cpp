@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/scene_object.h"
+#include "platform/snapshot.h"
 
 namespace engine {
 namespace {
@@ -34,12 +35,14 @@ void Deliver(const Message& message) {
         return;
     }
     bool handled = false;
-    for (const auto& component : receiver->Components()) {
-        const auto* method = component->FindMethod(message.method);
-        if (!method) continue;
+    ForEachAlive<Component>(receiver->Components(), [&](Component& component) {
+        const auto* found = component.FindMethod(message.method);
+        if (!found) return;
         handled = true;
-        GuardedHook(*component, message.method, [&] { (*method)(message.text); });
-    }
+        // A copy: the method may expose another under its own name, replacing itself.
+        auto method = *found;
+        GuardedHook(component, message.method, [&] { method(message.text); });
+    });
     if (!handled) {
         Log::Error("object \"" + message.object + "\" has no method \"" + message.method + "\"");
     }

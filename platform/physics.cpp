@@ -10,6 +10,7 @@
 
 #include "platform/guard.h"
 #include "platform/process_state.h"
+#include "platform/snapshot.h"
 
 namespace engine {
 namespace {
@@ -201,12 +202,12 @@ bool Swept(const WorldShape& aFrom, const WorldShape& aTo, const WorldShape& bFr
 }
 
 void DeliverContact(Collider& self, Collider& other) {
-    std::vector<Component*> listeners;
-    for (auto& component : self.Object().Components()) listeners.push_back(component.get());
-    for (Component* listener : listeners) {
-        if (!other.Token()->alive || !self.Token()->alive) return;
-        GuardedHook(*listener, "OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
-    }
+    const Ref<Collider> otherAlive = other;
+    const Ref<Collider> selfAlive = self;
+    ForEachAlive<Component>(self.Object().Components(), [&](Component& listener) {
+        if (!otherAlive || !selfAlive) return;
+        GuardedHook(listener, "OnTriggerEnter", [&] { listener.OnTriggerEnter(other); });
+    });
 }
 
 void IntegrateBodies(float dt) {
@@ -232,7 +233,7 @@ void FindContacts() {
     }
 
     std::set<std::pair<const LifeToken*, const LifeToken*>> touching;
-    std::vector<std::pair<Collider*, Collider*>> started;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> started;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders.size(); ++j) {
             if (!colliders[i]->isTrigger && !colliders[j]->isTrigger) continue;
@@ -256,9 +257,9 @@ void FindContacts() {
                              LastShape{colliders[i]->Token(), shapes[i]});
     }
     for (auto& [a, b] : started) {
-        if (!a->Token()->alive || !b->Token()->alive) continue;
-        DeliverContact(*a, *b);
-        DeliverContact(*b, *a);
+        // Either may have been destroyed by an earlier contact's handler.
+        if (a && b) DeliverContact(*a, *b);
+        if (a && b) DeliverContact(*b, *a);
     }
 }
 

@@ -29,10 +29,11 @@ class MissingReference : public std::logic_error {
 };
 
 namespace detail {
-// While a template is being copied, every Ref copied with it is noted here, so that references
-// that point inside the template can be pointed at the copy's counterparts afterwards.
+// While a template is being copied, every Ref made, assigned, moved or destroyed is followed
+// here, so that the references that point inside the template can be pointed at the copy's
+// counterparts once the copy is complete. Null while no copy is open.
 class CloneFixups;
-CloneFixups* ActiveCloneFixups();
+inline thread_local CloneFixups* openCopy = nullptr;
 }  // namespace detail
 
 // A non-owning reference to a scene object, component or transform that reads as empty once its
@@ -44,15 +45,29 @@ class Ref {
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target) {
         if (target) token_ = TokenOf(target);
+        NoteForClone();
     }
     Ref(T& target) : Ref(&target) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     Ref(const Ref& other) : target_(other.target_), token_(other.token_) { NoteForClone(); }
-    Ref& operator=(const Ref& other) = default;
-    Ref(Ref&&) noexcept = default;
-    Ref& operator=(Ref&&) noexcept = default;
+    Ref(Ref&& other) noexcept : target_(other.target_), token_(std::move(other.token_)) {
+        FollowMove(other);
+    }
+    Ref& operator=(const Ref& other) {
+        target_ = other.target_;
+        token_ = other.token_;
+        NoteForClone();
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        target_ = other.target_;
+        token_ = std::move(other.token_);
+        FollowMove(other);
+        return *this;
+    }
+    ~Ref() { ForgetForClone(); }
 
     T* Get() const { return token_ && token_->alive ? target_ : nullptr; }
     // Throw MissingReference when empty.
@@ -75,6 +90,8 @@ class Ref {
 
   private:
     void NoteForClone();
+    void FollowMove(Ref& from);
+    void ForgetForClone();
 
     T* target_ = nullptr;
     std::shared_ptr<LifeToken> token_;

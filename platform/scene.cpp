@@ -99,6 +99,12 @@ void SceneManager::LoadNow(int buildIndex) {
         Log::Error("no scene with build index " + std::to_string(buildIndex));
         return;
     }
+    // Called from a hook or handler, it waits for the end of the frame like Load: the code that
+    // called the hook still walks the objects this would free.
+    if (InsideGuard()) {
+        TheRegistry().pending = buildIndex;
+        return;
+    }
     auto scene = std::make_unique<Scene>(it->second.name, buildIndex);
     Builder builder = it->second.builder;  // the builder may re-register scenes
     // A failing builder leaves what it made so far; the error is in the log.

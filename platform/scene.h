@@ -53,7 +53,8 @@ class SceneManager {
     // Unknown scenes are reported on the error log and ignored.
     static void Load(int buildIndex);
     static void Load(std::string_view name);
-    // Replace the current scene right now (start-up, tools and tests).
+    // Replace the current scene right now (start-up, tools and tests). From inside a hook or a
+    // handler it acts as Load, since the caller's loop still walks the objects it would free.
     static void LoadNow(int buildIndex);
 
     static Scene* Active();

@@ -5,15 +5,6 @@
 #include "platform/world.h"
 
 namespace engine {
-namespace detail {
-namespace {
-thread_local CloneFixups* activeFixups = nullptr;
-}
-CloneFixups* ActiveCloneFixups() {
-    return activeFixups;
-}
-}  // namespace detail
-
 const std::shared_ptr<LifeToken>& TokenOf(const SceneObject* object) {
     return object->Token();
 }
@@ -109,7 +100,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject& created = *object;
     if (parent) {
         parent->AdoptChild(std::move(object));
-        if (parent->live_) World::Get().MakeLive(created);
+        if (parent->live_ && !parent->destroyed_) World::Get().MakeLive(created);
     } else {
         World::Get().AddRoot(std::move(object));
         World::Get().MakeLive(created);
@@ -117,28 +108,10 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     return created;
 }
 
-namespace {
-// Notes every Ref copied while it is in scope; restores the outer scope (copies may nest when a
-// creation hook spawns).
-class CloneScope {
-  public:
-    explicit CloneScope(detail::CloneFixups& fixups) : outer_(detail::activeFixups) {
-        detail::activeFixups = &fixups;
-    }
-    ~CloneScope() { detail::activeFixups = outer_; }
-
-  private:
-    detail::CloneFixups* outer_;
-};
-}  // namespace
-
 std::unique_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original) {
     detail::CloneFixups fixups;
-    std::unique_ptr<SceneObject> copy;
-    {
-        CloneScope scope(fixups);
-        copy = original.CloneTree(fixups);
-    }
+    std::unique_ptr<SceneObject> copy = original.CloneTree(fixups);
+    fixups.Close();
     fixups.Apply();
     return copy;
 }

@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/snapshot.h"
 #include "platform/time.h"
 
 namespace engine {
@@ -111,20 +112,19 @@ void World::MakeLive(SceneObject& root) {
         objects.push_back(&o);
     });
     liveObjects_ += static_cast<int>(objects.size());
-    for (SceneObject* object : objects) {
-        // Copy the list: a creation hook may add components.
+    ForEachAlive<SceneObject>(objects, [&](SceneObject& object) {
+        // The components as they were: a creation hook may add more, which are created as added.
         std::vector<Component*> components;
-        for (auto& c : object->components_) components.push_back(c.get());
-        for (Component* component : components) {
-            if (object->destroyed_) break;
-            if (component->created_) continue;
-            component->created_ = true;
-            GuardedHook(*component, "OnCreate", [&] { component->OnCreate(); });
+        for (auto& c : object.components_) components.push_back(c.get());
+        ForEachAlive<Component>(components, [&](Component& component) {
+            if (component.created_ || object.destroyed_) return;
+            component.created_ = true;
+            GuardedHook(component, "OnCreate", [&] { component.OnCreate(); });
+        });
+        if (!object.destroyed_ && object.ActiveInHierarchy()) {
+            ForEachAlive<Component>(components, [&](Component& c) { Enable(c); });
         }
-        if (!object->destroyed_ && object->ActiveInHierarchy()) {
-            for (Component* component : components) Enable(*component);
-        }
-    }
+    });
 }
 
 void World::OnComponentAdded(Component& component) {
@@ -160,7 +160,7 @@ void World::RemoveFromLive(Component& component) {
 }
 
 void World::CompactLive() {
-    if (!liveHasGaps_ || passDepth_ > 0) return;
+    if (!liveHasGaps_) return;
     std::erase(live_, nullptr);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
     liveHasGaps_ = false;
@@ -173,18 +173,16 @@ void World::OnActiveChanged(SceneObject& object, bool nowActive) {
 
 void World::SetHierarchyActive(SceneObject& object, bool active) {
     if (object.destroyed_) return;
-    std::vector<Component*> components;
-    for (auto& c : object.components_) components.push_back(c.get());
-    for (Component* component : components) {
+    ForEachAlive<Component>(object.components_, [&](Component& component) {
         if (active) {
-            Enable(*component);
+            Enable(component);
         } else {
-            Disable(*component);
+            Disable(component);
         }
-    }
-    for (SceneObject* child : object.Children()) {
-        if (child->activeSelf_) SetHierarchyActive(*child, active);
-    }
+    });
+    ForEachAlive<SceneObject>(object.Children(), [&](SceneObject& child) {
+        if (child.activeSelf_) SetHierarchyActive(child, active);
+    });
 }
 
 void World::Destroy(SceneObject& object) {
@@ -206,8 +204,14 @@ void World::MarkDestroyed(SceneObject& object) {
 }
 
 void World::TearDown(SceneObject& object) {
-    for (auto& child : object.children_) TearDown(*child);
-    for (auto& component : object.components_) {
+    // Walked as they were: a destruction hook may still add children or components, which go
+    // with the object without having lived. (Everything here already reads as destroyed.)
+    std::vector<SceneObject*> children;
+    for (auto& child : object.children_) children.push_back(child.get());
+    for (SceneObject* child : children) TearDown(*child);
+    std::vector<Component*> components;
+    for (auto& component : object.components_) components.push_back(component.get());
+    for (Component* component : components) {
         if (component->enabled_) {
             component->enabled_ = false;
             GuardedHook(*component, "OnDisable", [&] { component->OnDisable(); });
@@ -247,16 +251,15 @@ void World::FlushStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
-        for (Component* component : batch) {
-            if (component->started_ || !component->enabled_) {
-                if (!component->started_ && !component->object_->destroyed_) {
-                    pendingStart_.push_back(component);  // waits until it is active again
-                }
-                continue;
+        ForEachAlive<Component>(batch, [&](Component& component) {
+            if (component.started_) return;
+            if (!component.enabled_) {
+                pendingStart_.push_back(&component);  // waits until it is active again
+                return;
             }
-            component->started_ = true;
-            GuardedHook(*component, "OnStart", [&] { component->OnStart(); });
-        }
+            component.started_ = true;
+            GuardedHook(component, "OnStart", [&] { component.OnStart(); });
+        });
         // Components that stay disabled wait; stop when only those are left.
         bool anyStartable = std::any_of(pendingStart_.begin(), pendingStart_.end(),
                                         [](Component* c) { return c->enabled_; });
@@ -266,14 +269,12 @@ void World::FlushStarts() {
 
 template <typename Hook>
 void World::ForEachLive(const char* hookName, Hook hook) {
-    const std::size_t count = live_.size();
-    ++passDepth_;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = live_[i];
-        if (!component || !component->started_) continue;
-        GuardedHook(*component, hookName, [&] { hook(*component); });
-    }
-    --passDepth_;
+    // Components enabled during the pass take their first step in the next one; those disabled
+    // or destroyed before their turn skip it.
+    ForEachAlive<Component>(live_, [&](Component& component) {
+        if (!component.enabled_ || !component.started_) return;
+        GuardedHook(component, hookName, [&] { hook(component); });
+    });
     CompactLive();
 }
 

@@ -71,7 +71,6 @@ class World {
     std::vector<std::unique_ptr<SceneObject>> persistentRoots_;
     std::vector<Component*> live_;
     bool liveHasGaps_ = false;
-    int passDepth_ = 0;  // the live list is only compacted outside a pass over it
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<RunningRoutine> routines_;

@@ -8,13 +8,8 @@
 
 void CurrencyBallance::OnStart() {
     ShowBalance();
-    subscription_ = CurrencyController::onBalanceChanged.Add([this] { ShowBalance(); },
-                                                             "CurrencyBallance shows the balance");
-}
-
-void CurrencyBallance::OnDestroy() {
-    if (subscription_ != 0) CurrencyController::onBalanceChanged.Remove(subscription_);
-    subscription_ = 0;
+    CurrencyController::onBalanceChanged.Add(
+        *this, [this] { ShowBalance(); }, "CurrencyBallance shows the balance");
 }
 
 void CurrencyBallance::ShowBalance() {

@@ -71,11 +71,13 @@ void GameManager::OnStart() {
     Show(leaderboardBtn, false);
     Show(rateBtn, false);
     ChooseBackground();
-    continueTimer->onCountDownComplete.Add([this] { OnTimeUp(); }, "GameManager.OnTimeUp");
+    continueTimer->onCountDownComplete.Add(
+        *this, [this] { OnTimeUp(); }, "GameManager.OnTimeUp");
     SpawnPipes();
     SetPipeMaterial(0);
     EvaluationBtn->onClick.Add([] {}, "nothing");
-    CloseBtn->onClick.Add([this] { Show(EvaluationPanel, false); }, "hide EvaluationPanel");
+    CloseBtn->onClick.Add(
+        *this, [this] { Show(EvaluationPanel, false); }, "hide EvaluationPanel");
 }
 
 void GameManager::ChooseBackground() {

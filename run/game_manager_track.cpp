@@ -93,7 +93,8 @@ void GameManager::SpawnABrick() {
     const int pick = engine::Random::Range(0, static_cast<int>(brickTemplates.size()));
     Brick& brick = engine::SceneObject::Instantiate(*brickTemplates.at(pick), brickRegion.Get());
     brick.colorIndex = colorIndex;
-    brick.onPassed.Add([this] { OnScored(); }, "GameManager.OnScored");
+    brick.onPassed.Add(
+        *this, [this] { OnScored(); }, "GameManager.OnScored");
     const float z =
         lastBrick ? lastBrick->GetTransform().LocalPosition().z + kBrickSpacing : kFirstBrickZ;
     engine::Transform& placed = brick.GetTransform();

@@ -99,14 +99,14 @@ void BuildHelp(engine::Scene& scene, engine::SceneObject& settings, float y) {
         .AddComponent<MyButton>();
     engine::SceneObject& page = ui::Node(scene, "Panel", helper, Place::Fill());
     ui::Picture(scene, "Dim", page, "white", colors::kDim, Place::Fill(), true);
-    engine::SceneObject& card = Card(scene, page, {kCardWidth, 640}, "Image");
-    Title(scene, card, "玩法说明", 250);
-    engine::Text& text = ui::Label(scene, "Text", card, kHelpText, {32, colors::kTextDark, false},
-                                   Place::Centered({0, 10}, {480, 360}));
+    engine::SceneObject& card = Card(scene, page, {kCardWidth, 600}, "Image");
+    Title(scene, card, "玩法说明", 230);
+    engine::Text& text = ui::Label(scene, "Text", card, kHelpText, {28, colors::kTextDark, false},
+                                   Place::Centered({0, 0}, {480, 340}));
     text.alignment = engine::TextAnchor::UpperLeft;
     text.lineSpacing = 1.4f;
     Clicking(scene, card, "BtnReturn", "返回", colors::kQuiet,
-             Place::Centered({0, -250}, {320, 96}));
+             Place::Centered({0, -230}, {320, 96}));
     helper.AddComponent<HelperPanel>();
 }
 
@@ -164,12 +164,12 @@ std::string ContactAddress() {
 
 void BuildEmail(engine::Scene& scene, engine::SceneObject& canvas) {
     engine::SceneObject& panel = PanelRoot<UiCanvas_EmailPanel>(scene, canvas, "EmailPanel");
-    engine::SceneObject& card = Card(scene, panel, {kCardWidth, 480});
+    engine::SceneObject& card = Card(scene, panel, {600, 480});
     Title(scene, card, "联系我们", 160);
-    ui::Label(scene, "Prompt", card, "如有问题或建议，欢迎发邮件给我们：",
-              {30, colors::kTextDark, false}, Place::Centered({0, 70}, {480, 50}));
-    ui::Label(scene, "Address", card, ContactAddress(), {34, colors::kSecondary, true},
-              Place::Centered({0, 0}, {500, 60}));
+    ui::Label(scene, "Prompt", card, "如有问题或建议，请发邮件至：", {30, colors::kTextDark, false},
+              Place::Centered({0, 70}, {540, 50}));
+    ui::Label(scene, "Address", card, ContactAddress(), {30, colors::kSecondary, true},
+              Place::Centered({0, 0}, {560, 60}));
     Clicking(scene, card, "Btn_Close_UserPanel", "关闭", colors::kQuiet,
              Place::Centered({0, -160}, {320, 96}));
 }

@@ -14,7 +14,8 @@ void BtnSetting::OnStart() {
     Bus().RegisterClientEventListener(ClientEventType::HidenSetingBtn, this);
     Bus().RegisterClientEventListener(ClientEventType::ShowSettingBtn, this);
     if (auto* button = GetComponent<engine::Button>()) {
-        button->onClick.Add([this] { OnClickBtn(); }, "BtnSetting.OnClickBtn");
+        button->onClick.Add(
+            *this, [this] { OnClickBtn(); }, "BtnSetting.OnClickBtn");
     }
 }
 

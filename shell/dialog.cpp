@@ -30,7 +30,7 @@ void Dialog::OnStart() {
 
 void Dialog::OnFrame() {
     if (!enableEscape || !isShowing) return;
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance.Get();
     // The press belongs to the top dialog, once.
     if (controller && controller->current != this) return;
     if (controller ? controller->TakeBackKey() : engine::Input::KeyDown(engine::Key::Back)) {

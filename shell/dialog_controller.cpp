@@ -32,10 +32,6 @@ void DialogController::OnCreate() {
     instance = this;
 }
 
-void DialogController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 Dialog& DialogController::GetDialog(DialogType type) {
     const auto index = static_cast<std::size_t>(type);
     Dialog* base = index < baseDialogs.size() ? baseDialogs[index].Get() : nullptr;
@@ -76,10 +72,7 @@ void DialogController::ShowDialog(Dialog& dialog, DialogShow option) {
 
 void DialogController::Open(Dialog& dialog) {
     current = dialog;
-    engine::Ref<DialogController> self(this);
-    dialog.onDialogClosed.Add([self](Dialog& closed) {
-        if (self) self->OnOneDialogClosed(closed);
-    });
+    dialog.onDialogClosed.Add(*this, [this](Dialog& closed) { OnOneDialogClosed(closed); });
     dialogs.push_back(dialog);
     dialog.Show();
     onDialogsOpened.Raise();

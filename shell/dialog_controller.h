@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/active_instance.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/ref.h"
@@ -14,7 +15,7 @@
 // the controller's own object.
 class DialogController : public engine::ComponentOf<DialogController> {
   public:
-    static inline DialogController* instance = nullptr;
+    static inline engine::ActiveInstance<DialogController> instance;
     engine::Ref<Dialog> current;  // the dialog being shown
     // Indexed by DialogType; empty where the game never asks for that type.
     std::vector<engine::Ref<Dialog>> baseDialogs;
@@ -23,7 +24,6 @@ class DialogController : public engine::ComponentOf<DialogController> {
     std::vector<engine::Ref<Dialog>> dialogs;  // the stack, top last
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // A new copy of the type's template, inactive until shown. Throws for a type without one.
     Dialog& GetDialog(DialogType type);

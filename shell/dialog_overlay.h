@@ -16,13 +16,10 @@ class DialogOverlay : public engine::ComponentOf<DialogOverlay> {
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     void SetShown(bool shown);
 
     engine::Ref<DialogController> controller_;  // the one whose events it listens to
-    engine::Event<>::Handle opened_ = 0;
-    engine::Event<>::Handle closed_ = 0;
     engine::Event<engine::Scene&>::Handle sceneLoaded_ = 0;
 };

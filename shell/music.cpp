@@ -36,7 +36,6 @@ void Music::OnCreate() {
     instance = this;
 }
 
-
 void Music::UpdateSetting() {
     if (!audioSource) return;
     if (IsEnabled()) {

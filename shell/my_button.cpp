@@ -5,7 +5,8 @@
 void MyButton::OnStart() {
     button = GetComponent<engine::Button>();
     if (!button) return;
-    button->onClick.Add([this] { OnButtonClick(); }, TypeName() + ".OnButtonClick");
+    button->onClick.Add(
+        *this, [this] { OnButtonClick(); }, TypeName() + ".OnButtonClick");
 }
 
 void MyButton::OnButtonClick() {

@@ -15,8 +15,8 @@ void PauseDialog::OnStart() {
     music->SetIsOn(Music::instance->IsEnabled(), false);
     sound->SetIsOn(Sound::instance->IsEnabled(), false);
     for (engine::Toggle* toggle : {music.Get(), sound.Get()}) {
-        toggle->onValueChanged.Add([this](bool) { OnToggleChanged(); },
-                                   "PauseDialog.OnToggleChanged");
+        toggle->onValueChanged.Add(
+            *this, [this](bool) { OnToggleChanged(); }, "PauseDialog.OnToggleChanged");
     }
 }
 

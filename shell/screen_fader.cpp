@@ -25,13 +25,9 @@ void ScreenFader::OnCreate() {
     instance = this;
 }
 
-void ScreenFader::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ScreenFader::OnEnable() {
     sceneLoaded_ = engine::SceneManager::SceneLoaded().Add(
-        [this](engine::Scene&) { OnSceneLoaded(); }, "ScreenFader.OnSceneLoaded");
+        *this, [this](engine::Scene&) { OnSceneLoaded(); }, "ScreenFader.OnSceneLoaded");
 }
 
 void ScreenFader::OnDisable() {

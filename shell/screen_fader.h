@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/active_instance.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
@@ -12,7 +13,7 @@
 // triggers "fade_out" and "fade_in" play the fades; "ScreenFader_Out" is the faded-out state.
 class ScreenFader : public engine::ComponentOf<ScreenFader> {
   public:
-    static inline ScreenFader* instance = nullptr;
+    static inline engine::ActiveInstance<ScreenFader> instance;
     static constexpr float DURATION = 0.37f;
 
     // Covers the screen; `onComplete` (when set) runs once it is covered, DURATION later.
@@ -23,7 +24,6 @@ class ScreenFader : public engine::ComponentOf<ScreenFader> {
     void GotoScene(int sceneIndex);
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 

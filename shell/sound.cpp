@@ -77,4 +77,3 @@ void Sound::OnCreate() {
 void Sound::OnStart() {
     UpdateSetting();
 }
-

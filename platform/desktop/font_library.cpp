@@ -20,9 +20,11 @@ constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
 
 // Runs `read` on fontconfig's best match for a pattern; false when nothing matches.
+// fontconfig's configuration, loaded once for the process: loading it reads every font cache,
+// and the faces of the UI and the icons are each looked up through it.
 template <typename Read>
 bool Match(const std::string& pattern, Read read) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = FcConfigGetCurrent();
     if (!config) return false;
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     bool found = false;
@@ -37,7 +39,6 @@ bool Match(const std::string& pattern, Read read) {
         }
         FcPatternDestroy(wanted);
     }
-    FcConfigDestroy(config);
     return found;
 }
 
@@ -58,11 +59,14 @@ bool HasValue(FcPattern* match, const char* property, const std::string& value) 
     return false;
 }
 
-bool CoversChinese(const FontFace& face) {
-    TTF_Font* probe = TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
-    bool covers = probe && TTF_GlyphIsProvided32(probe, U'游');
+constexpr int kProbePixelSize = 16;
+
+// The face opened, when it has the glyphs of Chinese; null otherwise.
+TTF_Font* OpenIfChinese(const FontFace& face) {
+    TTF_Font* probe = TTF_OpenFontIndex(face.file.c_str(), kProbePixelSize, face.index);
+    if (probe && TTF_GlyphIsProvided32(probe, U'游')) return probe;
     if (probe) TTF_CloseFont(probe);
-    return covers;
+    return nullptr;
 }
 
 }  // namespace
@@ -93,7 +97,8 @@ bool FontLibrary::Init(std::string& error) {
         error = std::string("SDL_ttf does not start: ") + TTF_GetError();
         return false;
     }
-    if (FindFamilyFace(kFamily, "Regular", regular_) && CoversChinese(regular_)) {
+    // The probe stays open as the regular font: opening a CJK face costs its tables again.
+    if (FindFamilyFace(kFamily, "Regular", regular_) && KeepIfChinese()) {
         if (!FindFamilyFace(kFamily, "Bold", bold_)) bold_ = {};
         return true;
     }
@@ -103,12 +108,20 @@ bool FontLibrary::Init(std::string& error) {
         return false;
     }
     // Chinese needs the face to have the glyphs; fontconfig falls back to anything otherwise.
-    if (!CoversChinese(regular_)) {
+    if (!KeepIfChinese()) {
         error = "the font fontconfig picks (" + regular_.file +
                 ") has no Chinese glyphs (install fonts-noto-cjk)";
         return false;
     }
     Log::Info("no " + std::string(kFamily) + " installed: texts use " + regular_.file);
+    return true;
+}
+
+bool FontLibrary::KeepIfChinese() {
+    TTF_Font* font = OpenIfChinese(regular_);
+    if (!font) return false;
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    regularFont_ = {font, kProbePixelSize, false};
     return true;
 }
 

@@ -34,6 +34,9 @@ class FontLibrary {
     bool HasBoldFace() const { return !bold_.file.empty(); }
 
   private:
+    // Opens the regular face as the regular font when it covers Chinese.
+    bool KeepIfChinese();
+
     FontFace regular_;
     FontFace bold_;  // empty when only the fallback face is installed
     struct SizedFont {

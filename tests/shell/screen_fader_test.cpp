@@ -25,7 +25,7 @@ class ScreenFaderTest : public HeadlessSceneTest {
             scene.CreateObject("InFirst");
         });
         engine::SceneObject::KeepAcrossScenes(engine::SceneObject::Find("Keeper"));
-        fader_ = ScreenFader::instance;
+        fader_ = ScreenFader::instance.Get();
         ASSERT_NE(fader_, nullptr);
     }
 
