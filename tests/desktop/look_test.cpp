@@ -1,0 +1,211 @@
+// The game scene itself in a real window (under Xvfb with Mesa's software GL), driven frame by
+// frame on a virtual clock: the ball in view on every screen shape, the bricks' bright lip, and
+// the crash's burst seen before the game-over screen moves in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "platform/application.h"
+#include "platform/camera.h"
+#include "platform/config.h"
+#include "platform/desktop/window.h"
+#include "platform/engine.h"
+#include "platform/headless/frame_clock.h"
+#include "platform/mesh.h"
+#include "platform/mesh_renderer.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "progress/player_prefs_config.h"
+#include "run/game_manager.h"
+#include "run/pipe.h"
+#include "run/track_measures.h"
+#include "scenes/main_scene.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+using engine::desktop::Pixels;
+
+float Brightness(const Color& c) {
+    return (c.r + c.g + c.b) / 3;
+}
+
+class LookTest : public testing::Test {
+  protected:
+    void TearDown() override { Close(); }
+
+    // The game scene in a window of this size, on its home screen.
+    void Open(int width, int height) {
+        Close();
+        engine::Engine::Reset();
+        engine::Time::SetClock(&clock);
+        engine::Settings::OpenInMemory();
+        engine::Random::Seed(3);
+        Pipe::MOVE_SPEED = 0.5f;
+        engine::Config::LoadDefault();
+        ConfigurePlayerPrefs(engine::Config::Get());
+        dir = std::filesystem::temp_directory_path() /
+              ("pipeball-look-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+        engine::Application::SetDataDir(dir);
+        engine::desktop::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.fitToDisplay = false;
+        options.vsync = false;
+        std::string error;
+        window = engine::desktop::Window::Open(options, error);
+        ASSERT_TRUE(window) << error;
+        engine::SceneManager::Register(1, "Main", scenes::BuildMainScene);
+        engine::SceneManager::LoadNow(1);
+        Frames(30);
+    }
+    void Close() {
+        if (!window) return;
+        window.reset();
+        engine::Engine::Reset();
+        engine::Time::SetClock(nullptr);
+        engine::Settings::OpenInMemory();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            window->PumpEvents();
+            clock.Advance(engine::headless::FrameClock::kFrame);
+            engine::Engine::RunFrame();
+            window->Draw();
+        }
+    }
+    Pixels Shot() { return window->Capture(); }
+    GameManager& Game() { return *GameManager::instance; }
+
+    // Where a world point is drawn, in pixels from the top left.
+    Vec2 PixelOf(const Vec3& world) const {
+        Vec3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, static_cast<float>(window->Height()) - p.y};
+    }
+    static int Count(const Pixels& shot, Vec2 center, float radius, bool (*matches)(Color)) {
+        int n = 0;
+        for (int y = static_cast<int>(center.y - radius); y <= center.y + radius; ++y) {
+            for (int x = static_cast<int>(center.x - radius); x <= center.x + radius; ++x) {
+                if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+                if (std::hypot(x - center.x, y - center.y) > radius) continue;
+                n += matches(shot.At(x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    static bool IsBright(Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
+
+    engine::headless::FrameClock clock;
+    std::unique_ptr<engine::desktop::Window> window;
+    std::filesystem::path dir;
+};
+
+TEST_F(LookTest, TheBallIsWhollyInViewAtTheSidesOfTheTubeOnEveryScreenShape) {
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{360, 640}, Size{600, 1300}, Size{720, 1280}, Size{1000, 1000},
+                      Size{1280, 720}, Size{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Open(size.width, size.height);
+        engine::SceneObject::Find("Canvas")->SetActive(false);  // the picture of the world alone
+        for (float side : {1.0f, -1.0f}) {
+            // At 3 and at 9 o'clock, where a narrow view loses it first.
+            Game().player->GetTransform().SetPosition({side * track::kRideRadius, 0, 0});
+            Frames(3);
+            const Vec2 at = PixelOf(Game().player->GetTransform().Position());
+            const float radius = std::abs(PixelOf({side * track::kTubeRadius, 0, 0}).x - at.x);
+            EXPECT_GT(at.x - radius, 0.0f);
+            EXPECT_LT(at.x + radius, static_cast<float>(size.width));
+            // Most of its disc is drawn: the lit white ball, not cut by the screen's edge.
+            const float disc = 3.14159f * radius * radius * 0.64f;
+            EXPECT_GT(Count(Shot(), at, radius * 0.8f, IsBright), disc * 0.5f)
+                << "ball at " << at.x << ", " << at.y << " radius " << radius;
+        }
+    }
+}
+
+TEST_F(LookTest, ABricksInnerEdgeIsBrighterThanItsFace) {
+    Open(720, 1280);
+    engine::SceneObject::Find("Canvas")->SetActive(false);
+    // A piece at the top of the tube in the first brick colour, as the game's rings are made.
+    const auto& material = Game().brickTemplates.front()->materials.front();
+    const float z = 6.0f;
+    engine::SceneObject& piece = engine::SceneObject::Create("Piece");
+    auto& renderer = piece.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::RingPiece(track::kRingInnerRadius, track::kRingOuterRadius, 60,
+                                            120, track::kRingDepth, 10);
+    renderer.SetSharedMaterial(material);
+    piece.GetTransform().SetPosition({0, 0, z});
+    Frames(1);
+    const Pixels shot = Shot();
+    const float front = z - track::kRingDepth / 2;
+    const float lip = track::kRingInnerRadius + 0.04f;
+    const float face = (track::kRingInnerRadius + track::kRingOuterRadius) / 2 + 0.1f;
+    float lipLight = 0;
+    float faceLight = 0;
+    for (int degrees = 75; degrees <= 105; degrees += 5) {
+        float a = glm::radians(static_cast<float>(degrees));
+        Vec2 onLip = PixelOf({lip * std::cos(a), lip * std::sin(a), front});
+        Vec2 onFace = PixelOf({face * std::cos(a), face * std::sin(a), front});
+        lipLight += Brightness(shot.At(static_cast<int>(onLip.x), static_cast<int>(onLip.y)));
+        faceLight += Brightness(shot.At(static_cast<int>(onFace.x), static_cast<int>(onFace.y)));
+    }
+    EXPECT_GT(lipLight, faceLight * 1.12f);
+}
+
+TEST_F(LookTest, TheCrashBurstIsSeenBeforeTheGameOverScreenMovesIn) {
+    Open(720, 1280);
+    engine::SceneObject::Find("Canvas/HomePanel/PlayButton")
+        ->GetComponent<engine::Button>()
+        ->Click();
+    Frames(20);
+    const Vec2 ball = PixelOf(Game().player->GetTransform().Position());
+    const Vec3 cameraAtRest = engine::Camera::Main()->GetTransform().Position();
+    engine::SceneObject& brick = engine::SceneObject::Create("Crasher");
+    brick.SetTag("Brick");
+    brick.AddComponent<engine::BoxCollider>().size = Vec3(0.5f);
+    brick.GetTransform().SetPosition(Game().player->GetTransform().Position());
+    Frames(2);
+    engine::SceneObject::Destroy(&brick);
+    ASSERT_FALSE(Game().IsPlaying()) << "the crash ends the run at once";
+    ASSERT_TRUE(engine::SceneObject::Find("Canvas/GameOverPanel")) << "and shows game over";
+
+    auto* title = engine::SceneObject::Find("Canvas/GameOverPanel/Title");
+    ASSERT_TRUE(title);
+    const engine::Rect box = title->GetComponent<engine::RectTransform>()->CanvasRect();
+    const Vec2 titleAt{box.Center().x, 1280 - box.Center().y};
+    bool shook = false;
+    for (int frame = 0; frame < 12; ++frame) {
+        Frames(1);
+        shook = shook || glm::distance(engine::Camera::Main()->GetTransform().Position(),
+                                       cameraAtRest) > 0.01f;
+        const Pixels shot = Shot();
+        SCOPED_TRACE(frame);
+        // The ball's pieces fly where it was, and the game-over title is not there yet.
+        EXPECT_GT(Count(shot, ball, 90, IsBright), 40);
+        EXPECT_LT(Count(shot, titleAt, 30, IsBright), 40);
+    }
+    EXPECT_TRUE(shook) << "the picture shakes";
+    Frames(50);
+    EXPECT_EQ(engine::Camera::Main()->GetTransform().Position(), cameraAtRest);
+    EXPECT_GT(Count(Shot(), titleAt, 30, IsBright), 120) << "game over has moved in";
+}
+
+}  // namespace
