@@ -121,15 +121,29 @@ void GameManager::StartGame() {
 
 void GameManager::PauseGame() {
     ButtonSound();
-    gameState = GameState::PAUSED;
-    DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    ShowPause();
     Banner();
     SDKManager::Instance()->ShowInters();
+}
+
+void GameManager::ShowPause() {
+    gameState = GameState::PAUSED;
+    pausedByPlayer = true;
+    DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
     engine::Log::Info("暂停游戏");
+}
+
+void GameManager::OnAppPause(bool paused) {
+    // A run left in the background waits under the pause screen, instead of having moved on
+    // by the time the player is back; so does one about to go on after a revive or a replay.
+    const bool runInProgress = IsPlaying() || playPending;
+    if (paused && runInProgress && !pausedByPlayer) ShowPause();
 }
 
 void GameManager::ResumeGame() {
     ButtonSound();
+    pausedByPlayer = false;
+    playPending = false;
     gameState = GameState::PLAYING;
     DialogController::instance->CloseDialog(DialogType::Pause);
     Banner();
@@ -227,8 +241,14 @@ void GameManager::Revive() {
 }
 
 void GameManager::PlayAfter(float seconds) {
-    // Fires whatever the state is by then: a pause in the meantime is overridden.
-    Timer::Schedule(*this, seconds, [this] { gameState = GameState::PLAYING; });
+    // A switch that comes due while the player has the run paused leaves it paused; resuming
+    // plays on.
+    playPending = true;
+    Timer::Schedule(*this, seconds, [this] {
+        if (!playPending) return;
+        playPending = false;
+        if (!pausedByPlayer) gameState = GameState::PLAYING;
+    });
 }
 
 void GameManager::ContinueGame() {

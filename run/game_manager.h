@@ -94,6 +94,10 @@ class GameManager : public engine::ComponentOf<GameManager> {
     double lastSpawnTime = 0;
     // How many of the run's rubies have reached the balance already.
     int creditedRuby = 0;
+    // The pause screen is up: a delayed switch back to play must not run the game under it.
+    bool pausedByPlayer = false;
+    // A delayed switch back to play (after a revive or a replay) has not come due yet.
+    bool playPending = false;
 
   public:
     int Score() const { return score; }
@@ -106,6 +110,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void OnStart() override;
     void OnFixedStep() override;
     void OnAppQuit() override;
+    void OnAppPause(bool paused) override;
 
     // Live: the run is playing and the ball is on the track.
     bool IsPlaying() const;
@@ -141,6 +146,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void OnRewardResult(const std::string& code);
     void Revive();
     void PlayAfter(float seconds);
+    void ShowPause();
     void ShowBannerAndInters();
 
     void SpawnPipes();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/mesh_renderer.h"
@@ -262,15 +263,73 @@ TEST_F(RunTest, ReplayStartsAFreshScoreAfterOneAndAHalfSeconds) {
     EXPECT_EQ(Pipe::MOVE_SPEED, speed);
 }
 
-TEST_F(RunTest, PauseDuringTheReplayDelayIsOverriddenWhenItFires) {
+// The delayed switches back to play after a replay (1.5 s) and a revive or continue (0.5 s),
+// with the pause screen up when they come due: the run stays paused until the player resumes.
+TEST_F(RunTest, ASwitchBackToPlayThatComesDueWhilePausedLeavesTheRunPaused) {
+    testBuild = true;  // a revive without a video
+    struct Case {
+        const char* name;
+        void (GameManager::*operation)();
+        double due;
+    };
+    for (const Case& c : {Case{"replay", &GameManager::RePlayGame, 1.5},
+                          Case{"revive", &GameManager::ResurrectionPlay, 0.5},
+                          Case{"continue", &GameManager::ContinueGame, 0.5}}) {
+        SCOPED_TRACE(c.name);
+        LoadScene();
+        StartRun();
+        ASSERT_TRUE(CrashNow());
+        (Game().*c.operation)();
+        run.RunFor(c.due / 2);
+        Game().PauseGame();
+        run.RunFor(c.due + 0.5);
+        EXPECT_EQ(Game().State(), State::PAUSED);
+        EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+        EXPECT_FALSE(Game().IsPlaying());
+
+        Game().ResumeGame();
+        EXPECT_EQ(Game().State(), State::PLAYING);
+        run.RunFor(c.due + 0.5);
+        EXPECT_EQ(Game().State(), State::PLAYING) << "resumed, and nothing switches it back";
+    }
+}
+
+// Focus lost, minimised, the phone's home key: the run waits under the pause screen, and
+// coming back leaves it there until the player resumes.
+TEST_F(RunTest, ARunInProgressPausesWhenTheAppGoesToTheBackground) {
     LoadScene();
-    StartRun();
+    engine::Application::SetPaused(true);  // on the home screen: nothing to pause
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(Game().State(), State::READY);
+    EXPECT_FALSE(Logged("暂停游戏"));
+
+    StartRun(10);
+    const float z = Game().pipeRegion->GetTransform().Children()[1]->LocalPosition().z;
+    engine::Application::SetPaused(true);
+    run.Frames(5);
+    engine::Application::SetPaused(false);
+    run.Frames(30);
+    EXPECT_EQ(Game().State(), State::PAUSED);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+    EXPECT_EQ(Game().pipeRegion->GetTransform().Children()[1]->LocalPosition().z, z);
+    EXPECT_EQ(CountLogged("暂停游戏"), 1);
+
+    // Already paused by the player: going away again changes nothing.
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(CountLogged("暂停游戏"), 1);
+    Game().ResumeGame();
+    run.Frames(3);
+    EXPECT_LT(Game().pipeRegion->GetTransform().Children()[1]->LocalPosition().z, z);
+
+    // In the moment after a replay, before the run goes on by itself.
     ASSERT_TRUE(CrashNow());
     Game().RePlayGame();
     run.RunFor(0.5);
-    Game().PauseGame();
-    run.RunFor(1.1);
-    EXPECT_EQ(Game().State(), State::PLAYING);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    run.RunFor(1.5);
+    EXPECT_EQ(Game().State(), State::PAUSED);
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
 }
 
