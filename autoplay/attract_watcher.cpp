@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "autoplay/autoplay_bot.h"
+#include "autoplay/demo_banner.h"
 #include "autoplay/home_screen.h"
 #include "autoplay/pilot.h"
 #include "platform/input.h"
@@ -78,6 +79,7 @@ void AttractWatcher::StartDemo() {
     engine::SceneObject& bot = engine::SceneObject::Create(kDemoObjectName);
     engine::SceneObject::KeepAcrossScenes(&bot);
     bot.AddComponent<AutoplayBot>(AutoplayBot::Revives::Never);
+    AddDemoBanner(bot);
     demo_ = Demo{std::move(kept), &bot, engine::Input::LastPlayerActivity(), false, std::nullopt};
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/durable_file.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/settings_codec.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ Store& State() {
     static Store store;
     return store;
 }
+
+// A fresh process has no store on disk open: the app opens one at start-up.
+const ProcessState::Registration kReset{ProcessState::Stage::Engine, [] { State() = Store{}; }};
 
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";

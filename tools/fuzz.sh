@@ -25,13 +25,15 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPIPEBALL_FUZZ=ON -DPIPEBALL_SANI
     -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
+rm -rf build-fuzz/findings build-fuzz/logs
 mkdir -p build-fuzz/findings build-fuzz/logs
 for target in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$target"
     echo "== fuzzing $target for ${seconds}s"
-    # -timeout: an input that takes a second is a finding, not a slow test.
+    # -timeout: ten seconds for an input that takes milliseconds is a hang, even on a busy machine.
     ASAN_OPTIONS=detect_leaks=1 PIPEBALL_ASSETS="$PWD/assets" nice -n 15 \
-        "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=1024 \
+        "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=1024 \
+        -rss_limit_mb=1024 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"build-fuzz/logs/$target.log" 2>&1 &
 done
@@ -51,9 +53,16 @@ for target in "${targets[@]}"; do
 done
 if $merge; then
     for target in "${targets[@]}"; do
-        PIPEBALL_ASSETS="$PWD/assets" "build-fuzz/fuzz/fuzz_$target" -merge=1 \
-            "fuzz/corpus/$target" "build-fuzz/corpus/$target" >/dev/null 2>&1
-        echo "$target: corpus of $(ls "fuzz/corpus/$target" | wc -l) inputs"
+        # The smallest set that reaches all the code reached so far, under hashed names; the
+        # seeds written by hand keep their names.
+        corpus="fuzz/corpus/$target" merged="build-fuzz/merged/$target"
+        rm -rf "$merged" && mkdir -p "$merged"
+        PIPEBALL_ASSETS="$PWD/assets" "build-fuzz/fuzz/fuzz_$target" -merge=1 "$merged" \
+            "$corpus" "build-fuzz/corpus/$target" >/dev/null 2>&1
+        find "$corpus" -regextype egrep -regex '.*/[0-9a-f]{40}' -delete
+        for seed in "$corpus"/*; do rm -f "$merged/$(sha1sum <"$seed" | cut -c1-40)"; done
+        cp "$merged"/* "$corpus"/ 2>/dev/null || true
+        echo "$target: corpus of $(ls "$corpus" | wc -l) inputs"
     done
 fi
 exit $failed

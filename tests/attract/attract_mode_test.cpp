@@ -9,6 +9,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "progress/currency_controller.h"
 #include "progress/utils.h"
 #include "run/pipe.h"
@@ -125,6 +126,11 @@ TEST_F(AttractModeTest, TwentyIdleSecondsOnTheHomeScreenStartADemoThroughThePlay
     ASSERT_TRUE(run.RunUntil([this] { return Game().State() == State::PLAYING; }, 2.0));
     EXPECT_EQ(plays, 1);
     EXPECT_FALSE(Shown("Canvas/HomePanel"));
+    // The player is told it is a demo, and how to take over, for as long as it plays.
+    auto* title = engine::SceneObject::Find("AttractDemo/DemoBanner/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text, "演示");
+    EXPECT_TRUE(Shown("AttractDemo/DemoBanner/Hint"));
 }
 
 TEST_P(AttractModeGestures, InputBeforeTheTwentySecondsPutsTheDemoOff) {
