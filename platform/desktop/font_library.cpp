@@ -62,8 +62,8 @@ bool HasValue(FcPattern* match, const char* property, const std::string& value) 
 constexpr int kProbePixelSize = 16;
 
 // The face opened, when it has the glyphs of Chinese; null otherwise.
-TTF_Font* OpenIfChinese(const FontFace& face) {
-    TTF_Font* probe = TTF_OpenFontIndex(face.file.c_str(), kProbePixelSize, face.index);
+TTF_Font* OpenIfChinese(MappedFont& file, const FontFace& face) {
+    TTF_Font* probe = file.Open(face.file, face.index, kProbePixelSize);
     if (probe && TTF_GlyphIsProvided32(probe, U'游')) return probe;
     if (probe) TTF_CloseFont(probe);
     return nullptr;
@@ -118,7 +118,7 @@ bool FontLibrary::Init(std::string& error) {
 }
 
 bool FontLibrary::KeepIfChinese() {
-    TTF_Font* font = OpenIfChinese(regular_);
+    TTF_Font* font = OpenIfChinese(regularFile_, regular_);
     if (!font) return false;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     regularFont_ = {font, kProbePixelSize, false};
@@ -132,7 +132,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     if (!sized.font) {
         StartupPhase phase("fonts and labels");
         const FontFace& face = bold && HasBoldFace() ? bold_ : regular_;
-        sized.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+        sized.font = (bold ? boldFile_ : regularFile_).Open(face.file, face.index, pixelSize);
         if (!sized.font) {
             sized.failed = true;
             Log::Error("font " + face.file + " cannot be opened: " + TTF_GetError());

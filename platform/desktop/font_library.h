@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/desktop/mapped_font.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::desktop {
@@ -38,7 +40,10 @@ class FontLibrary {
     bool KeepIfChinese();
 
     FontFace regular_;
-    FontFace bold_;  // empty when only the fallback face is installed
+    FontFace bold_;
+    // The files the fonts are read from; the destructor closes the fonts before these go.
+    MappedFont regularFile_;
+    MappedFont boldFile_;  // empty when only the fallback face is installed
     struct SizedFont {
         TTF_Font* font = nullptr;
         int pixelSize = 0;
