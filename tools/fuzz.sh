@@ -53,11 +53,11 @@ for target in "${targets[@]}"; do
 done
 if $merge; then
     for target in "${targets[@]}"; do
-        # The smallest set that reaches all the code reached so far, under hashed names; the
-        # seeds written by hand keep their names.
+        # The smallest set that reaches every edge reached so far (hit counts aside, which would
+        # keep thousands), under hashed names; the seeds written by hand keep their names.
         corpus="fuzz/corpus/$target" merged="build-fuzz/merged/$target"
         rm -rf "$merged" && mkdir -p "$merged"
-        PIPEBALL_ASSETS="$PWD/assets" "build-fuzz/fuzz/fuzz_$target" -merge=1 "$merged" \
+        PIPEBALL_ASSETS="$PWD/assets" "build-fuzz/fuzz/fuzz_$target" -merge=1 -use_counters=0 "$merged" \
             "$corpus" "build-fuzz/corpus/$target" >/dev/null 2>&1
         find "$corpus" -regextype egrep -regex '.*/[0-9a-f]{40}' -delete
         for seed in "$corpus"/*; do rm -f "$merged/$(sha1sum <"$seed" | cut -c1-40)"; done
