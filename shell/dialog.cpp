@@ -22,8 +22,7 @@ void Dialog::OnCreate() {
 }
 
 void Dialog::OnStart() {
-    // The event lives in this component, so the handler cannot outlive it.
-    completeClosedHandle_ = onDialogCompleteClosed.Add([this] { OnDialogCompleteClosed(); });
+    completeClosedHandle_ = onDialogCompleteClosed.Add(*this, [this] { OnDialogCompleteClosed(); });
     // Dialogs draw in the scene's canvas, which already follows the main camera.
     CFirebase::LogEvent("dialog_show", ClassName(*this));
 }

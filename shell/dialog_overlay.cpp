@@ -8,10 +8,11 @@ void DialogOverlay::OnCreate() {
 }
 
 void DialogOverlay::OnStart() {
-    controller_ = DialogController::instance.Get();
-    controller_->onDialogsOpened.Add(
+    // Both handlers go with the overlay.
+    DialogController& controller = *DialogController::instance;
+    controller.onDialogsOpened.Add(
         *this, [this] { SetShown(true); }, "DialogOverlay.Show");
-    controller_->onDialogsClosed.Add(
+    controller.onDialogsClosed.Add(
         *this, [this] { SetShown(false); }, "DialogOverlay.Hide");
 }
 

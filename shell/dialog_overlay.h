@@ -5,8 +5,6 @@
 #include "platform/ref.h"
 #include "platform/ui/image.h"
 
-class DialogController;
-
 // Darkens the screen (and keeps presses from what lies under it) while any dialog is open.
 class DialogOverlay : public engine::ComponentOf<DialogOverlay> {
   public:
@@ -20,6 +18,5 @@ class DialogOverlay : public engine::ComponentOf<DialogOverlay> {
   private:
     void SetShown(bool shown);
 
-    engine::Ref<DialogController> controller_;  // the one whose events it listens to
     engine::Event<engine::Scene&>::Handle sceneLoaded_ = 0;
 };
