@@ -39,6 +39,7 @@ void RunFixedSteps() {
             break;
         }
         s.accumulator -= Time::kFixedStep;
+        Time::CountFixedStep();
         Time::SetInFixedStep(true);
         World::Get().FixedStepPass();
         Physics::Step(static_cast<float>(Time::kFixedStep));

@@ -16,7 +16,7 @@ double SteadySeconds() {
 struct TimeState {
     SystemClock systemClock;
     Clock* clock = nullptr;
-    double gameTime = 0;
+    std::uint64_t fixedSteps = 0;
     double frameDelta = 0;
     double lastRealTime = -1;
     bool inFixedStep = false;
@@ -56,7 +56,11 @@ Clock& Time::GetClock() {
 }
 
 double Time::GameTime() {
-    return State().gameTime;
+    return static_cast<double>(State().fixedSteps) / kStepsPerSecond;
+}
+
+std::uint64_t Time::FixedStepCount() {
+    return State().fixedSteps;
 }
 
 float Time::DeltaTime() {
@@ -76,16 +80,19 @@ void Time::BeginFrame(bool paused) {
     double elapsed = state.lastRealTime < 0 ? 0 : now - state.lastRealTime;
     state.lastRealTime = now;
     state.frameDelta = paused ? 0 : std::clamp(elapsed, 0.0, kMaxFrameTime);
-    state.gameTime += state.frameDelta;
 }
 
 void Time::SetInFixedStep(bool inFixedStep) {
     State().inFixedStep = inFixedStep;
 }
 
+void Time::CountFixedStep() {
+    ++State().fixedSteps;
+}
+
 void Time::Reset() {
     TimeState& state = State();
-    state.gameTime = 0;
+    state.fixedSteps = 0;
     state.frameDelta = 0;
     state.lastRealTime = GetClock().RealTime();
     state.inFixedStep = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -22,7 +23,7 @@ float CameraFit::FittingFieldOfView(const engine::Camera& camera, float aspect) 
     const engine::Mat4 view = camera.ViewMatrix();
     float tangent = 0.0f;
     for (int i = 0; i < kCircleSamples; ++i) {
-        float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / kCircleSamples;
+        float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kCircleSamples;
         engine::Vec4 world{fitRadius * std::cos(angle), fitRadius * std::sin(angle), fitNearZ, 1};
         engine::Vec4 seen = view * world;
         float depth = std::max(-seen.z, 0.01f);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "platform/scene_object.h"
@@ -88,7 +89,8 @@ void CountPop::Sparks() {
     std::minstd_rand dice(seed_++);
     std::uniform_real_distribution<float> spread(-0.4f, 0.4f);
     for (int i = 0; i < kSparks; ++i) {
-        float angle = 6.2831853f * static_cast<float>(i) / kSparks + spread(dice);
+        float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparks + spread(dice);
         engine::Vec2 direction{std::cos(angle), std::sin(angle)};
         engine::SceneObject& spark = Spawn("Spark", *from->Parent(), rect->anchorMin,
                                            rect->anchoredPosition + direction * 14.0f, {22, 22});

@@ -250,6 +250,9 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
         Place::Centered({150, -425}, {280, 116}),
         [](ShopPanel& shop) { shop.WatchAdsSelectItem(); }, "WatchAdsSelectItem");
     watch.Object().AddComponent<RewardVideoLock>();
+    // The shop makes this button's own image (the lip under its face) white whenever it shows,
+    // and black and faint once a video brings no reward: white it is from the start.
+    watch.Object().GetComponent<engine::Image>()->color = colors::kText;
     w.shop.WatchAdBtn = watch.Object();
 }
 

@@ -32,10 +32,16 @@ engine::Ref<SDKManager> SDKManager::_instance;
 
 SDKManager* SDKManager::Instance() {
     if (!_instance) {
+        // The pacing is read first: a configuration that cannot be read leaves no half-built
+        // facade behind, and the next call tries again instead of adding another object.
+        const float intersDelay =
+            engine::Config::Require("advertPacing.interstitialDelaySeconds").get<float>();
+        const int splashInterval =
+            engine::Config::Require("advertPacing.splashIntervalSeconds").get<int>();
         engine::SceneObject& object = engine::SceneObject::Create(kObjectName);
         SDKManager& facade = object.AddComponent<SDKManager>();
-        facade.intersDelay = engine::Config::Require("advertPacing.interstitialDelaySeconds");
-        facade.splashInterval = engine::Config::Require("advertPacing.splashIntervalSeconds");
+        facade.intersDelay = intersDelay;
+        facade.splashInterval = splashInterval;
         _instance = &facade;
         U8SDKCallback::InitCallback();
         engine::SceneObject::KeepAcrossScenes(&object);

@@ -17,7 +17,7 @@ if [[ -z "${PIPEBALL_SHEET_DISPLAY:-}" ]]; then
     [[ -f "$build/CMakeCache.txt" ]] || cmake -S "$root" -B "$build" >/dev/null
     cmake --build "$build" -j "$(nproc)" --target pipeball pipeball_contact_sheet >/dev/null
     if [[ -z "${DISPLAY:-}" ]]; then
-        exec xvfb-run -a -s "-screen 0 2600x1400x24" env PIPEBALL_SHEET_DISPLAY=1 "$0" "$out"
+        exec xvfb-run -a -s "-noreset -screen 0 2600x1400x24" env PIPEBALL_SHEET_DISPLAY=1 "$0" "$out"
     fi
 fi
 

@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [[ ${1:-} != --inside-display ]]; then
     # One display for every measurement, started before any of them.
-    exec xvfb-run -a -s "-screen 0 1280x1400x24" "$0" --inside-display "${1:-build}"
+    exec xvfb-run -a -s "-noreset -screen 0 1280x1400x24" "$0" --inside-display "${1:-build}"
 fi
 build=$2
 runs=${RUNS:-5}

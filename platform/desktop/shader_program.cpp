@@ -6,26 +6,21 @@
 namespace engine::desktop {
 namespace {
 
-// Asking for a shader's compile status makes Mesa compile it there and then; left unasked, a
-// program it has in its shader cache links without compiling anything. So a shader's status is
-// read only when its program does not link, to say why.
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
     GLuint shader = gl::CreateShader(kind);
     gl::ShaderSource(shader, 1, &source, nullptr);
     gl::CompileShader(shader);
-    return shader;
-}
-
-// Why `shader` does not compile; empty when it does.
-std::string CompileFailure(GLuint shader, const char* kind) {
     GLint ok = GL_FALSE;
     gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return "";
+    if (ok) return shader;
     GLint length = 0;
     gl::GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
     gl::GetShaderInfoLog(shader, length, nullptr, log.data());
-    return std::string(kind) + " shader does not compile: " + log.data();
+    error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+            " shader does not compile: " + log.data();
+    gl::DeleteShader(shader);
+    return 0;
 }
 
 }  // namespace
@@ -36,26 +31,26 @@ ShaderProgram::~ShaderProgram() {
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
                           std::string& error) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (!vertex) return false;
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fragment) {
+        gl::DeleteShader(vertex);
+        return false;
+    }
     program_ = gl::CreateProgram();
     gl::AttachShader(program_, vertex);
     gl::AttachShader(program_, fragment);
     gl::LinkProgram(program_);
-    GLint ok = GL_FALSE;
-    gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        error = CompileFailure(vertex, "vertex");
-        if (error.empty()) error = CompileFailure(fragment, "fragment");
-        if (error.empty()) {
-            char log[1024] = {};
-            gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
-            error = std::string("shader program does not link: ") + log;
-        }
-    }
     gl::DeleteShader(vertex);
     gl::DeleteShader(fragment);
-    return ok;
+    GLint ok = GL_FALSE;
+    gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok) return true;
+    char log[1024] = {};
+    gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
+    error = std::string("shader program does not link: ") + log;
+    return false;
 }
 
 GLint ShaderProgram::Location(const char* name) {

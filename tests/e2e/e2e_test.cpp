@@ -163,6 +163,32 @@ TEST_F(EndToEndTest, ReviveTakesNoSecondTapWhileItsVideoIsInFlight) {
     EXPECT_EQ(Find(log, "返回主界面"), std::string::npos) << result.err;
 }
 
+// What every replay and bug report relies on: a seed plays the same game, line for line.
+TEST_F(EndToEndTest, TwoAutoplayRunsOfOneSeedPrintTheSame) {
+    auto play = [] {
+        TempDir data;
+        return RunBinary({"--headless", "--autoplay", "--seconds", "120", "--seed", "5",
+                          "--data-dir", data.Path().string()});
+    };
+    BinaryResult first = play();
+    BinaryResult second = play();
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_FALSE(first.out.empty());
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(first.err, second.err);
+}
+
+// Game time is counted in whole fixed steps, so it reads as the steps say, not as a sum of
+// frame times (1.9999999999999978) that drifts over a long run.
+TEST_F(EndToEndTest, GameTimeIsWholeStepsAtEveryLength) {
+    BinaryResult result = Play("at 2.0 dump\nat 600.02 dump\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto dumps = Dumps(result.out);
+    ASSERT_EQ(dumps.size(), 2u) << result.out;
+    EXPECT_NE(result.out.find("\"time\":2.0}"), std::string::npos) << result.out;
+    EXPECT_EQ(dumps[1]["time"].get<double>(), 600.02);
+}
+
 TEST_F(EndToEndTest, AutoplayPlaysTenMinutesOfRuns) {
     TempDir data;
     BinaryResult result = RunBinary({"--headless", "--autoplay", "--seconds", "600", "--seed", "1",

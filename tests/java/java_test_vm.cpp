@@ -12,8 +12,10 @@ using engine::java::JavaObject;
 void StartTestVm() {
     static std::once_flag once;
     std::call_once(once, [] {
-        engine::java::StartEmbeddedVm({.classPath = {PIPEBALL_JAVA_JAR, PIPEBALL_JAVA_TEST_JAR},
-                                       .jvmOptions = {"-Xcheck:jni"}});
+        engine::java::StartEmbeddedVm(
+            {.classPath = {PIPEBALL_JAVA_JAR, PIPEBALL_JAVA_TEST_JAR},
+             // Like the game's, the tests' JVM leaves nothing in /tmp.
+             .jvmOptions = {"-Xcheck:jni", "-XX:-UsePerfData", "-XX:+DisableAttachMechanism"}});
     });
 }
 

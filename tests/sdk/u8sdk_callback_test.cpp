@@ -125,6 +125,43 @@ TEST_F(ReceiverTest, MalformedMessageFailsInPlaceAndTheNextOneIsHandled) {
     EXPECT_EQ(fired, std::vector<std::string>{"video 1"});
 }
 
+// A refused message is shown cut to its first 200 characters with control characters and broken
+// bytes escaped: one short line, whatever the Java side sent.
+TEST_F(ReceiverTest, ARefusedMessageIsLoggedCutAndEscaped) {
+    struct Case {
+        std::string message;
+        std::string shown;  // what the line shows of it
+    };
+    const std::string huge = R"({"type":2,"msg":")" + std::string(400 * 1024, 'x');
+    const std::string wide = R"({"msg":")" + std::string(300, '\xE5') + "\"}";
+    std::string chinese = R"({"msg":")";
+    for (int i = 0; i < 250; ++i) chinese += "数";
+    const Case cases[] = {
+        {huge, huge.substr(0, 200) + "... (" + std::to_string(huge.size()) + " bytes)"},
+        {"{\"type\":2,\n\"msg\":\"\r\t\x01\x7F\"", R"({"type":2,\n"msg":"\r\t\x01\x7F")"},
+        {wide, R"({"msg":")" +
+                   [] {
+                       std::string escaped;
+                       for (int i = 0; i < 192; ++i) escaped += "\\xE5";
+                       return escaped;
+                   }() +
+                   "... (" + std::to_string(wide.size()) + " bytes)"},
+        {chinese,
+         chinese.substr(0, 8 + 192 * 3) + "... (" + std::to_string(chinese.size()) + " bytes)"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        Send(c.message);
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("SDK message " + c.shown + " refused: "), std::string::npos)
+            << lines[0].substr(0, 400);
+        EXPECT_LT(lines[0].size(), 1200u);
+        EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+    }
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(ReceiverTest, LoginSuccessSetsTheFlagOnlyWhenItsSlotHeldACallback) {
     U8SDKInterface::Instance()->OnLoginSuccess = nullptr;
     Send(R"({"type":2,"msg":""})");
