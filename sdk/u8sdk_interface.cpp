@@ -7,20 +7,6 @@
 
 std::unique_ptr<U8SDKInterface> U8SDKInterface::_instance;
 
-void U8SDKInterface::ResetState() {
-    if (!_instance) return;
-    U8SDKInterface& sdk = *_instance;
-    sdk.OnRewardVideo = nullptr;
-    sdk.OnInitSDKSuccessful = nullptr;
-    sdk.OnInitSDKFail = nullptr;
-    sdk.OnLoginSuccess = nullptr;
-    sdk.OnLoginFail = nullptr;
-    sdk.OnLoginOut = nullptr;
-    sdk.OnSwitchAccount = nullptr;
-    sdk.OnResourceResult = nullptr;
-    sdk.rewardVideoInFlight = false;
-}
-
 U8SDKInterface* U8SDKInterface::Instance() {
     if (!_instance) {
         if (JavaSideReady()) {
@@ -34,5 +20,5 @@ U8SDKInterface* U8SDKInterface::Instance() {
 
 namespace {
 const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game,
-                                                [] { U8SDKInterface::ResetState(); }};
+                                                [] { U8SDKInterface::Forget(); }};
 }  // namespace

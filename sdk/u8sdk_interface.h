@@ -31,9 +31,8 @@ class U8SDKInterface {
     // otherwise the default that only logs. A failure to reach the Java side's activity reaches
     // the caller, and the next call tries again.
     static U8SDKInterface* Instance();
-    // The process reset: no callbacks and no video in flight. The interface itself stays, since
-    // the Java side it talks to (if any) stays for the process too.
-    static void ResetState();
+    // The next Instance() builds a fresh one (the process reset).
+    static void Forget() { _instance.reset(); }
 
     virtual ~U8SDKInterface() = default;
 

@@ -205,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, AttractModeTaps,
                          testing::Values("PlayPanel/PauseButton", "HomePanel/PlayButton"));
 
 TEST_F(AttractModeTest, ADemoNeverAsksForARewardedVideo) {
-    // A Java side with a video ready: the bot of --autoplay would revive here.
+    // A Java side with a video ready: the bot of --autoplay would revive here. The default
+    // interface answers requests; the flag stands for the Java side.
+    U8SDKInterface::Instance();
     SetJavaSideReady(true);
     IdleIntoADemo();
     Crash();

@@ -75,6 +75,8 @@ TEST_F(AutoplayBotTest, PassesRingsAndCollectsRubies) {
 }
 
 TEST_F(AutoplayBotTest, RevivesThroughTheVideoOnceARunThenPlaysOn) {
+    // The default interface answers requests, and the test plays the Java side's part.
+    U8SDKInterface::Instance();
     SetJavaSideReady(true);
     LoadMain();
     EnableAutoplay();
