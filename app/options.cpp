@@ -68,16 +68,16 @@ std::filesystem::path NonEmptyPath(const std::string& option, const std::string&
 // One option of the command line: what it is called, what its value is called (empty for a
 // flag), what it does, and how it changes the options. The help text is made from this table,
 // so an option cannot be added without its line in --help.
-struct OptionSpec {
+struct OptionDefinition {
     std::string name;
     std::string value;
     std::string help;
     std::function<void(Options&, const std::string& name, const std::string& value)> apply;
 };
 
-const std::vector<OptionSpec>& OptionTable() {
+const std::vector<OptionDefinition>& OptionTable() {
     using Mode = Options::Mode;
-    static const std::vector<OptionSpec> table = {
+    static const std::vector<OptionDefinition> table = {
         {"--headless", "", "run without a window, on virtual clocks",
          [](Options& o, auto&, auto&) { o.mode = Mode::Headless; }},
         {"--seconds", "S", "stop after S seconds of game time",
@@ -121,9 +121,9 @@ const std::vector<OptionSpec>& OptionTable() {
     return table;
 }
 
-const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& spec : OptionTable()) {
-        if (spec.name == name) return &spec;
+const OptionDefinition* FindOption(const std::string& name) {
+    for (const OptionDefinition& option : OptionTable()) {
+        if (option.name == name) return &option;
     }
     return nullptr;
 }
@@ -146,15 +146,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (!arg.starts_with("--")) throw UsageError("unexpected argument \"" + arg + "\"");
         const auto eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) throw UsageError("unknown option " + arg);
-        if (spec->value.empty()) {
+        const OptionDefinition* option = FindOption(name);
+        if (!option) throw UsageError("unknown option " + arg);
+        if (option->value.empty()) {
             if (eq != std::string::npos) throw UsageError("option " + name + " takes no value");
-            spec->apply(options, name, "");
+            option->apply(options, name, "");
         } else if (eq != std::string::npos) {
-            spec->apply(options, name, arg.substr(eq + 1));
+            option->apply(options, name, arg.substr(eq + 1));
         } else if (i + 1 < args.size()) {
-            spec->apply(options, name, args[++i]);
+            option->apply(options, name, args[++i]);
         } else {
             throw UsageError("option " + name + " needs a value");
         }
@@ -180,10 +180,10 @@ std::string HelpText() {
             "Play pipeball: steer a ball down an endless tube through the gaps of brick rings.\n"
             "Without options the game opens in a window.\n\n"
             "Options:\n";
-    for (const OptionSpec& spec : OptionTable()) {
-        std::string left = "  " + spec.name + (spec.value.empty() ? "" : " " + spec.value);
+    for (const OptionDefinition& option : OptionTable()) {
+        std::string left = "  " + option.name + (option.value.empty() ? "" : " " + option.value);
         left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        help << left << spec.help << "\n";
+        help << left << option.help << "\n";
     }
     help << "\nCommands of 'pipeball prefs', on the save data of --data-dir:\n"
             "  dump                  print every stored key with its value\n"

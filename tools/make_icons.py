@@ -63,8 +63,8 @@ def shade(x, y):
         nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
         light = max(0.0, -0.45 * nx + 0.55 * ny + 0.7 * nz)
         colour = mix(mix(BALL, (0x6C, 0x75, 0x7D), 0.55), BALL, light)
-        spec = max(0.0, -0.4 * nx + 0.6 * ny + 0.69 * nz) ** 24
-        colour = mix(colour, (255, 255, 255), spec)
+        shine = max(0.0, -0.4 * nx + 0.6 * ny + 0.69 * nz) ** 24
+        colour = mix(colour, (255, 255, 255), shine)
     return colour, 1.0
 
 
