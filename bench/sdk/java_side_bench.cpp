@@ -48,8 +48,10 @@ void StartJavaOnce() {
 }
 
 void StartGame(bool autoplay) {
+    // The reset forgets the configuration along with the rest of the process's state.
     engine::Engine::Reset();
     engine::Log::SetQuiet(true);
+    engine::Config::LoadDefault();
     ConfigurePlayerPrefs(engine::Config::Get());
     engine::Settings::OpenInMemory();
     engine::Random::Seed(4);
