@@ -70,7 +70,7 @@ std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
 
 }  // namespace
 
-std::optional<std::string> StartDesktopJava(const JavaOptions& options) {
+engine::StartStatus StartDesktopJava(const JavaOptions& options) {
     try {
         std::vector<std::string> jvmOptions = DesktopSdkProperties();
         std::vector<std::string> tuning = JvmOptions();
@@ -80,8 +80,9 @@ std::optional<std::string> StartDesktopJava(const JavaOptions& options) {
         engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },
                                                 "DesktopSdkClock::Ensure");
         SetJavaSideReady(true);
-        return std::nullopt;
+        return engine::StartStatus::Started();
     } catch (const std::exception& failure) {
-        return std::string("the Java side could not be started: ") + failure.what();
+        return engine::StartStatus::Failed(std::string("the Java side could not be started: ") +
+                                           failure.what());
     }
 }

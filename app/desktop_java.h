@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "platform/start_status.h"
 
 // How a desktop run reaches its Java side (the command line's --java-host and --java-classpath).
 struct JavaOptions {
@@ -19,4 +20,4 @@ struct JavaOptions {
 // interface talk to it. Call it once, after loading the configuration and before the first scene.
 // Returns why, when the Java side could not be started; the game then runs on the default SDK
 // interface.
-std::optional<std::string> StartDesktopJava(const JavaOptions& options);
+engine::StartStatus StartDesktopJava(const JavaOptions& options);

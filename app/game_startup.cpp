@@ -30,15 +30,15 @@ std::unique_ptr<engine::DataDirLock>& HeldDataDir() {
     return lock;
 }
 
-std::string PrepareDataDir(const std::filesystem::path& dir) {
+engine::StartStatus PrepareDataDir(const std::filesystem::path& dir) {
     if (std::string error = engine::CreatePrivateDirectory(dir); !error.empty()) {
-        return "cannot create the data directory: " + error;
+        return engine::StartStatus::Failed("cannot create the data directory: " + error);
     }
     std::string error;
     HeldDataDir() = engine::DataDirLock::Take(dir, error);
-    if (!HeldDataDir()) return error;
+    if (!HeldDataDir()) return engine::StartStatus::Failed(error);
     engine::Application::SetDataDir(dir);
-    return "";
+    return engine::StartStatus::Started();
 }
 
 // --flavour: this run plays the build of another store, its texts and pages included.
@@ -50,54 +50,54 @@ void OverrideFlavour(const std::string& flavour) {
     engine::Log::Info("flavour for this run: " + flavour);
 }
 
-std::string LoadConfiguration(const Options& options) {
+engine::StartStatus LoadConfiguration(const Options& options) {
     try {
         engine::Config::LoadDefault();
         OverrideFlavour(options.flavour);
         ConfigurePlayerPrefs(engine::Config::Get());
     } catch (const std::exception& e) {
-        return e.what();
+        return engine::StartStatus::Failed(e.what());
     }
-    return "";
+    return engine::StartStatus::Started();
 }
 
 }  // namespace
 
-std::string PrepareGame(const Options& options) {
+engine::StartStatus PrepareGame(const Options& options) {
     engine::StartupPhase phase("configuration");
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
-        return "cannot write the log file " + options.logFile.string();
+        return engine::StartStatus::Failed("cannot write the log file " + options.logFile.string());
     }
-    if (std::string error = PrepareDataDir(options.dataDir); !error.empty()) return error;
-    if (std::string error = LoadConfiguration(options); !error.empty()) return error;
+    if (auto status = PrepareDataDir(options.dataDir); !status) return status;
+    if (auto status = LoadConfiguration(options); !status) return status;
     engine::Settings::Open(options.dataDir);
     engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
-    return "";
+    return engine::StartStatus::Started();
 }
 
 void StartJavaSide(const Options& options) {
     JavaOptions java;
     if (!options.javaHost.empty()) java.hostClass = options.javaHost;
     java.classPath = options.javaClasspath;
-    if (auto error = StartDesktopJava(java)) {
-        engine::Log::Error("no Java side (" + *error + "); login and adverts are off");
+    if (auto status = StartDesktopJava(java); !status) {
+        engine::Log::Error("no Java side (" + status.Why() + "); login and adverts are off");
     }
     engine::java::DetachCurrentThread();
     // The JVM takes the quit signals for its own shutdown; the game's quit comes first.
     engine::QuitSignals::Install();
 }
 
-std::string OpenScenes(const Options& options) {
+engine::StartStatus OpenScenes(const Options& options) {
     RegisterGameScenes();
     auto scenes = engine::SceneManager::Registered();
-    if (scenes.empty()) return "the build has no scenes";
+    if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");
     engine::SceneManager::LoadNow(scenes.front().first);
     if (options.autoplay) EnableAutoplay();
-    return "";
+    return engine::StartStatus::Started();
 }
 
-std::string StartGame(const Options& options) {
-    if (std::string error = PrepareGame(options); !error.empty()) return error;
+engine::StartStatus StartGame(const Options& options) {
+    if (auto status = PrepareGame(options); !status) return status;
     StartJavaSide(options);
     return OpenScenes(options);
 }

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <string>
-
 #include "app/options.h"
+#include "platform/start_status.h"
 
 // Bringing the game up, the same for a window and a headless run, in three steps so that a
-// window can open while the Java side starts. Each returns an empty text on success, else why
-// the game cannot start.
+// window can open while the Java side starts. Each says whether it started, or why the game
+// cannot start.
 
 // The log file, the data directory, the configuration, the stores and the seed.
-std::string PrepareGame(const Options& options);
+engine::StartStatus PrepareGame(const Options& options);
 // The Java side (the embedded JVM and the channel SDK). Without one the game still plays on the
 // default SDK interface, so a failure is only logged. May run on a thread of its own, which it
 // leaves detached from the JVM.
 void StartJavaSide(const Options& options);
 // The scenes: the first one is loaded, and the autoplay bot joins when asked for.
-std::string OpenScenes(const Options& options);
+engine::StartStatus OpenScenes(const Options& options);
 
 // All three in order.
-std::string StartGame(const Options& options);
+engine::StartStatus StartGame(const Options& options);
 
 // The end of every run: OnAppQuit everywhere, the store flushed, the autoplay summary printed,
 // the world taken down.

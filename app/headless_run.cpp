@@ -16,8 +16,8 @@ int RunHeadless(const Options& options) {
         script.emplace(LoadScript(options.script, /*windowed=*/false), std::cout);
     }
     engine::headless::Runner runner;
-    if (std::string error = StartGame(options); !error.empty()) {
-        engine::Log::Error(error);
+    if (auto status = StartGame(options); !status) {
+        engine::Log::Error(status.Why());
         return 1;
     }
     std::optional<double> end = RunDuration(options, script ? &*script : nullptr);

@@ -55,9 +55,9 @@ class GameAudio {
   public:
     GameAudio() {
         engine::StartupPhase phase("sounds");
-        std::string error;
-        mixer_ = engine::desktop::MixerAudio::Open(error);
-        if (!mixer_) engine::Log::Error("no sound: " + error);
+        engine::StartStatus status = engine::StartStatus::Started();
+        mixer_ = engine::desktop::MixerAudio::Open(status);
+        if (!mixer_) engine::Log::Error("no sound: " + status.Why());
         engine::AudioDevice::Set(mixer_.get());
     }
     ~GameAudio() {
@@ -79,7 +79,7 @@ class GameAudio {
     std::thread closing_;
 };
 
-std::string OpenScenesTraced(const Options& options) {
+engine::StartStatus OpenScenesTraced(const Options& options) {
     engine::StartupPhase phase("scene");
     return OpenScenes(options);
 }
@@ -118,8 +118,8 @@ int RunWindow(const Options& commandLine) {
                            return window && window->SaveScreenshot(png);
                        });
     }
-    if (std::string failure = PrepareGame(options); !failure.empty()) {
-        engine::Log::Error(failure);
+    if (auto status = PrepareGame(options); !status) {
+        engine::Log::Error(status.Why());
         return 1;
     }
     // The JVM takes about as long to start as the window takes to open: do both at once.
@@ -127,21 +127,21 @@ int RunWindow(const Options& commandLine) {
         engine::StartupPhase phase("JVM");
         StartJavaSide(options);
     });
-    std::string error;
-    window = engine::desktop::Window::Open(WindowOptionsFrom(options), error);
+    engine::StartStatus opened = engine::StartStatus::Started();
+    window = engine::desktop::Window::Open(WindowOptionsFrom(options), opened);
     {
         engine::StartupPhase phase("waiting for JVM");
         java.wait();
     }
     if (!window) {
-        std::cerr << "pipeball: " << error << "; without a window try: " << kHeadlessDemoCommand
-                  << "\n";
+        std::cerr << "pipeball: " << opened.Why()
+                  << "; without a window try: " << kHeadlessDemoCommand << "\n";
         return 1;
     }
     GameAudio audio;
     DesktopUrls urls;
-    if (std::string failure = OpenScenesTraced(options); !failure.empty()) {
-        engine::Log::Error(failure);
+    if (auto status = OpenScenesTraced(options); !status) {
+        engine::Log::Error(status.Why());
         return 1;
     }
     // An idle home screen plays a demo, unless a bot or a script is already at the controls.

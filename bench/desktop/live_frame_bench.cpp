@@ -88,10 +88,10 @@ void BM_LiveFrame(benchmark::State& state) {
     options.fitToDisplay = false;
     options.vsync = false;
     if (const char* samples = std::getenv("SAMPLES")) options.multisamples = std::atoi(samples);
-    std::string error;
-    auto window = engine::desktop::Window::Open(options, error);
+    engine::StartStatus status = engine::StartStatus::Started();
+    auto window = engine::desktop::Window::Open(options, status);
     if (!window) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(status.Why().c_str());
         return;
     }
     auto& scene = desktop_test::ArcadeScene::Load();

@@ -43,7 +43,7 @@ void StartJavaOnce() {
     std::call_once(once, [] {
         engine::Log::SetQuiet(true);
         engine::Config::LoadDefault();
-        if (auto error = StartDesktopJava({})) throw std::runtime_error(*error);
+        if (auto status = StartDesktopJava({}); !status) throw std::runtime_error(status.Why());
     });
 }
 

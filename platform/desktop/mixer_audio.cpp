@@ -10,20 +10,22 @@
 
 namespace engine::desktop {
 
-std::unique_ptr<MixerAudio> MixerAudio::Open(std::string& error) {
+std::unique_ptr<MixerAudio> MixerAudio::Open(StartStatus& status) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no audio device: ") + SDL_GetError();
+        status = StartStatus::Failed(std::string("no audio device: ") + SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = std::string("the audio device does not open: ") + Mix_GetError();
+        status =
+            StartStatus::Failed(std::string("the audio device does not open: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(kSourceChannels + kOneShotChannels);
     // Channels 0 .. kSourceChannels-1 are only ever given out by ChannelFor.
     Mix_ReserveChannels(kSourceChannels);
+    status = StartStatus::Started();
     return std::unique_ptr<MixerAudio>(new MixerAudio());
 }
 

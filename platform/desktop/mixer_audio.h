@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/start_status.h"
 
 struct Mix_Chunk;
 
@@ -21,8 +22,8 @@ class MixerAudio : public AudioDevice {
     static constexpr int kSourceChannels = 16;
     static constexpr int kOneShotChannels = 32;
 
-    // Opens the audio device; null with the reason in `error` when there is none.
-    static std::unique_ptr<MixerAudio> Open(std::string& error);
+    // Opens the audio device; null, with the reason in `status`, when there is none.
+    static std::unique_ptr<MixerAudio> Open(StartStatus& status);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;

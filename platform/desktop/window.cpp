@@ -96,26 +96,31 @@ bool IsInvisibleDriver(const char* driver) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& status) {
     bool driverChosen = IsSet("SDL_VIDEODRIVER");
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-        error = NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set");
+        status = StartStatus::Failed(
+            NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set"));
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
-        error = NoDisplayMessage(SDL_GetError());
+        status = StartStatus::Failed(NoDisplayMessage(SDL_GetError()));
         return nullptr;
     }
     if (!driverChosen && IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(kSubsystems);
-        error = NoDisplayMessage("no display to show it on");
+        status = StartStatus::Failed(NoDisplayMessage("no display to show it on"));
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window());
-    if (!window->Init(options, error)) return nullptr;
+    if (std::string error; !window->Init(options, error)) {
+        status = StartStatus::Failed(error);
+        return nullptr;
+    }
+    status = StartStatus::Started();
     return window;
 }
 

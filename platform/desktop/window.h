@@ -19,6 +19,7 @@
 #include "platform/desktop/ui_renderer.h"
 #include "platform/desktop/window_options.h"
 #include "platform/event.h"
+#include "platform/start_status.h"
 
 struct SDL_Window;
 
@@ -29,9 +30,9 @@ namespace engine::desktop {
 //   PumpEvents(), Engine::RunFrame(), Draw().
 class Window {
   public:
-    // Opens the window; null with a one-line reason in `error` when it cannot (no display, no
-    // OpenGL 3.3, no font for Chinese). The caller says what to run instead.
-    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    // Opens the window; null, with the one-line reason in `status`, when it cannot (no display,
+    // no OpenGL 3.3, no font for Chinese). The caller says what to run instead.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, StartStatus& status);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -14,12 +14,12 @@ int main(int argc, char** argv) {
     }
     engine::headless::FrameClock clock;
     engine::Time::SetClock(&clock);
-    std::string error;
+    engine::StartStatus status = engine::StartStatus::Started();
     engine::desktop::WindowOptions options;
     options.fitToDisplay = false;
-    auto window = engine::desktop::Window::Open(options, error);
+    auto window = engine::desktop::Window::Open(options, status);
     if (!window) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", status.Why().c_str());
         return 1;
     }
     desktop_test::ArcadeScene::Load();

@@ -65,9 +65,9 @@ class LookTest : public testing::Test {
         options.height = height;
         options.fitToDisplay = false;
         options.vsync = false;
-        std::string error;
-        window = engine::desktop::Window::Open(options, error);
-        ASSERT_TRUE(window) << error;
+        engine::StartStatus status = engine::StartStatus::Started();
+        window = engine::desktop::Window::Open(options, status);
+        ASSERT_TRUE(window) << status.Why();
         engine::SceneManager::Register(1, "Main", scenes::BuildMainScene);
         engine::SceneManager::LoadNow(1);
         Frames(30);

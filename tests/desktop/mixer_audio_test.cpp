@@ -23,9 +23,9 @@ class MixerAudioTest : public testing::Test {
         engine::Engine::Reset();
         engine::SceneManager::Register(1, "Empty", [](engine::Scene&) {});
         engine::SceneManager::LoadNow(1);
-        std::string error;
-        audio = MixerAudio::Open(error);
-        ASSERT_TRUE(audio) << error;
+        engine::StartStatus status = engine::StartStatus::Started();
+        audio = MixerAudio::Open(status);
+        ASSERT_TRUE(audio) << status.Why();
         engine::AudioDevice::Set(audio.get());
     }
     void TearDown() override {

@@ -29,9 +29,9 @@ void WindowTest::SetUp() {
     options.fitToDisplay = false;
     options.vsync = false;
     options.multisamples = multisamples;
-    std::string error;
-    window = engine::desktop::Window::Open(options, error);
-    ASSERT_TRUE(window) << error;
+    engine::StartStatus status = engine::StartStatus::Started();
+    window = engine::desktop::Window::Open(options, status);
+    ASSERT_TRUE(window) << status.Why();
     ASSERT_EQ(window->Width(), kWidth);
     ASSERT_EQ(window->Height(), kHeight);
     scene = &desktop_test::ArcadeScene::Load();

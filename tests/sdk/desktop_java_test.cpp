@@ -45,9 +45,9 @@ class DesktopJavaTest : public pipeball::testing::EngineTest {
 
 TEST_F(DesktopJavaTest, MissingSettingsStopTheStartBeforeAnyVm) {
     engine::Config::Set({{"version", {{"flavour", "xiaomi"}, {"test", false}}}});
-    const auto failure = StartDesktopJava({});
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure,
+    const engine::StartStatus status = StartDesktopJava({});
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.Why(),
               "the Java side could not be started: the game configuration lacks \"desktopSdk\"");
 }
 
@@ -75,7 +75,7 @@ TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
             config["javaVm"] = c.javaVm;
         }
         engine::Config::Set(config);
-        EXPECT_EQ(StartDesktopJava({}), "the Java side could not be started: " + c.failure)
+        EXPECT_EQ(StartDesktopJava({}).Why(), "the Java side could not be started: " + c.failure)
             << c.javaVm.dump();
         EXPECT_EQ(engine::java::VmAvailable(), vmBefore) << "no VM started";
     }
@@ -83,7 +83,8 @@ TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
 
 // The game against the desktop channel SDK, on the headless clock with the configured timings.
 TEST_F(DesktopJavaTest, DesktopSdkAnswersLikeAChannelSdk) {
-    ASSERT_EQ(StartDesktopJava({}), std::nullopt);
+    const engine::StartStatus status = StartDesktopJava({});
+    ASSERT_TRUE(status) << status.Why();
     engine::SceneManager::Register(scenes::kStartupSceneIndex, scenes::kStartupSceneName,
                                    scenes::BuildStartupScene);
     engine::SceneManager::Register(1, "Main", [](engine::Scene&) {});
