@@ -41,6 +41,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    lookups_.clear();  // a type not found before may be this one
     World::Get().OnComponentAdded(added);
 }
 

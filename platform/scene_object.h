@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -14,6 +15,12 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+// One address per component type, a cheap key to remember look-ups by.
+template <typename T>
+inline constexpr char kTypeKey = 0;
+}  // namespace detail
 
 // A named node of a scene: an active flag, a tag, a transform, children and components.
 // Objects are owned by their parent, roots by their scene; everything else holds Refs.
@@ -47,12 +54,20 @@ class SceneObject {
         Attach(std::move(component));
         return added;
     }
+    // The first component that is a T. The UI asks this of every element every frame, so each
+    // object remembers its answers by type (found or not) until a component is added.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        const void* key = &detail::kTypeKey<T>;
+        for (const auto& [asked, answer] : lookups_) {
+            if (asked == key) return static_cast<T*>(answer);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components_) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        lookups_.emplace_back(key, found);
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -130,6 +145,8 @@ class SceneObject {
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers: the type asked for and the component found, or null.
+    mutable std::vector<std::pair<const void*, void*>> lookups_;
     std::shared_ptr<LifeToken> token_;
 };
 

@@ -1,7 +1,8 @@
 // A frame of the game scene with its UI draw list, headless at 720 x 1280: the home screen against
 // the privacy policy being scrolled a little every frame, back and forth over its whole length.
 // The policy's text is laid out as lines of which only those near the viewport are active, so its
-// frames cost about what the home screen's do whatever the policy's length.
+// frames cost the same whatever the policy's length. bench/scenes/check.sh prints the scrolling
+// policy's frame against the home screen's (aim: no dearer).
 #include <benchmark/benchmark.h>
 
 #include "platform/config.h"

@@ -1,6 +1,7 @@
 #include "platform/desktop/ui_draw_list.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
@@ -34,6 +35,9 @@ struct Context {
     Mapping mapping;
     Rect clip;
     Color tint{1.0f};
+    // The parent's canvas rectangle, when the parent is a UI element: each element's is then one
+    // layout step away rather than a walk up to the canvas.
+    std::optional<Rect> parentCanvasRect;
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -103,13 +107,19 @@ void Emit(const SceneObject& object, const Rect& screenRect, const Context& cont
 void Visit(const SceneObject& object, Context context, std::vector<UiItem>& items) {
     if (!object.ActiveSelf()) return;
     if (auto* rect = object.GetComponent<RectTransform>()) {
-        Rect screenRect = context.mapping.Apply(rect->CanvasRect());
+        const Rect canvasRect = context.parentCanvasRect
+                                    ? rect->CanvasRectWithin(*context.parentCanvasRect)
+                                    : rect->CanvasRect();
+        context.parentCanvasRect = canvasRect;
+        Rect screenRect = context.mapping.Apply(canvasRect);
         ApplyScale(object, *rect, screenRect, context);
-        screenRect = context.mapping.Apply(rect->CanvasRect());
+        screenRect = context.mapping.Apply(canvasRect);
         ApplyPress(object, screenRect, context);
-        screenRect = context.mapping.Apply(rect->CanvasRect());
+        screenRect = context.mapping.Apply(canvasRect);
         Emit(object, screenRect, context, items);
         if (object.GetComponent<ScrollList>()) context.clip = Intersect(context.clip, screenRect);
+    } else {
+        context.parentCanvasRect.reset();
     }
     if (context.clip.width <= 0 || context.clip.height <= 0) return;
     for (const SceneObject* child : object.Children()) Visit(*child, context, items);
@@ -128,7 +138,8 @@ std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight) {
     std::vector<UiItem> items;
     Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
-        Visit(canvas->Object(), {{canvas->ScaleFactor()}, screen, Color(1.0f)}, items);
+        Visit(canvas->Object(), {{canvas->ScaleFactor()}, screen, Color(1.0f), std::nullopt},
+              items);
     }
     return items;
 }

@@ -16,12 +16,15 @@ Rect RectTransform::Layout(const Rect& parent) const {
 }
 
 Rect RectTransform::CanvasRect() const {
-    SceneObject* parent = Object().Parent();
     if (auto* canvas = Object().GetComponent<Canvas>()) return canvas->Bounds();
-    if (!parent) return Layout(Canvas::ScreenBounds());
-    auto* parentRect = parent->GetComponent<RectTransform>();
-    if (!parentRect) return Layout(Canvas::ScreenBounds());
-    return Layout(parentRect->CanvasRect());
+    SceneObject* parent = Object().Parent();
+    auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return Layout(parentRect ? parentRect->CanvasRect() : Canvas::ScreenBounds());
+}
+
+Rect RectTransform::CanvasRectWithin(const Rect& parentCanvasRect) const {
+    if (auto* canvas = Object().GetComponent<Canvas>()) return canvas->Bounds();
+    return Layout(parentCanvasRect);
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class RectTransform : public ComponentOf<RectTransform> {
     Rect Layout(const Rect& parent) const;
     // The element's rectangle in its canvas's units, through every ancestor's layout.
     Rect CanvasRect() const;
+    // The same, for a walk down the tree that knows its parent's canvas rectangle already.
+    Rect CanvasRectWithin(const Rect& parentCanvasRect) const;
 };
 
 }  // namespace engine
