@@ -203,7 +203,9 @@ TEST_F(LookTest, TheCrashBurstIsSeenBeforeTheGameOverScreenMovesIn) {
         EXPECT_LT(Count(shot, titleAt, 30, IsBright), 40);
         // Seen in slow motion, the pieces are still close together a tenth of a second in;
         // at full speed they would have spread well past this circle by then.
-        if (frame >= 6) EXPECT_GT(Count(shot, ball, 60, IsBright), 2000);
+        if (frame >= 6) {
+            EXPECT_GT(Count(shot, ball, 60, IsBright), 2000);
+        }
     }
     EXPECT_TRUE(shook) << "the picture shakes";
     Frames(50);
