@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "platform/assets.h"
@@ -68,6 +69,19 @@ std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
     return entries;
 }
 
+// The JVM outlives an engine reset, and a process can create only one: a later start (a game
+// started again in the same process) goes on with the VM that an earlier one created with the
+// same options.
+void StartVmOnce(const engine::java::EmbeddedVmOptions& options) {
+    static std::optional<engine::java::EmbeddedVmOptions> started;
+    if (started && started->classPath == options.classPath &&
+        started->jvmOptions == options.jvmOptions) {
+        return;
+    }
+    engine::java::StartEmbeddedVm(options);
+    started = options;
+}
+
 }  // namespace
 
 engine::StartStatus StartDesktopJava(const JavaOptions& options) {
@@ -75,7 +89,7 @@ engine::StartStatus StartDesktopJava(const JavaOptions& options) {
         std::vector<std::string> jvmOptions = DesktopSdkProperties();
         std::vector<std::string> tuning = JvmOptions();
         jvmOptions.insert(jvmOptions.end(), tuning.begin(), tuning.end());
-        engine::java::StartEmbeddedVm({.classPath = ClassPath(options), .jvmOptions = jvmOptions});
+        StartVmOnce({.classPath = ClassPath(options), .jvmOptions = jvmOptions});
         engine::java::JavaClass(kJavaPlayerClass).CallStatic("launch", {options.hostClass});
         engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },
                                                 "DesktopSdkClock::Ensure");

@@ -17,7 +17,9 @@ struct JavaOptions {
 
 // Starts the embedded JVM (with the options of the configuration's "javaVm" section, and its
 // "desktopSdk" section as the desktop SDK's settings) and the host activity, and lets the SDK
-// interface talk to it. Call it once, after loading the configuration and before the first scene.
+// interface talk to it. Call it after loading the configuration and before the first scene. A
+// game started again in the same process (after engine::Engine::Reset) calls it again: the VM
+// started first goes on, and a new host activity is launched.
 // Returns why, when the Java side could not be started; the game then runs on the default SDK
 // interface.
 engine::StartStatus StartDesktopJava(const JavaOptions& options);

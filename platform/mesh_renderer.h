@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
@@ -14,6 +15,9 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   public:
     std::shared_ptr<const Mesh> mesh;
     bool visible = true;
+    // Where the picture shows the mesh instead of where its object stands, while a flourish (the
+    // crash seen in slow motion) plays. Only drawing reads it; a copy starts without one.
+    std::optional<Vec3> drawnPosition;
 
     MeshRenderer() = default;
     // A copy shares the material until it asks for an instance of its own.

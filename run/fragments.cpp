@@ -1,9 +1,5 @@
 #include "run/fragments.h"
 
-#include <vector>
-
-#include "platform/ref.h"
-
 namespace {
 std::vector<engine::Ref<engine::SceneObject>>& Tracked() {
     static std::vector<engine::Ref<engine::SceneObject>> tracked;
@@ -21,6 +17,10 @@ void Fragments::Track(engine::SceneObject& fragment) {
 }
 
 int Fragments::LiveCount() {
+    return static_cast<int>(Live().size());
+}
+
+const std::vector<engine::Ref<engine::SceneObject>>& Fragments::Live() {
     ForgetGone();
-    return static_cast<int>(Tracked().size());
+    return Tracked();
 }

@@ -7,6 +7,7 @@
 #include "run/track_measures.h"
 #include "scenes/camera_fit.h"
 #include "scenes/crash_shake.h"
+#include "scenes/crash_slow_motion.h"
 
 namespace scenes {
 namespace {
@@ -56,6 +57,7 @@ Stage BuildStage(engine::Scene& scene, const SceneMaterials& materials,
     stage.brickRegion = scene.CreateObject("BrickRegion");
     stage.player = BuildBall(scene, materials, templates);
     camera.AddComponent<CrashShake>().ball = stage.player->Object();
+    camera.AddComponent<CrashSlowMotion>().ball = stage.player->Object();
     return stage;
 }
 

@@ -55,8 +55,11 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height,
     view.fog = camera.backgroundColor;
     view.fogRange = {camera.fogStart, camera.fogEnd};
     Begin(view);
-    auto items = BuildDrawList(MeshRenderer::Active(), view.view,
-                               [&](const MeshRenderer& r) { return history.Matrix(r, alpha); });
+    auto items = BuildDrawList(MeshRenderer::Active(), view.view, [&](const MeshRenderer& r) {
+        Mat4 model = history.Matrix(r, alpha);
+        if (r.drawnPosition) model[3] = Vec4(*r.drawnPosition, 1.0f);
+        return model;
+    });
     for (const auto& item : items) {
         DrawMesh(item.renderer->mesh, *item.renderer->SharedMaterial(), item.model, item.blended);
     }

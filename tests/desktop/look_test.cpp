@@ -1,6 +1,6 @@
 // The game scene itself in a real window (under Xvfb with Mesa's software GL), driven frame by
 // frame on a virtual clock: the ball in view on every screen shape, the bricks' bright lip, and
-// the crash's burst seen before the game-over screen moves in.
+// the crash's burst seen, in slow motion, before the game-over screen moves in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -201,6 +201,11 @@ TEST_F(LookTest, TheCrashBurstIsSeenBeforeTheGameOverScreenMovesIn) {
         // The ball's pieces fly where it was, and the game-over title is not there yet.
         EXPECT_GT(Count(shot, ball, 90, IsBright), 40);
         EXPECT_LT(Count(shot, titleAt, 30, IsBright), 40);
+        // Seen in slow motion, the pieces are still close together a tenth of a second in;
+        // at full speed they would have spread well past this circle by then.
+        if (frame >= 6) {
+            EXPECT_GT(Count(shot, ball, 60, IsBright), 2000);
+        }
     }
     EXPECT_TRUE(shook) << "the picture shakes";
     Frames(50);

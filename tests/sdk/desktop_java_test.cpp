@@ -30,9 +30,23 @@ class DesktopJavaTest : public pipeball::testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        ConfigureGame();
+    }
+
+    static void ConfigureGame() {
         engine::Config::LoadDefault();
         ConfigurePlayerPrefs(engine::Config::Get());
         engine::Settings::OpenInMemory();
+    }
+
+    // Starts the Java side and the start-up scene, as the game does.
+    static void StartGame() {
+        const engine::StartStatus status = StartDesktopJava({});
+        ASSERT_TRUE(status) << status.Why();
+        engine::SceneManager::Register(scenes::kStartupSceneIndex, scenes::kStartupSceneName,
+                                       scenes::BuildStartupScene);
+        engine::SceneManager::Register(1, "Main", [](engine::Scene&) {});
+        engine::SceneManager::LoadNow(scenes::kStartupSceneIndex);
     }
 
     bool Logged(const std::string& line) const {
@@ -83,12 +97,7 @@ TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
 
 // The game against the desktop channel SDK, on the headless clock with the configured timings.
 TEST_F(DesktopJavaTest, DesktopSdkAnswersLikeAChannelSdk) {
-    const engine::StartStatus status = StartDesktopJava({});
-    ASSERT_TRUE(status) << status.Why();
-    engine::SceneManager::Register(scenes::kStartupSceneIndex, scenes::kStartupSceneName,
-                                   scenes::BuildStartupScene);
-    engine::SceneManager::Register(1, "Main", [](engine::Scene&) {});
-    engine::SceneManager::LoadNow(scenes::kStartupSceneIndex);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     runner.RunFor(1.0);
     EXPECT_TRUE(Logged("[info] 初始化成功，登录游戏"));
@@ -140,6 +149,25 @@ TEST_F(DesktopJavaTest, DesktopSdkAnswersLikeAChannelSdk) {
                                       .CallObject("getInputArguments")
                                       .ToString();
     EXPECT_NE(arguments.find("-XX:+DisableAttachMechanism"), std::string::npos) << arguments;
+}
+
+// The JVM outlives an engine reset (a process can create only one): a game started again in the
+// same process, whose engine clock starts again from zero, is answered on its own time.
+TEST_F(DesktopJavaTest, DesktopSdkAnswersAGameStartedAgainAfterAReset) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    runner.RunFor(5.0);
+    ASSERT_TRUE(Logged("[info] 登录成功,进入游戏..."));
+
+    engine::Engine::Reset();
+    log.Clear();
+    ConfigureGame();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    runner.RunFor(1.0);
+    EXPECT_TRUE(Logged("[info] 初始化成功，登录游戏"));
+    EXPECT_FALSE(U8SDKCallback::InitCallback()->IsLogin);
+    runner.RunFor(0.1);
+    EXPECT_TRUE(Logged("[info] 登录成功,进入游戏..."));
+    EXPECT_TRUE(U8SDKCallback::InitCallback()->IsLogin);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ import java.util.PriorityQueue;
 public final class EngineClock {
     private static final PriorityQueue<Timer> timers = new PriorityQueue<>();
     private static long nowMillis;
+    private static long lastEngineMillis;
     private static long scheduled;
 
     private EngineClock() {}
@@ -41,11 +42,18 @@ public final class EngineClock {
      * The engine's real time, in milliseconds since it started; runs every timer now due, in the
      * order they fall due. A timer that a task schedules waits for the next advance, even when it
      * is already due. Called every frame, so a frame without a due timer allocates nothing.
+     *
+     * <p>The clock moves on by the engine time that passed since the last advance. The engine's
+     * time starts again from zero when the engine is reset while this VM lives on (a process can
+     * create only one VM); the clock then goes on from where it stood, so the timers already set
+     * keep their delays instead of waiting for the engine to catch up with the old time.
      */
     public static void advance(int engineMillis) {
         long scheduledBefore;
         synchronized (EngineClock.class) {
-            nowMillis = Math.max(nowMillis, engineMillis);
+            long sinceLast = engineMillis - lastEngineMillis;
+            nowMillis += sinceLast >= 0 ? sinceLast : engineMillis;
+            lastEngineMillis = engineMillis;
             scheduledBefore = scheduled;
         }
         Runnable task;
