@@ -193,7 +193,8 @@ std::string HelpText() {
             "  set-string K V        store the text V under K\n"
             "  raw-get K             print the scrambled text stored under K\n"
             "  raw-set K TEXT        store TEXT under K as it is\n"
-            "'prefs' exits 1 when a value does not decrypt and 2 on a usage error.\n\n"
+            "'prefs' exits 1 when a value does not decrypt, the save data is damaged or a\n"
+            "writing command finds a game using the data directory, and 2 on a usage error.\n\n"
             "Keys: arrows or A/D steer, Escape is back, F12 saves a screenshot.\n";
     return help.str();
 }
