@@ -17,7 +17,7 @@ void Raise(ClientEventType type) {
 
 void Bind(engine::Component& owner, std::function<void()> click, const std::string& label) {
     if (auto* button = owner.GetComponent<engine::Button>()) {
-        button->onClick.Add(std::move(click), label);
+        button->onClick.Add(owner, std::move(click), label);
     }
 }
 

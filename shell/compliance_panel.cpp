@@ -77,12 +77,8 @@ void CompliancePanel::BindClose() {
     auto& close = Part<engine::Button>(Named(closeButtonName_));
     if (boundClose_.Get() == &close) return;
     if (engine::Button* old = boundClose_.Get()) old->onClick.Remove(closeHandle_);
-    engine::Ref<CompliancePanel> self(this);
     closeHandle_ = close.onClick.Add(
-        [self] {
-            if (CompliancePanel* panel = self.Get()) panel->OnClickClose();
-        },
-        TypeName() + ".OnClickClose");
+        *this, [this] { OnClickClose(); }, TypeName() + ".OnClickClose");
     boundClose_ = close;
 }
 

@@ -30,13 +30,9 @@ void HelperPanel::OnCreate() {
     m_btnHelp = ButtonAt(Object(), "BtnHelp");
     m_btnReturn = ButtonAt(Object(), "Panel/Image/BtnReturn");
     m_objPanel = Child(Object(), "Panel");
-    engine::Ref<HelperPanel> self(this);
     for (engine::Button* button : {m_btnHelp.Get(), m_btnReturn.Get()}) {
         button->onClick.Add(
-            [self, button] {
-                if (HelperPanel* panel = self.Get()) panel->OnClickBtn(button);
-            },
-            "HelperPanel.OnClickBtn");
+            *this, [this, button] { OnClickBtn(button); }, "HelperPanel.OnClickBtn");
     }
     m_objPanel->SetActive(false);
 }
