@@ -25,6 +25,7 @@
 #include "shell/client_event_manager.h"
 #include "shell/dialog_controller.h"
 #include "shell/privacy_policy_tool.h"
+#include "tests/support/dumps.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -206,11 +207,7 @@ TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimate
     for (const auto& at : opening) script += shot(at, "opening" + at + ".png");
     script += "at 3.8 dump\nat 3.9 app quit\n";
     ASSERT_EQ(RunGame(script), 0) << Output();
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(Output());
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("{")) dumps.push_back(nlohmann::json::parse(line));
-    }
+    const std::vector<nlohmann::json> dumps = Dumps(Output());
     ASSERT_EQ(dumps.size(), 5u) << Output();
     // A machine too busy to draw a handful of frames during an animation cannot show it.
     auto drawnSmoothly = [&](int from, int to) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/app/run_binary.h"
+#include "tests/support/dumps.h"
 
 namespace {
 
@@ -38,15 +39,6 @@ std::size_t Count(const std::vector<std::string>& lines, const std::string& text
     return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.find(text) != std::string::npos;
     });
-}
-
-// The script's state dumps, in order.
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-    std::vector<nlohmann::json> dumps;
-    for (const std::string& line : Lines(out)) {
-        if (line.starts_with("{")) dumps.push_back(nlohmann::json::parse(line));
-    }
-    return dumps;
 }
 
 std::string Dumping(double from, double to) {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/run_binary.h"
+#include "tests/support/dumps.h"
 
 namespace {
 
@@ -31,12 +31,8 @@ class SettingsEndToEndTest : public ::testing::Test {
         return result.out.substr(0, result.out.find('\n'));
     }
     static nlohmann::json LastDump(const std::string& out) {
-        nlohmann::json last;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) {
-            if (line.starts_with("{")) last = nlohmann::json::parse(line);
-        }
-        return last;
+        const std::vector<nlohmann::json> dumps = Dumps(out);
+        return dumps.empty() ? nlohmann::json() : dumps.back();
     }
     TempDir data;
 };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/run_binary.h"
+#include "tests/support/dumps.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ class ShopEndToEndTest : public ::testing::Test {
         BinaryResult result = RunBinary({"--headless", "--script", file.string(), "--seed", "1",
                                          "--data-dir", data.Path().string()});
         EXPECT_EQ(result.status, 0) << result.err;
-        std::vector<nlohmann::json> dumps;
-        std::istringstream out(result.out);
-        for (std::string line; std::getline(out, line);) {
-            if (line.starts_with("{")) dumps.push_back(nlohmann::json::parse(line));
-        }
-        return dumps;
+        return Dumps(result.out);
     }
     TempDir data;
 };
