@@ -30,8 +30,12 @@ struct PressFeedback {
 
 // Every graphic of every active canvas, back to front: canvases by sorting order, elements in
 // hierarchy order (a parent before its children). Inactive objects and disabled or invisible
-// graphics are left out; so is anything wholly outside the clip of the scroll list around it.
+// graphics are left out; so is anything wholly outside the clip of the scroll list around it, and
+// everything drawn before a ScreenCover that now hides the whole screen.
 std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight);
+
+// Whether a ScreenCover now hides the whole screen, so the world under the UI need not be drawn.
+bool UiHidesWorld(int screenWidth, int screenHeight);
 
 // The shape an image's sprite name stands for.
 UiShape ShapeOfSprite(const std::string& sprite);

@@ -276,7 +276,8 @@ void Window::Render() {
     Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
     gl::ClearColor(background.r, background.g, background.b, 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) {
+    // A page drawn opaque over the whole screen hides the world: it goes on, undrawn.
+    if (camera && !UiHidesWorld(width_, height_)) {
         auto alpha = static_cast<float>(Engine::FixedStepAlpha());
         scene_->Draw(*camera, width_, height_, history_, alpha);
     }
