@@ -8,6 +8,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/panel_tag.h"
 #include "platform/ui/screen_cover.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/toggle.h"
@@ -41,7 +42,28 @@ struct Context {
     // The parent's canvas rectangle, when the parent is a UI element: each element's is then one
     // layout step away rather than a walk up to the canvas.
     std::optional<Rect> parentCanvasRect;
+    int panel = -1;  // the innermost panel around, as an index into the spans
 };
+
+// Where the items of the objects being visited go, and where their panels are noted.
+struct Output {
+    std::vector<UiItem>& items;
+    UiSpans* spans;
+    int canvasOrder;
+};
+
+// A panel root starts its range before its own graphic; the range is closed after its subtree.
+int OpenPanel(const SceneObject& object, const Context& context, Output& out) {
+    if (!out.spans || !object.CompareTag(kPanelTag)) return -1;
+    UiPanelRange range;
+    range.root = &object;
+    range.parent = context.panel;
+    range.canvasOrder = out.canvasOrder;
+    range.scale = context.mapping.scale;
+    range.first = static_cast<std::uint32_t>(out.items.size());
+    out.spans->panels.push_back(std::move(range));
+    return static_cast<int>(out.spans->panels.size()) - 1;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x);
@@ -191,22 +213,34 @@ std::pair<std::size_t, std::vector<const SceneObject*>> TopHidingCover(
 
 // `toCover` is the rest of the way down to the screen cover when `object` lies on it: the
 // object's own graphic and its children before the next step are hidden under the cover.
-void Visit(const SceneObject& object, Context context, std::vector<UiItem>& items,
-           std::span<const SceneObject* const> toCover = {}) {
-    if (!object.ActiveSelf()) return;
-    if (std::optional<Rect> screenRect = Enter(object, context)) {
-        if (toCover.empty()) Emit(object, *screenRect, context, items);
-        ClipToScrollList(object, *screenRect, context);
-    }
-    if (context.clip.width <= 0 || context.clip.height <= 0) return;
+void Visit(const SceneObject& object, Context context, Output& out,
+           std::span<const SceneObject* const> toCover = {});
+
+void VisitChildren(const SceneObject& object, const Context& context, Output& out,
+                   std::span<const SceneObject* const> toCover) {
     const std::vector<SceneObject*> children = object.Children();
     auto child = children.begin();
     if (!toCover.empty()) {
         child = std::find(children.begin(), children.end(), toCover.front());
         if (child == children.end()) return;
-        Visit(**child++, context, items, toCover.subspan(1));
+        Visit(**child++, context, out, toCover.subspan(1));
     }
-    for (; child != children.end(); ++child) Visit(**child, context, items);
+    for (; child != children.end(); ++child) Visit(**child, context, out);
+}
+
+void Visit(const SceneObject& object, Context context, Output& out,
+           std::span<const SceneObject* const> toCover) {
+    if (!object.ActiveSelf()) return;
+    const int panel = OpenPanel(object, context, out);
+    if (panel >= 0) context.panel = panel;
+    if (std::optional<Rect> screenRect = Enter(object, context)) {
+        if (toCover.empty()) Emit(object, *screenRect, context, out.items);
+        ClipToScrollList(object, *screenRect, context);
+    }
+    if (context.clip.width > 0 && context.clip.height > 0) {
+        VisitChildren(object, context, out, toCover);
+    }
+    if (panel >= 0) out.spans->panels[panel].end = static_cast<std::uint32_t>(out.items.size());
 }
 
 }  // namespace
@@ -218,16 +252,25 @@ UiShape ShapeOfSprite(const std::string& sprite) {
     return UiShape::Picture;
 }
 
-std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight) {
+std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight, UiSpans* spans) {
     std::vector<UiItem> items;
+    if (spans) spans->Clear();
     const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
     auto [covered, way] = TopHidingCover(canvases, screen);
-    for (std::size_t i = covered < canvases.size() ? covered : 0; i < canvases.size(); ++i) {
-        const std::span<const SceneObject* const> toCover =
-            i == covered ? std::span(way).subspan(1) : std::span<const SceneObject* const>{};
-        Visit(canvases[i]->Object(),
-              {{canvases[i]->ScaleFactor()}, screen, Color(1.0f), std::nullopt}, items, toCover);
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const Canvas& canvas = *canvases[i];
+        if (i >= covered || covered == canvases.size()) {
+            const std::span<const SceneObject* const> toCover =
+                i == covered ? std::span(way).subspan(1) : std::span<const SceneObject* const>{};
+            Output out{items, spans, canvas.sortingOrder};
+            Visit(canvas.Object(), {{canvas.ScaleFactor()}, screen, Color(1.0f), std::nullopt}, out,
+                  toCover);
+        }
+        if (spans) {
+            spans->canvases.push_back(
+                {canvas.sortingOrder, static_cast<std::uint32_t>(items.size())});
+        }
     }
     return items;
 }
