@@ -43,6 +43,7 @@ struct Context {
     // layout step away rather than a walk up to the canvas.
     std::optional<Rect> parentCanvasRect;
     int panel = -1;  // the innermost panel around, as an index into the spans
+    int layer = -1;  // which of the canvas's children this lies in (-1 for the canvas itself)
 };
 
 // Where the items of the objects being visited go, and where their panels are noted.
@@ -59,6 +60,7 @@ int OpenPanel(const SceneObject& object, const Context& context, Output& out) {
     range.root = &object;
     range.parent = context.panel;
     range.canvasOrder = out.canvasOrder;
+    range.layer = context.layer;
     range.scale = context.mapping.scale;
     range.first = static_cast<std::uint32_t>(out.items.size());
     out.spans->panels.push_back(std::move(range));
@@ -216,16 +218,21 @@ std::pair<std::size_t, std::vector<const SceneObject*>> TopHidingCover(
 void Visit(const SceneObject& object, Context context, Output& out,
            std::span<const SceneObject* const> toCover = {});
 
-void VisitChildren(const SceneObject& object, const Context& context, Output& out,
+void VisitChildren(const SceneObject& object, Context context, Output& out,
                    std::span<const SceneObject* const> toCover) {
     const std::vector<SceneObject*> children = object.Children();
-    auto child = children.begin();
+    std::size_t first = 0;
     if (!toCover.empty()) {
-        child = std::find(children.begin(), children.end(), toCover.front());
-        if (child == children.end()) return;
-        Visit(**child++, context, out, toCover.subspan(1));
+        first = std::find(children.begin(), children.end(), toCover.front()) - children.begin();
     }
-    for (; child != children.end(); ++child) Visit(**child, context, out);
+    const bool isCanvas = context.layer < 0;
+    for (std::size_t i = first; i < children.size(); ++i) {
+        if (isCanvas) context.layer = static_cast<int>(i);
+        // Of the children visited only the first lies on the way to the cover.
+        const bool onTheWay = i == first && !toCover.empty();
+        Visit(*children[i], context, out,
+              onTheWay ? toCover.subspan(1) : std::span<const SceneObject* const>{});
+    }
 }
 
 void Visit(const SceneObject& object, Context context, Output& out,
