@@ -14,7 +14,7 @@ namespace {
 template <typename F>
 void ForSubtree(SceneObject& object, F&& visit) {
     visit(object);
-    for (SceneObject* child : object.Children()) ForSubtree(*child, visit);
+    object.ForEachChild([&](SceneObject& child) { ForSubtree(child, visit); });
 }
 
 std::string HookName(const Component& component, const char* hook) {
@@ -81,10 +81,11 @@ namespace {
 SceneObject* FindActive(SceneObject& object, std::string_view name) {
     if (object.IsDestroyed() || !object.ActiveSelf()) return nullptr;
     if (object.Name() == name) return &object;
-    for (SceneObject* child : object.Children()) {
-        if (SceneObject* found = FindActive(*child, name)) return found;
-    }
-    return nullptr;
+    SceneObject* found = nullptr;
+    object.ForEachChild([&](SceneObject& child) {
+        if (!found) found = FindActive(child, name);
+    });
+    return found;
 }
 }  // namespace
 
@@ -263,7 +264,9 @@ void World::ApplyDestroys() {
 // ---------------------------------------------------------------- passes
 
 void World::FlushStarts() {
-    while (!pendingStart_.empty()) {
+    // Components that stay disabled wait; stop when only those are left.
+    auto startable = [](const Component* c) { return c->enabled_; };
+    while (std::any_of(pendingStart_.begin(), pendingStart_.end(), startable)) {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         ForEachAlive<Component>(batch, [&](Component& component) {
@@ -275,10 +278,6 @@ void World::FlushStarts() {
             component.started_ = true;
             GuardedHook(component, "OnStart", [&] { component.OnStart(); });
         });
-        // Components that stay disabled wait; stop when only those are left.
-        bool anyStartable = std::any_of(pendingStart_.begin(), pendingStart_.end(),
-                                        [](Component* c) { return c->enabled_; });
-        if (!anyStartable) break;
     }
 }
 
