@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +56,14 @@ class Window {
     SDL_Window* Handle() const { return window_; }
 
   private:
+    // The fonts, or why there are none.
+    struct FoundFonts {
+        std::unique_ptr<FontLibrary> library;
+        std::string error;
+    };
+
     Window() = default;
-    bool Init(const WindowOptions& options, std::string& error);
+    bool Init(const WindowOptions& options, std::future<FoundFonts>& fonts, std::string& error);
     void Render();
     void RecordFixedStep();
     void UpdateSize();
@@ -64,6 +71,7 @@ class Window {
     bool HandleWindowEvent(const SDL_Event& event);
     void SaveRequestedScreenshot();
     void ChooseMultisampling(int requested);
+    void StartPads();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -72,6 +80,7 @@ class Window {
     bool minimised_ = false;
     bool focused_ = true;
     bool closed_ = false;
+    bool padsStarted_ = false;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t presented_ = 0;
