@@ -157,7 +157,10 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
     ui_ = std::make_unique<UiRenderer>(*pictures_, *texts_);
     {
         StartupPhase phase("shaders");
-        if (!scene_->Init(error) || !ui_->Init(error)) return false;
+        ProgramCache programs(options.shaderCacheDir);
+        if (!scene_->Init(programs, error) || !ui_->Init(programs, error)) return false;
+        programsLoaded_ = programs.Loaded();
+        programsSaved_ = programs.Saved();
     }
     portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
     fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");

@@ -50,6 +50,10 @@ class Window {
     std::uint64_t PresentedFrames() const { return presented_; }
     // Samples per pixel frames are drawn with; 0 when drawn straight to the window.
     int Multisamples() const { return multisampleTarget_ ? samples_ : 0; }
+    // How many of its shader programs this window took from the shader cache, and how many it
+    // compiled and kept there.
+    int ProgramsLoaded() const { return programsLoaded_; }
+    int ProgramsSaved() const { return programsSaved_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Window* Handle() const { return window_; }
@@ -77,6 +81,8 @@ class Window {
     std::uint64_t presented_ = 0;
     Event<>::Handle fixedStepHook_ = 0;
     int samples_ = 0;
+    int programsLoaded_ = 0;
+    int programsSaved_ = 0;
     std::unique_ptr<MultisampleTarget> multisampleTarget_;
     // With vsync asked for: waits out frames whose present did not wait for the display.
     std::optional<FramePacer> pacer_;

@@ -43,6 +43,8 @@ class WindowTest : public testing::Test {
 
     // Set before SetUp to open the window with this anti-aliasing.
     int multisamples = engine::desktop::WindowOptions::kAutomatic;
+    // Set before SetUp to keep the shader programs there.
+    std::filesystem::path shaderCacheDir;
     engine::headless::FrameClock clock;
     std::unique_ptr<engine::desktop::Window> window;
     desktop_test::ArcadeScene* scene = nullptr;
