@@ -28,6 +28,7 @@ int RunWindow(const Options&) {
 #include "app/script_player.h"
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
+#include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
@@ -38,6 +39,13 @@ int RunWindow(const Options&) {
 
 namespace {
 
+// --bloom for this run, else the configuration's choice; "auto" leaves it to the window.
+std::optional<bool> ChosenBloom(const Options& options) {
+    BloomChoice choice = options.bloom ? *options.bloom : ConfiguredBloom(engine::Config::Get());
+    if (choice == BloomChoice::Automatic) return std::nullopt;
+    return choice == BloomChoice::On;
+}
+
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
@@ -45,6 +53,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
+    window.bloom = ChosenBloom(options);
     window.title = "pipeball";
     return window;
 }
