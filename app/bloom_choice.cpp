@@ -27,3 +27,10 @@ BloomChoice ConfiguredBloom(const nlohmann::json& config) {
         bloom->dump() + "; bloom is auto");
     return BloomChoice::Automatic;
 }
+
+std::optional<bool> ChosenBloom(std::optional<BloomChoice> commandLine,
+                                const nlohmann::json& config) {
+    BloomChoice choice = commandLine ? *commandLine : ConfiguredBloom(config);
+    if (choice == BloomChoice::Automatic) return std::nullopt;
+    return choice == BloomChoice::On;
+}

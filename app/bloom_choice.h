@@ -13,3 +13,7 @@ std::optional<BloomChoice> BloomChoiceNamed(const std::string& name);
 // The configuration's "look.bloom", Automatic without one. Any other value is logged as an error
 // and read as Automatic: the game still starts, and looks as it would have by default.
 BloomChoice ConfiguredBloom(const nlohmann::json& config);
+// What the window is told: the command line's choice, else the configuration's; unset for
+// "auto", which leaves it to the GPU.
+std::optional<bool> ChosenBloom(std::optional<BloomChoice> commandLine,
+                                const nlohmann::json& config);

@@ -39,13 +39,6 @@ int RunWindow(const Options&) {
 
 namespace {
 
-// --bloom for this run, else the configuration's choice; "auto" leaves it to the window.
-std::optional<bool> ChosenBloom(const Options& options) {
-    BloomChoice choice = options.bloom ? *options.bloom : ConfiguredBloom(engine::Config::Get());
-    if (choice == BloomChoice::Automatic) return std::nullopt;
-    return choice == BloomChoice::On;
-}
-
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
@@ -53,7 +46,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
-    window.bloom = ChosenBloom(options);
+    window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
     window.title = "pipeball";
     return window;
 }

@@ -199,6 +199,7 @@ void Window::ChooseMultisampling(int requested, bool software) {
 
 // Nothing of the bloom is made unless it is used: no programs, no targets.
 void Window::InitBloom(std::optional<bool> requested, bool software) {
+    if (requested) Log::Info(std::string("bloom ") + (*requested ? "on" : "off") + ", as asked");
     if (!requested.value_or(!software)) return;
     bloom_ = std::make_unique<BloomPass>();
     if (std::string error; !bloom_->Init(error)) {
