@@ -20,6 +20,7 @@ struct Registry {
     std::map<int, Entry> scenes;
     std::optional<int> pending;
     Event<Scene&> loaded;
+    std::uint64_t loads = 0;
 };
 
 Registry& TheRegistry() {
@@ -110,11 +111,16 @@ void SceneManager::LoadNow(int buildIndex) {
     // A failing builder leaves what it made so far; the error is in the log.
     Guarded("building scene \"" + scene->Name() + "\"", [&] { builder(*scene); });
     World::Get().ReplaceScene(std::move(scene));
+    ++TheRegistry().loads;
     TheRegistry().loaded.Raise(*World::Get().ActiveScene());
 }
 
 Scene* SceneManager::Active() {
     return World::Get().ActiveScene();
+}
+
+std::uint64_t SceneManager::LoadCount() {
+    return TheRegistry().loads;
 }
 
 Event<Scene&>& SceneManager::SceneLoaded() {

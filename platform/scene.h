@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,9 @@ class SceneManager {
     static void LoadNow(int buildIndex);
 
     static Scene* Active();
+    // How many scenes have been loaded in this process: what was drawn of an earlier count's
+    // scene belongs to objects that are gone.
+    static std::uint64_t LoadCount();
     // Raised after a scene has been built and its objects created, before any of them starts.
     static Event<Scene&>& SceneLoaded();
 

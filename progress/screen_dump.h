@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/panel_tag.h"
+
 // What QA reads off the screen in a state dump: the open panels and dialogs and the floating
 // prompt.
 namespace screen_dump {
 
 // The tag every panel and dialog root carries.
-inline constexpr const char* kPanelTag = "Panel";
+inline constexpr const char* kPanelTag = engine::kPanelTag;
 
 // The names of the active objects tagged "Panel" under the canvases, in drawing order (the top
 // one last).

@@ -36,6 +36,7 @@ screens=(
     "shop|at 1.0 click Canvas/HomePanel/ShopButton|2.0"
     "shop-tubes|at 1.0 click Canvas/HomePanel/ShopButton;at 1.6 click Canvas/ShopPanel/Card/BgTab|2.6"
     "settings|at 1.0 click Canvas/HomePanel/SettingButton|2.0"
+    "settings-closing|at 1.0 click Canvas/HomePanel/SettingButton;at 2.0 click Canvas/SettingsPanel/Card/CloseButton_SettingPanel|2.08"
     "privacy|at 1.0 click Canvas/HomePanel/SettingButton;at 1.8 click Canvas/SettingsPanel/Card/PrivacyPolicyButton|3.0"
     "agreement|at 1.0 click Canvas/HomePanel/SettingButton;at 1.8 click Canvas/SettingsPanel/Card/UserAgreementButton|3.0"
     "rate|at 1.0 click Canvas/HomePanel/RateDialogButton|2.0"

@@ -2,22 +2,47 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
+#include "platform/desktop/mip_chain.h"
+
 namespace engine::desktop {
+namespace {
+
+void UploadLevel(int level, const MipLevel& pixels) {
+    gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, pixels.rgba.data());
+}
+
+MipLevel CopyRows(const SDL_Surface& rgba) {
+    MipLevel level{rgba.w, rgba.h, {}};
+    const std::size_t row = static_cast<std::size_t>(rgba.w) * 4;
+    level.rgba.resize(row * rgba.h);
+    for (int y = 0; y < rgba.h; ++y) {
+        std::memcpy(level.rgba.data() + row * y,
+                    static_cast<const std::uint8_t*>(rgba.pixels) +
+                        static_cast<std::size_t>(rgba.pitch) * y,
+                    row);
+    }
+    return level;
+}
+
+}  // namespace
 
 Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
-    Texture texture{0, rgba->w, rgba->h};
+    MipLevel base = CopyRows(*rgba);
+    SDL_FreeSurface(rgba);
+    Texture texture{0, base.width, base.height};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl::PixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   rgba->pixels);
-    gl::PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    UploadLevel(0, base);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        gl::GenerateMipmap(GL_TEXTURE_2D);
+        int level = 0;
+        for (const MipLevel& smaller : SmallerLevels(base)) UploadLevel(++level, smaller);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -26,7 +51,6 @@ Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    SDL_FreeSurface(rgba);
     return texture;
 }
 

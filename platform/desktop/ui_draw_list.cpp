@@ -6,6 +6,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/panel_tag.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/toggle.h"
 
@@ -38,7 +39,28 @@ struct Context {
     // The parent's canvas rectangle, when the parent is a UI element: each element's is then one
     // layout step away rather than a walk up to the canvas.
     std::optional<Rect> parentCanvasRect;
+    int panel = -1;  // the innermost panel around, as an index into the spans
 };
+
+// Where the items of the objects being visited go, and where their panels are noted.
+struct Output {
+    std::vector<UiItem>& items;
+    UiSpans* spans;
+    int canvasOrder;
+};
+
+// A panel root starts its range before its own graphic; the range is closed after its subtree.
+int OpenPanel(const SceneObject& object, const Context& context, Output& out) {
+    if (!out.spans || !object.CompareTag(kPanelTag)) return -1;
+    UiPanelRange range;
+    range.root = &object;
+    range.parent = context.panel;
+    range.canvasOrder = out.canvasOrder;
+    range.scale = context.mapping.scale;
+    range.first = static_cast<std::uint32_t>(out.items.size());
+    out.spans->panels.push_back(std::move(range));
+    return static_cast<int>(out.spans->panels.size()) - 1;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x);
@@ -104,8 +126,10 @@ void Emit(const SceneObject& object, const Rect& screenRect, const Context& cont
     items.push_back(item);
 }
 
-void Visit(const SceneObject& object, Context context, std::vector<UiItem>& items) {
+void Visit(const SceneObject& object, Context context, Output& out) {
     if (!object.ActiveSelf()) return;
+    const int panel = OpenPanel(object, context, out);
+    if (panel >= 0) context.panel = panel;
     if (auto* rect = object.GetComponent<RectTransform>()) {
         const Rect canvasRect = context.parentCanvasRect
                                     ? rect->CanvasRectWithin(*context.parentCanvasRect)
@@ -116,13 +140,15 @@ void Visit(const SceneObject& object, Context context, std::vector<UiItem>& item
         screenRect = context.mapping.Apply(canvasRect);
         ApplyPress(object, screenRect, context);
         screenRect = context.mapping.Apply(canvasRect);
-        Emit(object, screenRect, context, items);
+        Emit(object, screenRect, context, out.items);
         if (object.GetComponent<ScrollList>()) context.clip = Intersect(context.clip, screenRect);
     } else {
         context.parentCanvasRect.reset();
     }
-    if (context.clip.width <= 0 || context.clip.height <= 0) return;
-    for (const SceneObject* child : object.Children()) Visit(*child, context, items);
+    if (context.clip.width > 0 && context.clip.height > 0) {
+        for (const SceneObject* child : object.Children()) Visit(*child, context, out);
+    }
+    if (panel >= 0) out.spans->panels[panel].end = static_cast<std::uint32_t>(out.items.size());
 }
 
 }  // namespace
@@ -134,12 +160,16 @@ UiShape ShapeOfSprite(const std::string& sprite) {
     return UiShape::Picture;
 }
 
-std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight) {
+std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight, UiSpans* spans) {
     std::vector<UiItem> items;
+    if (spans) spans->Clear();
     Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
-        Visit(canvas->Object(), {{canvas->ScaleFactor()}, screen, Color(1.0f), std::nullopt},
-              items);
+        Output out{items, spans, canvas->sortingOrder};
+        Visit(canvas->Object(), {{canvas->ScaleFactor()}, screen, Color(1.0f), std::nullopt}, out);
+        if (spans)
+            spans->canvases.push_back(
+                {canvas->sortingOrder, static_cast<std::uint32_t>(items.size())});
     }
     return items;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -22,6 +25,41 @@ struct UiItem {
     float scale = 1;    // screen pixels per canvas unit, for font sizes and corner radii
 };
 
+// Where the panels' and canvases' graphics lie in a draw list. A panel (an object tagged
+// kPanelTag) covers its whole subtree, so its graphics are one run, nested panels' runs inside it.
+struct UiPanelRange {
+    Ref<const SceneObject> root;
+    int parent = -1;  // the range of the panel this one lies in, or -1
+    int canvasOrder = 0;
+    float scale = 1;  // screen pixels per canvas unit
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+};
+
+struct UiCanvasRange {
+    int order = 0;
+    std::uint32_t end = 0;  // a canvas's run starts where the one before it ends
+};
+
+struct UiSpans {
+    std::vector<UiPanelRange> panels;
+    std::vector<UiCanvasRange> canvases;
+
+    void Clear() {
+        panels.clear();
+        canvases.clear();
+    }
+    // Moves every range to another list made from this one: `to[i]` is where the list's i-th
+    // entry starts in the other (the entries past the end included).
+    void Reindex(const std::vector<std::uint32_t>& to) {
+        for (UiPanelRange& panel : panels) {
+            panel.first = to[panel.first];
+            panel.end = to[panel.end];
+        }
+        for (UiCanvasRange& canvas : canvases) canvas.end = to[canvas.end];
+    }
+};
+
 // How a control that is held down looks: a little smaller, and tinted.
 struct PressFeedback {
     static constexpr float kScale = 0.95f;
@@ -31,7 +69,8 @@ struct PressFeedback {
 // Every graphic of every active canvas, back to front: canvases by sorting order, elements in
 // hierarchy order (a parent before its children). Inactive objects and disabled or invisible
 // graphics are left out; so is anything wholly outside the clip of the scroll list around it.
-std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight);
+// `spans`, when given, is filled with where each canvas's and each active panel's items lie.
+std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight, UiSpans* spans = nullptr);
 
 // The shape an image's sprite name stands for.
 UiShape ShapeOfSprite(const std::string& sprite);

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/desktop/ui_shaders.h"
+#include "platform/scene.h"
+#include "platform/time.h"
 
 namespace engine::desktop {
 namespace {
-
-enum ShaderShape { kTextured = 0, kRoundedBox = 1, kDisc = 2 };
 
 // The largest rectangle of the picture's proportions that fits in `box`, centred.
 Rect FitAspect(const Rect& box, const Texture& texture) {
@@ -41,7 +41,16 @@ bool UiRenderer::Init(std::string& error) {
 }
 
 void UiRenderer::Draw(int width, int height) {
-    auto items = BuildUiList(width, height);
+    frame_.Clear();
+    firstQuadOfItem_.clear();
+    for (const UiItem& item : BuildUiList(width, height, &frame_.spans)) {
+        firstQuadOfItem_.push_back(static_cast<std::uint32_t>(frame_.quads.size()));
+        AddItem(item);
+    }
+    firstQuadOfItem_.push_back(static_cast<std::uint32_t>(frame_.quads.size()));
+    frame_.spans.Reindex(firstQuadOfItem_);
+    afterimages_.Advance(Time::RealTime(), width, height, SceneManager::LoadCount());
+
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
@@ -52,10 +61,11 @@ void UiRenderer::Draw(int width, int height) {
     program_.Set("uTexture", 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindVertexArray(vertexArray_);
-    for (const UiItem& item : items) DrawItem(item);
+    afterimages_.Compose(frame_, [this](const UiQuad& quad) { DrawQuad(quad); });
     gl::BindVertexArray(0);
     gl::Disable(GL_SCISSOR_TEST);
     gl::Disable(GL_BLEND);
+    afterimages_.Remember(frame_);
     texts_.EndFrame();
 }
 
@@ -67,55 +77,61 @@ void UiRenderer::Clip(const Rect& clip) {
     gl::Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
-void UiRenderer::Quad(const Rect& rect, const Color& color, GLuint texture, int shape,
-                      float radius) {
-    program_.Set("uRect", Vec4(rect.x, rect.y, rect.width, rect.height));
-    program_.Set("uColor", color);
-    program_.Set("uShape", shape);
-    program_.Set("uSize", Vec2(rect.width, rect.height));
-    program_.Set("uRadius", radius);
-    gl::BindTexture(GL_TEXTURE_2D, texture ? texture : white_.id);
+void UiRenderer::DrawQuad(const UiQuad& quad) {
+    Clip(quad.clip);
+    program_.Set("uRect", Vec4(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height));
+    program_.Set("uColor", quad.color);
+    program_.Set("uShape", static_cast<int>(quad.fill));
+    program_.Set("uSize", Vec2(quad.rect.width, quad.rect.height));
+    program_.Set("uRadius", quad.radius);
+    gl::BindTexture(GL_TEXTURE_2D, quad.texture ? quad.texture : white_.id);
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-void UiRenderer::DrawItem(const UiItem& item) {
-    Clip(item.clip);
+void UiRenderer::Add(const UiItem& item, const Rect& rect, GLuint texture, QuadFill fill,
+                     float radius) {
+    frame_.quads.push_back({rect, item.color, item.clip, texture, fill, radius});
+}
+
+void UiRenderer::AddItem(const UiItem& item) {
     switch (item.shape) {
         case UiShape::Solid:
-            Quad(item.rect, item.color, white_.id, kTextured, 0);
+            Add(item, item.rect, 0, QuadFill::Textured, 0);
             break;
         case UiShape::Rounded: {
             float radius = std::min(std::min(item.rect.width, item.rect.height) / 2,
                                     kCornerRadius * item.scale);
-            Quad(item.rect, item.color, white_.id, kRoundedBox, radius);
+            Add(item, item.rect, 0, QuadFill::RoundedBox, radius);
             break;
         }
         case UiShape::Circle:
-            Quad(item.rect, item.color, white_.id, kDisc, 0);
+            Add(item, item.rect, 0, QuadFill::Disc, 0);
             break;
         case UiShape::Picture:
-            DrawPicture(item);
+            AddPicture(item);
             break;
         case UiShape::Text:
-            DrawText(item);
+            AddText(item);
             break;
     }
 }
 
-void UiRenderer::DrawPicture(const UiItem& item) {
+void UiRenderer::AddPicture(const UiItem& item) {
     const Texture& texture = pictures_.Get(item.image->sprite);
     if (!texture.id) {
         // A missing picture still shows where it belongs, as a plain box in its colour.
-        Quad(item.rect, item.color, white_.id, kTextured, 0);
+        Add(item, item.rect, 0, QuadFill::Textured, 0);
         return;
     }
     Rect rect = item.image->preserveAspect ? FitAspect(item.rect, texture) : item.rect;
-    Quad(rect, item.color, texture.id, kTextured, 0);
+    Add(item, rect, texture.id, QuadFill::Textured, 0);
 }
 
-void UiRenderer::DrawText(const UiItem& item) {
+void UiRenderer::AddText(const UiItem& item) {
+    // A line's texture outlives an afterimage that draws it again: the text cache keeps what was
+    // used for TextRenderer::kUnusedFrames frames.
     for (const TextLineQuad& line : texts_.Layout(*item.text, item.rect, item.scale, item.clip)) {
-        Quad(line.rect, item.color, line.texture->id, kTextured, 0);
+        Add(item, line.rect, line.texture->id, QuadFill::Textured, 0);
     }
 }
 

@@ -5,11 +5,14 @@
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/shader_program.h"
 #include "platform/desktop/text_renderer.h"
+#include "platform/desktop/ui_afterimages.h"
 #include "platform/desktop/ui_draw_list.h"
+#include "platform/desktop/ui_quad.h"
 
 namespace engine::desktop {
 
-// Draws the UI over the world: every canvas scaled from its reference size to the window.
+// Draws the UI over the world: every canvas scaled from its reference size to the window, and
+// the pictures of the panels that have just closed on their way out.
 class UiRenderer {
   public:
     // Corner radius of the "rounded" sprite, in canvas units (less for small boxes).
@@ -24,10 +27,11 @@ class UiRenderer {
     void Draw(int width, int height);
 
   private:
-    void DrawItem(const UiItem& item);
-    void DrawPicture(const UiItem& item);
-    void DrawText(const UiItem& item);
-    void Quad(const Rect& rect, const Color& color, GLuint texture, int shape, float radius);
+    void AddItem(const UiItem& item);
+    void AddPicture(const UiItem& item);
+    void AddText(const UiItem& item);
+    void Add(const UiItem& item, const Rect& rect, GLuint texture, QuadFill fill, float radius);
+    void DrawQuad(const UiQuad& quad);
     void Clip(const Rect& clip);
 
     PictureCache& pictures_;
@@ -36,6 +40,9 @@ class UiRenderer {
     Texture white_;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
+    UiFrame frame_;
+    std::vector<std::uint32_t> firstQuadOfItem_;
+    UiAfterimages afterimages_;
 };
 
 }  // namespace engine::desktop

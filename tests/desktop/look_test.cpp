@@ -1,7 +1,7 @@
 // The game scene itself in a real window (under Xvfb with Mesa's software GL), driven frame by
 // frame on a virtual clock: the ball in view on every screen shape, the bricks' bright lip, their
-// and the rubies' glow where bloom is on, and the crash's burst seen, in slow motion, before the
-// game-over screen moves in.
+// and the rubies' glow where bloom is on, the crash's burst seen, in slow motion, before the
+// game-over screen moves in, and a closed panel's picture moving out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,6 +27,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui.h"
 #include "progress/player_prefs_config.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
@@ -190,7 +191,7 @@ class GlowTest : public LookTest {
               brick, {0, 0, kZ});
         const auto* gem = Game().rubyTemplate->GetComponent<engine::MeshRenderer>();
         Place(gem->mesh, gem->SharedMaterial(), Ruby());
-        Frames(1);
+        Frames(20);  // the hidden home screen's picture has moved out
         return Shot();
     }
     static void Place(std::shared_ptr<const engine::Mesh> mesh,
@@ -282,6 +283,67 @@ TEST_F(LookTest, TheCrashBurstIsSeenBeforeTheGameOverScreenMovesIn) {
     Frames(50);
     EXPECT_EQ(engine::Camera::Main()->GetTransform().Position(), cameraAtRest);
     EXPECT_GT(Count(Shot(), titleAt, 30, IsBright), 120) << "game over has moved in";
+}
+
+// The green of the settings panel's sound switch, seen in a box of the screen: how much of it
+// there is and how low it sits.
+struct SwitchGreen {
+    float amount = 0;  // the sum of each pixel's green over its red
+    float depth = 0;   // the mean pixel row of it, from the top
+
+    static SwitchGreen In(const Pixels& shot, const engine::Rect& box) {
+        SwitchGreen seen;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y) {
+            for (int x = int(box.x); x < int(box.x + box.width); ++x) {
+                const Color c = shot.At(x, y);
+                const float green = std::min(c.g - c.r, c.g - c.b);
+                if (green < 0.1f) continue;
+                seen.amount += green;
+                seen.depth += green * static_cast<float>(y);
+            }
+        }
+        if (seen.amount > 0) seen.depth /= seen.amount;
+        return seen;
+    }
+};
+
+TEST_F(LookTest, AClosedPanelsPictureMovesOutWhileTheGameHasAlreadyClosedIt) {
+    Open(720, 1280);
+    const auto click = [](const char* path) {
+        engine::SceneObject::Find(path)->GetComponent<engine::Button>()->Click();
+    };
+    click("Canvas/HomePanel/SettingButton");
+    Frames(40);
+    auto* toggle = engine::SceneObject::Find("Canvas/SettingsPanel/Card/SoundRow/Toggle");
+    ASSERT_TRUE(toggle);
+    const engine::Rect area = toggle->GetComponent<engine::RectTransform>()->CanvasRect();
+    auto* control = toggle->GetComponent<engine::Control>();
+    ASSERT_EQ(engine::Ui::ControlAt(area.Center()), control);
+    // The switch's box, top-down, with room below for it to sink into.
+    const engine::Rect box{area.x - 10, 1280 - (area.y + area.height) - 10, area.width + 20,
+                           area.height + 80};
+    const SwitchGreen open = SwitchGreen::In(Shot(), box);
+    ASSERT_GT(open.amount, 500) << "the sound switch is on, in green";
+
+    click("Canvas/SettingsPanel/Card/CloseButton_SettingPanel");
+    // The game has closed it at once: nothing of it is found or pressable.
+    EXPECT_FALSE(engine::SceneObject::Find("Canvas/SettingsPanel"));
+    EXPECT_NE(engine::Ui::ControlAt(area.Center()), control);
+    // Its picture sinks and fades over the next frames.
+    SwitchGreen before = open;
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        const SwitchGreen seen = SwitchGreen::In(Shot(), box);
+        SCOPED_TRACE(frame);
+        EXPECT_LT(seen.amount, before.amount);
+        EXPECT_GT(seen.depth, before.depth - 0.05f) << "it sinks";
+        before = seen;
+    }
+    EXPECT_GT(before.amount, open.amount * 0.2f) << "part-way out, still in view";
+    EXPECT_LT(before.amount, open.amount * 0.9f);
+    EXPECT_GT(before.depth, open.depth + 2);
+    Frames(30);
+    EXPECT_EQ(SwitchGreen::In(Shot(), box).amount, 0) << "the panel's picture is gone";
 }
 
 }  // namespace

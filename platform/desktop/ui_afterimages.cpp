@@ -1,0 +1,67 @@
+#include "platform/desktop/ui_afterimages.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::desktop {
+namespace {
+
+bool Shown(const Ref<const SceneObject>& root) {
+    const SceneObject* object = root.Get();
+    return object && object->ActiveInHierarchy();
+}
+
+}  // namespace
+
+void UiAfterimages::Advance(double now, int width, int height, std::uint64_t sceneLoads) {
+    now_ = now;
+    const double before = std::exchange(previousTime_, now);
+    if (sceneLoads != sceneLoads_ || width != width_ || height != height_) {
+        sceneLoads_ = sceneLoads;
+        width_ = width;
+        height_ = height;
+        alive_.clear();
+        previous_.Clear();
+        return;
+    }
+    std::erase_if(alive_, [this](const Afterimage& afterimage) {
+        return now_ - afterimage.start >= kSeconds || Shown(afterimage.root);
+    });
+    // A panel inside one that closed with it moves out as part of the outer one's picture.
+    const std::vector<UiPanelRange>& panels = previous_.spans.panels;
+    for (const UiPanelRange& panel : panels) {
+        if (Shown(panel.root)) continue;
+        if (panel.parent >= 0 && !Shown(panels[panel.parent].root)) continue;
+        Start(panel, before);
+    }
+}
+
+void UiAfterimages::Start(const UiPanelRange& panel, double closedSince) {
+    if (panel.first == panel.end) return;
+    Afterimage afterimage;
+    afterimage.root = panel.root;
+    afterimage.canvasOrder = panel.canvasOrder;
+    afterimage.scale = panel.scale;
+    // It closed after the frame before was drawn: it has been on its way out since then.
+    afterimage.start = closedSince;
+    afterimage.quads.assign(previous_.quads.begin() + panel.first,
+                            previous_.quads.begin() + panel.end);
+    auto above =
+        std::upper_bound(alive_.begin(), alive_.end(), panel.canvasOrder,
+                         [](int order, const Afterimage& a) { return order < a.canvasOrder; });
+    alive_.insert(above, std::move(afterimage));
+}
+
+UiQuad UiAfterimages::Posed(const UiQuad& quad, const Afterimage& afterimage) const {
+    const float t = std::clamp(static_cast<float>(now_ - afterimage.start) / kSeconds, 0.0f, 1.0f);
+    // It leaves slowly, then falls away faster, while it fades.
+    const float sink = kDrop * afterimage.scale * t * t;
+    const float fade = 1.0f - t * t * (3.0f - 2.0f * t);
+    UiQuad posed = quad;
+    posed.rect.y -= sink;
+    posed.clip.y -= sink;
+    posed.color.a *= fade;
+    return posed;
+}
+
+}  // namespace engine::desktop
