@@ -53,6 +53,23 @@ std::vector<std::string> JvmOptions() {
     return texts;
 }
 
+// The class-data archive the build made ("javaVm.classDataArchive", among the game's files): the
+// classes a run loads, ready to map. Without it (an installed game, a build without a JDK to make
+// it) the JVM maps the JDK's own archive instead, and one that is stale it leaves aside itself.
+std::optional<std::string> ClassDataArchiveOption() {
+    const nlohmann::json& javaVm = engine::Config::Require("javaVm");
+    auto entry = javaVm.find("classDataArchive");
+    if (entry == javaVm.end()) return std::nullopt;
+    if (!entry->is_string() || entry->get<std::string>().empty()) {
+        throw engine::Config::Error(
+            "the game configuration's \"javaVm.classDataArchive\" is not a file name");
+    }
+    std::filesystem::path archive = engine::Assets::Path(entry->get<std::string>());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(archive, error)) return std::nullopt;
+    return "-XX:SharedArchiveFile=" + archive.string();
+}
+
 std::vector<std::filesystem::path> ClassPath(const JavaOptions& options) {
     std::vector<std::filesystem::path> entries{
         options.gameJar.empty() ? engine::Assets::Path("java/pipeball-java.jar") : options.gameJar};
@@ -89,6 +106,7 @@ engine::StartStatus StartDesktopJava(const JavaOptions& options) {
         std::vector<std::string> jvmOptions = DesktopSdkProperties();
         std::vector<std::string> tuning = JvmOptions();
         jvmOptions.insert(jvmOptions.end(), tuning.begin(), tuning.end());
+        if (auto archive = ClassDataArchiveOption()) jvmOptions.push_back(*archive);
         StartVmOnce({.classPath = ClassPath(options), .jvmOptions = jvmOptions});
         engine::java::JavaClass(kJavaPlayerClass).CallStatic("launch", {options.hostClass});
         engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },

@@ -61,9 +61,17 @@ bool HasValue(FcPattern* match, const char* property, const std::string& value) 
 
 constexpr int kProbePixelSize = 16;
 
+// A face opened from its file. FreeType reads the tables and glyphs it needs through the file
+// rather than a mapping of it: a CJK collection is tens of megabytes, and every page of a mapping
+// it touched (with the pages the kernel maps around each one) would count in the game's memory,
+// megabytes per face, where a read leaves them in the page cache.
+TTF_Font* OpenFace(const FontFace& face, int pixelSize) {
+    return TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+}
+
 // The face opened, when it has the glyphs of Chinese; null otherwise.
-TTF_Font* OpenIfChinese(MappedFont& file, const FontFace& face) {
-    TTF_Font* probe = file.Open(face.file, face.index, kProbePixelSize);
+TTF_Font* OpenIfChinese(const FontFace& face) {
+    TTF_Font* probe = OpenFace(face, kProbePixelSize);
     if (probe && TTF_GlyphIsProvided32(probe, U'游')) return probe;
     if (probe) TTF_CloseFont(probe);
     return nullptr;
@@ -118,7 +126,7 @@ bool FontLibrary::Init(std::string& error) {
 }
 
 bool FontLibrary::KeepIfChinese() {
-    TTF_Font* font = OpenIfChinese(regularFile_, regular_);
+    TTF_Font* font = OpenIfChinese(regular_);
     if (!font) return false;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     regularFont_ = {font, kProbePixelSize, false};
@@ -132,7 +140,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     if (!sized.font) {
         StartupPhase phase("fonts and labels");
         const FontFace& face = bold && HasBoldFace() ? bold_ : regular_;
-        sized.font = (bold ? boldFile_ : regularFile_).Open(face.file, face.index, pixelSize);
+        sized.font = OpenFace(face, pixelSize);
         if (!sized.font) {
             sized.failed = true;
             Log::Error("font " + face.file + " cannot be opened: " + TTF_GetError());

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/desktop/mapped_font.h"
-
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::desktop {
@@ -41,9 +39,6 @@ class FontLibrary {
 
     FontFace regular_;
     FontFace bold_;
-    // The files the fonts are read from; the destructor closes the fonts before these go.
-    MappedFont regularFile_;
-    MappedFont boldFile_;  // empty when only the fallback face is installed
     struct SizedFont {
         TTF_Font* font = nullptr;
         int pixelSize = 0;

@@ -41,15 +41,28 @@ void UiAfterimages::Start(const UiPanelRange& panel, double closedSince) {
     Afterimage afterimage;
     afterimage.root = panel.root;
     afterimage.canvasOrder = panel.canvasOrder;
+    afterimage.layer = panel.layer;
     afterimage.scale = panel.scale;
     // It closed after the frame before was drawn: it has been on its way out since then.
     afterimage.start = closedSince;
     afterimage.quads.assign(previous_.quads.begin() + panel.first,
                             previous_.quads.begin() + panel.end);
-    auto above =
-        std::upper_bound(alive_.begin(), alive_.end(), panel.canvasOrder,
-                         [](int order, const Afterimage& a) { return order < a.canvasOrder; });
+    // Over the others of its place, since it closed last.
+    const auto below = [](const Afterimage& a, const Afterimage& b) {
+        return std::pair(a.canvasOrder, a.layer) < std::pair(b.canvasOrder, b.layer);
+    };
+    auto above = std::upper_bound(alive_.begin(), alive_.end(), afterimage, below);
     alive_.insert(above, std::move(afterimage));
+}
+
+std::uint32_t UiAfterimages::PlaceOf(int layer, const UiFrame& frame, std::uint32_t canvasBegin,
+                                     const UiCanvasRange& canvas) {
+    for (const UiPanelRange& panel : frame.spans.panels) {
+        if (panel.canvasOrder != canvas.order || panel.first < canvasBegin) continue;
+        if (panel.first > canvas.end) break;
+        if (panel.layer > layer) return panel.first;
+    }
+    return canvas.end;
 }
 
 UiQuad UiAfterimages::Posed(const UiQuad& quad, const Afterimage& afterimage) const {

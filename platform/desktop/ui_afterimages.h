@@ -24,8 +24,9 @@ class UiAfterimages {
 
     // Once per frame, once `frame` is built and before it is drawn; `now` in real seconds.
     void Advance(double now, int width, int height, std::uint64_t sceneLoads);
-    // Every quad of `frame` and of the afterimages, in drawing order: an afterimage over the
-    // rest of its canvas, under the canvases above it.
+    // Every quad of `frame` and of the afterimages, in drawing order: an afterimage where its
+    // panel lay, over the canvas's children before it and under those after it and the canvases
+    // above.
     template <typename Draw>
     void Compose(const UiFrame& frame, Draw&& draw) const;
     // Keeps `frame` as the picture the next frame is compared with; `frame` gets the older one,
@@ -38,6 +39,7 @@ class UiAfterimages {
     struct Afterimage {
         Ref<const SceneObject> root;
         int canvasOrder = 0;
+        int layer = 0;
         float scale = 1;
         double start = 0;
         std::vector<UiQuad> quads;
@@ -45,13 +47,21 @@ class UiAfterimages {
 
     void Start(const UiPanelRange& panel, double closedSince);
     UiQuad Posed(const UiQuad& quad, const Afterimage& afterimage) const;
+    // Where in `frame` a picture of the canvas child `layer` goes: before the first panel of a
+    // later child of the canvas drawn from `canvasBegin` on, or at the canvas's end.
+    static std::uint32_t PlaceOf(int layer, const UiFrame& frame, std::uint32_t canvasBegin,
+                                 const UiCanvasRange& canvas);
+    template <typename Draw>
+    void DrawOne(const Afterimage& afterimage, Draw& draw) const {
+        for (const UiQuad& quad : afterimage.quads) draw(Posed(quad, afterimage));
+    }
     // Draws the afterimages from `next` on whose canvas order is at most `order`.
     template <typename Draw>
     void DrawUpTo(int order, std::size_t& next, Draw& draw) const;
 
     UiFrame previous_;
     double previousTime_ = 0;
-    std::vector<Afterimage> alive_;  // by canvas order, the newest last within an order
+    std::vector<Afterimage> alive_;  // by canvas order, then layer; the newest last of equals
     double now_ = 0;
     int width_ = 0;
     int height_ = 0;
@@ -61,21 +71,26 @@ class UiAfterimages {
 template <typename Draw>
 void UiAfterimages::DrawUpTo(int order, std::size_t& next, Draw& draw) const {
     for (; next < alive_.size() && alive_[next].canvasOrder <= order; ++next) {
-        for (const UiQuad& quad : alive_[next].quads) draw(Posed(quad, alive_[next]));
+        DrawOne(alive_[next], draw);
     }
 }
 
 template <typename Draw>
 void UiAfterimages::Compose(const UiFrame& frame, Draw&& draw) const {
     std::size_t next = 0;
-    std::uint32_t begin = 0;
+    std::uint32_t at = 0;
     for (const UiCanvasRange& canvas : frame.spans.canvases) {
+        // Those of canvases no longer drawn keep their place among the canvases.
         DrawUpTo(canvas.order - 1, next, draw);
-        for (std::uint32_t i = begin; i < canvas.end; ++i) draw(frame.quads[i]);
-        begin = canvas.end;
-        DrawUpTo(canvas.order, next, draw);
+        const std::uint32_t canvasBegin = at;
+        for (; next < alive_.size() && alive_[next].canvasOrder == canvas.order; ++next) {
+            const std::uint32_t place = PlaceOf(alive_[next].layer, frame, canvasBegin, canvas);
+            for (; at < place; ++at) draw(frame.quads[at]);
+            DrawOne(alive_[next], draw);
+        }
+        for (; at < canvas.end; ++at) draw(frame.quads[at]);
     }
-    for (std::size_t i = begin; i < frame.quads.size(); ++i) draw(frame.quads[i]);
+    for (; at < frame.quads.size(); ++at) draw(frame.quads[at]);
     DrawUpTo(std::numeric_limits<int>::max(), next, draw);
 }
 

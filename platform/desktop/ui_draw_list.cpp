@@ -40,6 +40,7 @@ struct Context {
     // layout step away rather than a walk up to the canvas.
     std::optional<Rect> parentCanvasRect;
     int panel = -1;  // the innermost panel around, as an index into the spans
+    int layer = -1;  // which of the canvas's children this lies in (-1 for the canvas itself)
 };
 
 // Where the items of the objects being visited go, and where their panels are noted.
@@ -56,6 +57,7 @@ int OpenPanel(const SceneObject& object, const Context& context, Output& out) {
     range.root = &object;
     range.parent = context.panel;
     range.canvasOrder = out.canvasOrder;
+    range.layer = context.layer;
     range.scale = context.mapping.scale;
     range.first = static_cast<std::uint32_t>(out.items.size());
     out.spans->panels.push_back(std::move(range));
@@ -146,7 +148,12 @@ void Visit(const SceneObject& object, Context context, Output& out) {
         context.parentCanvasRect.reset();
     }
     if (context.clip.width > 0 && context.clip.height > 0) {
-        for (const SceneObject* child : object.Children()) Visit(*child, context, out);
+        const bool isCanvas = context.layer < 0;
+        int layer = 0;
+        for (const SceneObject* child : object.Children()) {
+            if (isCanvas) context.layer = layer++;
+            Visit(*child, context, out);
+        }
     }
     if (panel >= 0) out.spans->panels[panel].end = static_cast<std::uint32_t>(out.items.size());
 }

@@ -31,6 +31,7 @@ struct UiPanelRange {
     Ref<const SceneObject> root;
     int parent = -1;  // the range of the panel this one lies in, or -1
     int canvasOrder = 0;
+    int layer = 0;    // which of its canvas's children it is or lies in, back to front
     float scale = 1;  // screen pixels per canvas unit
     std::uint32_t first = 0;
     std::uint32_t end = 0;

@@ -208,17 +208,24 @@ TEST_F(UiAfterimagesTest, APanelInsideAClosedOneMovesOutAsPartOfItsPicture) {
     EXPECT_EQ(afterimages.Count(), 1u);
 }
 
-TEST_F(UiAfterimagesTest, AnAfterimageStaysUnderTheCanvasesAboveItsOwn) {
+TEST_F(UiAfterimagesTest, AnAfterimageKeepsItsPlaceAmongTheLayersAndUnderTheCanvasesAbove) {
     SceneObject& fader = MakeCanvas("Fader", 1000);
     Image("cover", fader, {0, 0}, {720, 1280});
-    SceneObject& over = Panel("game over", *canvas);
+    SceneObject& home = Panel("home", *canvas);
     SceneObject& hud = Panel("hud", *canvas);
+    SceneObject& dialog = Panel("dialog", *canvas);
     hud.SetActive(false);
     Frame();
-    over.SetActive(false);
+    // The run starts: the home screen sinks away under the play screen that replaces it.
+    home.SetActive(false);
     hud.SetActive(true);
-    EXPECT_EQ(Frame().names,
-              (Names{"backdrop", "hud", "hud label", "game over", "game over label", "cover"}));
+    EXPECT_EQ(Frame().names, (Names{"backdrop", "home", "home label", "hud", "hud label", "dialog",
+                                    "dialog label", "cover"}));
+    // A dialog closes over the play screen while the home screen is still on its way out.
+    dialog.SetActive(false);
+    EXPECT_EQ(Frame().names, (Names{"backdrop", "home", "home label", "hud", "hud label", "dialog",
+                                    "dialog label", "cover"}));
+    EXPECT_EQ(afterimages.Count(), 2u);
 }
 
 }  // namespace

@@ -63,6 +63,25 @@ TEST_F(InstallTest, TheMovedInstallPlaysToAGameOverWithItsJavaSide) {
     EXPECT_FALSE(Contains(run.err, "no Java side")) << run.err;
 }
 
+// The install carries no class-data archive of the Java side (the build's is made for the build
+// tree's jar). One put there that does not fit, stale or not an archive at all, is left aside by
+// the JVM, and the Java side starts as without it.
+TEST_F(InstallTest, AClassDataArchiveThatDoesNotFitLeavesTheJavaSideWorking) {
+    const fs::path archive = prefix / "share/pipeball/java/pipeball.jsa";
+    const fs::path built = fs::path(PIPEBALL_BUILD_DIR) / "share/pipeball/java/pipeball.jsa";
+    for (const std::string& content : {ReadFile(built), std::string("not an archive")}) {
+        WriteFile(archive, content);
+        TempDir data;
+        BinaryResult run =
+            RunProgram(prefix / "bin/pipeball",
+                       {"--headless", "--seconds", "3", "--data-dir", data.Path().string()},
+                       {"PIPEBALL_ASSETS"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(Contains(run.err, "登录成功,进入游戏...")) << run.err;
+        EXPECT_EQ(run.out, "") << "the JVM says nothing of the archive it left";
+    }
+}
+
 TEST_F(InstallTest, AMissingDataFolderIsNamedInTheError) {
     fs::remove_all(prefix / "share/pipeball");
     TempDir data;

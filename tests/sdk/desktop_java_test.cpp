@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/assets.h"
 #include "platform/config.h"
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
@@ -80,6 +81,10 @@ TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
          "the game configuration's \"javaVm.options\" holds 24, not a JVM option"},
         {{{"options", {""}}},
          "the game configuration's \"javaVm.options\" holds \"\", not a JVM option"},
+        {{{"options", {"-Xmx24m"}}, {"classDataArchive", 7}},
+         "the game configuration's \"javaVm.classDataArchive\" is not a file name"},
+        {{{"options", {"-Xmx24m"}}, {"classDataArchive", ""}},
+         "the game configuration's \"javaVm.classDataArchive\" is not a file name"},
     };
     for (const Case& c : cases) {
         nlohmann::json config = base;
@@ -149,6 +154,16 @@ TEST_F(DesktopJavaTest, DesktopSdkAnswersLikeAChannelSdk) {
                                       .CallObject("getInputArguments")
                                       .ToString();
     EXPECT_NE(arguments.find("-XX:+DisableAttachMechanism"), std::string::npos) << arguments;
+    // The class-data archive the build made is the one mapped: a JVM that could not map an archive
+    // it was given runs without sharing.
+    EXPECT_NE(arguments.find("-XX:SharedArchiveFile=" +
+                             engine::Assets::Path("java/pipeball.jsa").string()),
+              std::string::npos)
+        << arguments;
+    const std::string vmInfo = engine::java::JavaClass("java.lang.System")
+                                   .CallStaticObject("getProperty", {std::string("java.vm.info")})
+                                   .ToString();
+    EXPECT_NE(vmInfo.find("sharing"), std::string::npos) << vmInfo;
 }
 
 // The JVM outlives an engine reset (a process can create only one): a game started again in the

@@ -1,7 +1,7 @@
 package games.pipeball.desktop;
 
 /** One advert slot of the desktop SDK: it loads for a while, is ready, and is used up by showing. */
-final class Advert {
+final class Advert implements Runnable {
     private final String name;
     private final long loadMillis;
     private boolean ready;
@@ -16,7 +16,7 @@ final class Advert {
     }
 
     void load() {
-        EngineClock.schedule(loadMillis, this::loaded);
+        EngineClock.schedule(loadMillis, this);
     }
 
     /** Uses the advert up if it is ready and starts loading the next one; false if not ready. */
@@ -29,7 +29,9 @@ final class Advert {
         return true;
     }
 
-    private void loaded() {
+    /** The advert has loaded (its timer on the engine's clock). */
+    @Override
+    public void run() {
         synchronized (this) {
             ready = true;
         }

@@ -49,7 +49,7 @@ final class DesktopChannelSdk {
     }
 
     void start() {
-        later(config.initDelayMillis, () -> report(INIT_SUCCESSFUL, ""));
+        later(config.initDelayMillis, new Report(INIT_SUCCESSFUL, ""));
         interstitial.load();
         rewardedVideo.load();
         bigNative.load();
@@ -71,7 +71,7 @@ final class DesktopChannelSdk {
         switch (code) {
             case LOGIN:
                 log("login requested");
-                later(config.loginDelayMillis, () -> report(LOGIN_SUCCESS, ""));
+                later(config.loginDelayMillis, new Report(LOGIN_SUCCESS, ""));
                 break;
             case SHOW_INTERSTITIAL:
                 log(interstitial.take() ? "interstitial shown" : "no interstitial ready");
@@ -124,13 +124,39 @@ final class DesktopChannelSdk {
         }
         log("rewarded video playing");
         NativeBridge.postPause(true);
-        later(
-                config.rewardedVideoMillis,
-                () -> {
-                    log("rewarded video finished");
-                    NativeBridge.postPause(false);
-                    later(config.rewardResultDelayMillis, () -> report(REWARDED_VIDEO_RESULT, "1"));
-                });
+        later(config.rewardedVideoMillis, new VideoFinished(config.rewardResultDelayMillis));
+    }
+
+    /** The video has played: the app comes back, and the reward follows a moment later. */
+    private static final class VideoFinished implements Runnable {
+        private final long resultDelayMillis;
+
+        VideoFinished(long resultDelayMillis) {
+            this.resultDelayMillis = resultDelayMillis;
+        }
+
+        @Override
+        public void run() {
+            log("rewarded video finished");
+            NativeBridge.postPause(false);
+            later(resultDelayMillis, new Report(REWARDED_VIDEO_RESULT, "1"));
+        }
+    }
+
+    /** A result sent to the game when its timer falls due. */
+    private static final class Report implements Runnable {
+        private final int type;
+        private final String msg;
+
+        Report(int type, String msg) {
+            this.type = type;
+            this.msg = msg;
+        }
+
+        @Override
+        public void run() {
+            report(type, msg);
+        }
     }
 
     private static void later(long millis, Runnable task) {

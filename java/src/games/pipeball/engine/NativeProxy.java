@@ -22,8 +22,22 @@ public final class NativeProxy implements InvocationHandler {
         ClassLoader loader = NativeProxy.class.getClassLoader();
         Class<?> type = Class.forName(interfaceName, true, loader);
         Object proxy = Proxy.newProxyInstance(loader, new Class<?>[] {type}, new NativeProxy(id));
-        CLEANER.register(proxy, () -> NativeBridge.releaseCallback(id));
+        CLEANER.register(proxy, new Release(id));
         return proxy;
+    }
+
+    /** Releases the native handler once its proxy has been collected. */
+    private static final class Release implements Runnable {
+        private final int id;
+
+        Release(int id) {
+            this.id = id;
+        }
+
+        @Override
+        public void run() {
+            NativeBridge.releaseCallback(id);
+        }
     }
 
     @Override
