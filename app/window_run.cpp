@@ -18,10 +18,11 @@ int RunWindow(const Options&) {
 
 #else
 
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "app/desktop_places.h"
 #include "app/game_startup.h"
@@ -62,23 +63,20 @@ class GameAudio {
         if (!mixer_) engine::Log::Error("no sound: " + status.Why());
         engine::AudioDevice::Set(mixer_.get());
     }
-    ~GameAudio() {
-        engine::AudioDevice::Set(nullptr);
-        if (closing_.joinable()) closing_.join();
-    }
+    ~GameAudio() { engine::AudioDevice::Set(nullptr); }
     GameAudio(const GameAudio&) = delete;
     GameAudio& operator=(const GameAudio&) = delete;
 
-    // Silences the game and closes the device on a thread of its own: closing waits for the
-    // device's last buffer to play out, which the quit's final save need not wait for.
-    void CloseWhileQuitting() {
+    // The end of the run: the game falls silent at once, and the device stays open for the
+    // system to close with the process; closing it here would wait for its last buffers, of
+    // silence, to play out.
+    void SilenceForExit() {
         engine::AudioDevice::Set(nullptr);
-        closing_ = std::thread([mixer = std::move(mixer_)]() mutable { mixer.reset(); });
+        if (mixer_) mixer_->Silence();
     }
 
   private:
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
-    std::thread closing_;
 };
 
 engine::StartStatus OpenScenesTraced(const Options& options) {
@@ -106,6 +104,18 @@ Options WithDesktopLog(Options options) {
     std::error_code error;
     std::filesystem::create_directories(options.logFile.parent_path(), error);
     return options;
+}
+
+// A window run is the process's last act. Once the game has quit (every component told, the
+// store saved and synced, the Java side's own exit long done), the process ends without taking
+// the window, its GL context and the audio device down one by one: the system frees them all at
+// once with the process, where doing it here waits for the driver's threads to stop and the
+// audio device to drain, a window that lingers after the player has quit.
+[[noreturn]] void EndProcess(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace
@@ -167,9 +177,9 @@ int RunWindow(const Options& commandLine) {
             break;
         }
     }
-    audio.CloseWhileQuitting();
+    audio.SilenceForExit();
     StopGame(options);
-    return status;
+    EndProcess(status);
 }
 
 #endif

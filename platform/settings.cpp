@@ -230,6 +230,17 @@ void WriteStore(Store& store, const std::string& text) {
     SyncDirectory(store.dir);
 }
 
+// Both files on disk already hold exactly `text`: a save of it (a quit that changed nothing)
+// would only wait for the disk. Read afresh, so a file removed or changed meanwhile is written.
+bool AlreadyOnDisk(const Store& store, const std::string& text) {
+    try {
+        return ReadStoreFile(store.dir / kFileName) == text &&
+               ReadStoreFile(store.dir / kLastGoodName) == text;
+    } catch (const Unusable&) {
+        return false;
+    }
+}
+
 // ---- entries -------------------------------------------------------------------------------
 
 const Value* Find(std::string_view key) {
@@ -322,7 +333,8 @@ bool Settings::Save() {
         return false;
     }
     try {
-        WriteStore(store, settings_codec::Serialize(store.contents));
+        std::string text = settings_codec::Serialize(store.contents);
+        if (!AlreadyOnDisk(store, text)) WriteStore(store, text);
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("settings not saved: ") + failure.what());

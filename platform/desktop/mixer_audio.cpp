@@ -39,6 +39,10 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::Silence() {
+    Mix_HaltChannel(-1);
+}
+
 int MixerAudio::MixerVolume(float volume, bool mute) {
     if (mute) return 0;
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));

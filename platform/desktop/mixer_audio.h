@@ -35,6 +35,10 @@ class MixerAudio : public AudioDevice {
     bool IsPlaying(const AudioSource& source) const override;
     void Forget(const AudioSource& source) override;
 
+    // Stops every channel at once without closing the device, which then plays silence: for a
+    // process that is about to end and leaves the device to the system.
+    void Silence();
+
     // The mixer volume (0..128) a source plays at.
     static int MixerVolume(float volume, bool mute);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_calls.h"
 #include "platform/log.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -136,6 +137,39 @@ TEST_F(SettingsTest, SaveReplacesTheFileAndKeepsThePreviousOneAsLastGood) {
     EXPECT_EQ(ReadFile(LastGood()), first);
     EXPECT_NE(ReadFile(File()), first);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// A quit that changed nothing finds both files holding its save already and touches neither;
+// a change, or a file gone from under the game, is written as ever.
+TEST_F(SettingsTest, ASaveThatBothFilesAlreadyHoldWritesNothing) {
+    int calls = 0;
+    engine::FileCalls counting = engine::FileCalls::System();
+    counting.open = [&calls, open = counting.open](const char* path, int flags, mode_t mode) {
+        ++calls;
+        return open(path, flags, mode);
+    };
+    auto callsOfSave = [&] {
+        calls = 0;
+        engine::ScopedFileCalls scoped(counting);
+        EXPECT_TRUE(Settings::Save());
+        return calls;
+    };
+    Settings::SetInt("v", 1);
+    EXPECT_GT(callsOfSave(), 0) << "the first save";
+    EXPECT_GT(callsOfSave(), 0) << "the last good copy is not this save yet";
+    const std::string saved = ReadFile(File());
+    EXPECT_EQ(ReadFile(LastGood()), saved);
+    EXPECT_EQ(callsOfSave(), 0) << "both files hold this save";
+
+    Settings::Open(dir_);
+    EXPECT_EQ(callsOfSave(), 0) << "reopened, nothing changed";
+    fs::remove(LastGood());
+    EXPECT_GT(callsOfSave(), 0) << "the last good copy was removed";
+    EXPECT_EQ(ReadFile(LastGood()), saved);
+    Settings::SetInt("v", 2);
+    EXPECT_GT(callsOfSave(), 0) << "a changed entry";
+    EXPECT_EQ(ReadFile(LastGood()), saved);
+    EXPECT_EQ(Settings::GetInt("v"), 2);
 }
 
 TEST_F(SettingsTest, ADamagedFileIsKeptAsideReportedAndTheLastGoodCopyLoaded) {
