@@ -292,7 +292,8 @@ void Window::Render() {
     // With the bloom the alpha says what glows, and the background does not.
     gl::ClearColor(background.r, background.g, background.b, bloom_ ? 0.0f : 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) {
+    // A page drawn opaque over the whole screen hides the world: it goes on, undrawn.
+    if (camera && !UiHidesWorld(width_, height_)) {
         auto alpha = static_cast<float>(Engine::FixedStepAlpha());
         scene_->Draw(*camera, width_, height_, history_, alpha, bloom_ != nullptr);
     }
