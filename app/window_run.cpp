@@ -29,6 +29,7 @@ int RunWindow(const Options&) {
 #include "app/script_player.h"
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
+#include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
@@ -47,6 +48,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
+    window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
     window.title = "pipeball";
     return window;
 }

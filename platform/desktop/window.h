@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/bloom_pass.h"
 #include "platform/desktop/font_library.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/input_feed.h"
@@ -54,6 +55,8 @@ class Window {
     // compiled and kept there.
     int ProgramsLoaded() const { return programsLoaded_; }
     int ProgramsSaved() const { return programsSaved_; }
+    // Whether the world's glowing surfaces spill a soft light around them.
+    bool Blooms() const { return bloom_ != nullptr; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Window* Handle() const { return window_; }
@@ -67,7 +70,9 @@ class Window {
     void SetInactive(bool minimised, bool focused);
     bool HandleWindowEvent(const SDL_Event& event);
     void SaveRequestedScreenshot();
-    void ChooseMultisampling(int requested);
+    void ChooseMultisampling(int requested, bool software);
+    void InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs);
+    void BindWorldTarget() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -84,6 +89,7 @@ class Window {
     int programsLoaded_ = 0;
     int programsSaved_ = 0;
     std::unique_ptr<MultisampleTarget> multisampleTarget_;
+    std::unique_ptr<BloomPass> bloom_;
     // With vsync asked for: waits out frames whose present did not wait for the display.
     std::optional<FramePacer> pacer_;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine::desktop {
@@ -21,6 +22,9 @@ struct WindowOptions {
     // the driver does not offer it.
     static constexpr int kAutomatic = -1;
     int multisamples = kAutomatic;
+    // A soft glow around the world's glowing surfaces; unset picks it on a GPU and not on a
+    // software rasteriser, where its full-screen passes would cost every frame dearly.
+    std::optional<bool> bloom;
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
     std::string title;

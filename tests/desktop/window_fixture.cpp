@@ -30,6 +30,7 @@ void WindowTest::SetUp() {
     options.vsync = false;
     options.multisamples = multisamples;
     options.shaderCacheDir = shaderCacheDir;
+    options.bloom = bloom;
     engine::StartStatus status = engine::StartStatus::Started();
     window = engine::desktop::Window::Open(options, status);
     ASSERT_TRUE(window) << status.Why();
