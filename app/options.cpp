@@ -96,7 +96,7 @@ const std::vector<OptionDefinition>& OptionTable() {
          [](Options& o, auto&, auto& v) { ParseWindowSize(v, o); }},
         {"--fullscreen", "", "fill the screen",
          [](Options& o, auto&, auto&) { o.fullscreen = true; }},
-        {"--bloom", "auto|on|off", "let the bricks and rubies glow: as the GPU allows, or not",
+        {"--bloom", "auto|on|off", "the bricks' and rubies' glow: auto (on GPUs only), on or off",
          [](Options& o, auto& n, auto& v) {
              o.bloom = BloomChoiceNamed(v);
              if (!o.bloom) {

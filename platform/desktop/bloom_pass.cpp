@@ -35,6 +35,9 @@ bool BloomPass::Init(ProgramCache& programs, std::string& error) {
 
 bool BloomPass::Resize(int width, int height) {
     FreeTargets();
+    // A window shrunk to nothing still gets targets, for when it comes back.
+    width = std::max(1, width);
+    height = std::max(1, height);
     bool made = Make(frame_, width, height);
     if (made) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
