@@ -38,6 +38,8 @@ inline constexpr engine::Color kTextDark = Hex(0x2B2D42);
 inline constexpr engine::Color kTextSoft = Hex(0xFFFFFF, 0.8f);
 inline constexpr engine::Color kCard = Hex(0xFFFFFF, 0.96f);
 inline constexpr engine::Color kDim = Hex(0x0B0C1A, 0.62f);
+// Behind a page read over the game (a policy): opaque, about the dim twice over the night sky.
+inline constexpr engine::Color kPageBackdrop = Hex(0x0D0F1E);
 inline constexpr engine::Color kPill = Hex(0x0B0C1A, 0.35f);  // a record over the game
 inline constexpr engine::Color kPrimary = Hex(0xFF8A3D);      // the main action of a screen
 inline constexpr engine::Color kSecondary = Hex(0x3A86FF);    // the other ways on

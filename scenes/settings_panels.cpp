@@ -8,6 +8,7 @@
 #include "platform/transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/paragraph_text.h"
+#include "platform/ui/screen_cover.h"
 #include "platform/ui/scroll_list.h"
 #include "progress/screen_dump.h"
 #include "scenes/palette.h"
@@ -46,12 +47,22 @@ bool HasContactPages() {
 // A hidden full-screen panel that dims the game and keeps presses from it.
 template <typename PanelKind>
 engine::SceneObject& PanelRoot(engine::Scene& scene, engine::SceneObject& canvas,
-                               const std::string& name) {
+                               const std::string& name, engine::Color dim = colors::kDim) {
     engine::SceneObject& root = ui::Screen(scene, name, canvas, true);
     root.SetTag(screen_dump::kPanelTag);
     root.AddComponent<engine::CanvasGroup>();
-    ui::Picture(scene, "Dim", root, "white", colors::kDim, Place::Fill(), true);
+    ui::Picture(scene, "Dim", root, "white", dim, Place::Fill(), true);
     root.AddComponent<PanelKind>();
+    return root;
+}
+
+// A panel read for a while over the game, a page of its own: its backdrop is opaque, so while it
+// is open neither the screens under it nor the world are drawn.
+template <typename PanelKind>
+engine::SceneObject& PageRoot(engine::Scene& scene, engine::SceneObject& canvas,
+                              const std::string& name) {
+    engine::SceneObject& root = PanelRoot<PanelKind>(scene, canvas, name, colors::kPageBackdrop);
+    root.GetTransform().Find("Dim")->Object().AddComponent<engine::ScreenCover>();
     return root;
 }
 
@@ -180,7 +191,7 @@ template <typename PanelKind>
 void BuildPolicy(engine::Scene& scene, engine::SceneObject& canvas, const std::string& name,
                  const std::string& title, const std::string& contentName,
                  const std::string& closeName) {
-    engine::SceneObject& panel = PanelRoot<PanelKind>(scene, canvas, name);
+    engine::SceneObject& panel = PageRoot<PanelKind>(scene, canvas, name);
     engine::SceneObject& card = Card(scene, panel, {640, 1160});
     Title(scene, card, title, 510);
     engine::SceneObject& viewport =

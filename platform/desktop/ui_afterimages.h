@@ -22,7 +22,9 @@ class UiAfterimages {
     // How far the picture sinks on its way out, in canvas units.
     static constexpr float kDrop = 60.0f;
 
-    // Once per frame, once `frame` is built and before it is drawn; `now` in real seconds.
+    // Once per frame, before Compose: starts the afterimages of the panels drawn last frame that
+    // are hidden or destroyed now, and ends those that are spent or whose panel is shown again.
+    // `now` is in real seconds, so a paused game's panels still move out.
     void Advance(double now, int width, int height, std::uint64_t sceneLoads);
     // Every quad of `frame` and of the afterimages, in drawing order: an afterimage where its
     // panel lay, over the canvas's children before it and under those after it and the canvases

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/panel_tag.h"
+#include "platform/ui/screen_cover.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/toggle.h"
 
@@ -128,32 +131,121 @@ void Emit(const SceneObject& object, const Rect& screenRect, const Context& cont
     items.push_back(item);
 }
 
-void Visit(const SceneObject& object, Context context, Output& out) {
+// Takes `object` into the context its subtree is drawn in; returns its screen rectangle, none for
+// an object that is not a UI element.
+std::optional<Rect> Enter(const SceneObject& object, Context& context) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        context.parentCanvasRect.reset();
+        return std::nullopt;
+    }
+    const Rect canvasRect = context.parentCanvasRect
+                                ? rect->CanvasRectWithin(*context.parentCanvasRect)
+                                : rect->CanvasRect();
+    context.parentCanvasRect = canvasRect;
+    ApplyScale(object, *rect, context.mapping.Apply(canvasRect), context);
+    ApplyPress(object, context.mapping.Apply(canvasRect), context);
+    return context.mapping.Apply(canvasRect);
+}
+
+// A scroll list cuts what is inside it to its viewport.
+void ClipToScrollList(const SceneObject& object, const Rect& screenRect, Context& context) {
+    if (object.GetComponent<ScrollList>()) context.clip = Intersect(context.clip, screenRect);
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.01f;  // pixels: a fill's edges are sums of floats
+    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+           outer.x + outer.width + kSlack >= inner.x + inner.width &&
+           outer.y + outer.height + kSlack >= inner.y + inner.height;
+}
+
+// The way from `canvas` down to `cover` (the canvas first) when the cover's picture is now drawn
+// whole and opaque over the whole screen; empty when it hides nothing.
+std::vector<const SceneObject*> WayToHidingCover(const ScreenCover& cover, const Canvas& canvas,
+                                                 const Rect& screen) {
+    std::vector<const SceneObject*> way;
+    for (const SceneObject* o = &cover.Object(); o; o = o->Parent()) {
+        way.push_back(o);
+        if (o == &canvas.Object()) break;
+    }
+    if (way.back() != &canvas.Object()) return {};
+    std::reverse(way.begin(), way.end());
+    Context context{{canvas.ScaleFactor()}, screen, Color(1.0f), std::nullopt};
+    std::optional<Rect> screenRect;
+    for (const SceneObject* object : way) {
+        if (!object->ActiveSelf()) return {};
+        screenRect = Enter(*object, context);
+        if (screenRect && object != way.back()) ClipToScrollList(*object, *screenRect, context);
+    }
+    auto* image = cover.GetComponent<Image>();
+    const bool hides = screenRect && image && image->enabled &&
+                       ShapeOfSprite(image->sprite) == UiShape::Solid &&
+                       image->EffectiveAlpha() * context.tint.a >= 1.0f &&
+                       Contains(context.clip, screen) && Contains(*screenRect, screen);
+    return hides ? way : std::vector<const SceneObject*>{};
+}
+
+// Whether the object at the end of way `a` is drawn after the one at the end of way `b`, both
+// ways starting at the same canvas: a child after its parent, a later sibling after an earlier one.
+bool DrawnLater(const std::vector<const SceneObject*>& a,
+                const std::vector<const SceneObject*>& b) {
+    auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (inA == a.end()) return false;
+    if (inB == b.end()) return true;
+    const std::vector<SceneObject*> siblings = (*inA)->Parent()->Children();
+    return std::find(siblings.begin(), siblings.end(), *inB) <
+           std::find(siblings.begin(), siblings.end(), *inA);
+}
+
+// The topmost cover that hides the screen now, as its canvas's index among `canvases` and the
+// way down to it; an index past the end when none does.
+std::pair<std::size_t, std::vector<const SceneObject*>> TopHidingCover(
+    const std::vector<Canvas*>& canvases, const Rect& screen) {
+    for (std::size_t i = canvases.size(); i-- > 0;) {
+        std::vector<const SceneObject*> top;
+        for (const ScreenCover* cover : ScreenCover::Enabled()) {
+            auto way = WayToHidingCover(*cover, *canvases[i], screen);
+            if (!way.empty() && (top.empty() || DrawnLater(way, top))) top = std::move(way);
+        }
+        if (!top.empty()) return {i, std::move(top)};
+    }
+    return {canvases.size(), {}};
+}
+
+// `toCover` is the rest of the way down to the screen cover when `object` lies on it: the
+// object's own graphic and its children before the next step are hidden under the cover.
+void Visit(const SceneObject& object, Context context, Output& out,
+           std::span<const SceneObject* const> toCover = {});
+
+void VisitChildren(const SceneObject& object, Context context, Output& out,
+                   std::span<const SceneObject* const> toCover) {
+    const std::vector<SceneObject*> children = object.Children();
+    std::size_t first = 0;
+    if (!toCover.empty()) {
+        first = std::find(children.begin(), children.end(), toCover.front()) - children.begin();
+    }
+    const bool isCanvas = context.layer < 0;
+    for (std::size_t i = first; i < children.size(); ++i) {
+        if (isCanvas) context.layer = static_cast<int>(i);
+        // Of the children visited only the first lies on the way to the cover.
+        const bool onTheWay = i == first && !toCover.empty();
+        Visit(*children[i], context, out,
+              onTheWay ? toCover.subspan(1) : std::span<const SceneObject* const>{});
+    }
+}
+
+void Visit(const SceneObject& object, Context context, Output& out,
+           std::span<const SceneObject* const> toCover) {
     if (!object.ActiveSelf()) return;
     const int panel = OpenPanel(object, context, out);
     if (panel >= 0) context.panel = panel;
-    if (auto* rect = object.GetComponent<RectTransform>()) {
-        const Rect canvasRect = context.parentCanvasRect
-                                    ? rect->CanvasRectWithin(*context.parentCanvasRect)
-                                    : rect->CanvasRect();
-        context.parentCanvasRect = canvasRect;
-        Rect screenRect = context.mapping.Apply(canvasRect);
-        ApplyScale(object, *rect, screenRect, context);
-        screenRect = context.mapping.Apply(canvasRect);
-        ApplyPress(object, screenRect, context);
-        screenRect = context.mapping.Apply(canvasRect);
-        Emit(object, screenRect, context, out.items);
-        if (object.GetComponent<ScrollList>()) context.clip = Intersect(context.clip, screenRect);
-    } else {
-        context.parentCanvasRect.reset();
+    if (std::optional<Rect> screenRect = Enter(object, context)) {
+        if (toCover.empty()) Emit(object, *screenRect, context, out.items);
+        ClipToScrollList(object, *screenRect, context);
     }
     if (context.clip.width > 0 && context.clip.height > 0) {
-        const bool isCanvas = context.layer < 0;
-        int layer = 0;
-        for (const SceneObject* child : object.Children()) {
-            if (isCanvas) context.layer = layer++;
-            Visit(*child, context, out);
-        }
+        VisitChildren(object, context, out, toCover);
     }
     if (panel >= 0) out.spans->panels[panel].end = static_cast<std::uint32_t>(out.items.size());
 }
@@ -170,15 +262,30 @@ UiShape ShapeOfSprite(const std::string& sprite) {
 std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight, UiSpans* spans) {
     std::vector<UiItem> items;
     if (spans) spans->Clear();
-    Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-    for (const Canvas* canvas : Canvas::ActiveCanvases()) {
-        Output out{items, spans, canvas->sortingOrder};
-        Visit(canvas->Object(), {{canvas->ScaleFactor()}, screen, Color(1.0f), std::nullopt}, out);
-        if (spans)
+    const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
+    auto [covered, way] = TopHidingCover(canvases, screen);
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const Canvas& canvas = *canvases[i];
+        if (i >= covered || covered == canvases.size()) {
+            const std::span<const SceneObject* const> toCover =
+                i == covered ? std::span(way).subspan(1) : std::span<const SceneObject* const>{};
+            Output out{items, spans, canvas.sortingOrder};
+            Visit(canvas.Object(), {{canvas.ScaleFactor()}, screen, Color(1.0f), std::nullopt}, out,
+                  toCover);
+        }
+        if (spans) {
             spans->canvases.push_back(
-                {canvas->sortingOrder, static_cast<std::uint32_t>(items.size())});
+                {canvas.sortingOrder, static_cast<std::uint32_t>(items.size())});
+        }
     }
     return items;
+}
+
+bool UiHidesWorld(int screenWidth, int screenHeight) {
+    const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
+    return TopHidingCover(canvases, screen).first < canvases.size();
 }
 
 }  // namespace engine::desktop

@@ -69,9 +69,13 @@ struct PressFeedback {
 
 // Every graphic of every active canvas, back to front: canvases by sorting order, elements in
 // hierarchy order (a parent before its children). Inactive objects and disabled or invisible
-// graphics are left out; so is anything wholly outside the clip of the scroll list around it.
+// graphics are left out; so is anything wholly outside the clip of the scroll list around it, and
+// everything drawn before a ScreenCover that now hides the whole screen.
 // `spans`, when given, is filled with where each canvas's and each active panel's items lie.
 std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight, UiSpans* spans = nullptr);
+
+// Whether a ScreenCover now hides the whole screen, so the world under the UI need not be drawn.
+bool UiHidesWorld(int screenWidth, int screenHeight);
 
 // The shape an image's sprite name stands for.
 UiShape ShapeOfSprite(const std::string& sprite);

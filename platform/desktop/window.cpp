@@ -151,7 +151,7 @@ bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
             return false;
         }
         if (!gl::Load(error)) return false;
-        ChooseMultisampling(options.multisamples);
+        ChooseMultisampling(options.multisamples, IsSoftwareRenderer());
         if (options.vsync) {
             EnableVsync();
             pacer_.emplace(RefreshRate(window_));
@@ -171,7 +171,11 @@ bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
     ui_ = std::make_unique<UiRenderer>(*pictures_, *texts_);
     {
         StartupPhase phase("shaders");
-        if (!scene_->Init(error) || !ui_->Init(error)) return false;
+        ProgramCache programs(options.shaderCacheDir);
+        if (!scene_->Init(programs, error) || !ui_->Init(programs, error)) return false;
+        InitBloom(options.bloom, IsSoftwareRenderer(), programs);
+        programsLoaded_ = programs.Loaded();
+        programsSaved_ = programs.Saved();
     }
     portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
     fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
@@ -183,6 +187,7 @@ Window::~Window() {
     Engine::FixedStepDone().Remove(fixedStepHook_);
     // GL objects go while their context is still current.
     multisampleTarget_.reset();
+    bloom_.reset();
     portraits_.reset();
     ui_.reset();
     scene_.reset();
@@ -201,15 +206,24 @@ void Window::RecordFixedStep() {
     history_.Record(drawn);
 }
 
-void Window::ChooseMultisampling(int requested) {
+void Window::ChooseMultisampling(int requested, bool software) {
     constexpr int kGpuSamples = 4;
-    if (requested == WindowOptions::kAutomatic) {
-        requested = IsSoftwareRenderer() ? 0 : kGpuSamples;
-    }
+    if (requested == WindowOptions::kAutomatic) requested = software ? 0 : kGpuSamples;
     GLint most = 0;
     gl::GetIntegerv(GL_MAX_SAMPLES, &most);
     samples_ = std::min(requested, static_cast<int>(most));
     if (samples_ > 1) multisampleTarget_ = std::make_unique<MultisampleTarget>();
+}
+
+// Nothing of the bloom is made unless it is used: no programs, no targets.
+void Window::InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs) {
+    if (requested) Log::Info(std::string("bloom ") + (*requested ? "on" : "off") + ", as asked");
+    if (!requested.value_or(!software)) return;
+    bloom_ = std::make_unique<BloomPass>();
+    if (std::string error; !bloom_->Init(programs, error)) {
+        Log::Error("bloom is not available (" + error + "); the world is drawn without its glow");
+        bloom_.reset();
+    }
 }
 
 void Window::UpdateSize() {
@@ -225,6 +239,10 @@ void Window::UpdateSize() {
     if (multisampleTarget_ && !multisampleTarget_->Resize(width_, height_, samples_)) {
         Log::Error("multisampling is not available; edges are drawn without it");
         multisampleTarget_.reset();
+    }
+    if (bloom_ && !bloom_->Resize(width_, height_)) {
+        Log::Error("bloom is not available; the world is drawn without its glow");
+        bloom_.reset();
     }
 }
 
@@ -285,18 +303,31 @@ bool Window::PumpEvents() {
 void Window::Render() {
     StartupPhase phase("drawing");
     portraits_->RenderPending();
-    if (multisampleTarget_) multisampleTarget_->Bind();
+    BindWorldTarget();
     gl::Viewport(0, 0, width_, height_);
     const Camera* camera = Camera::Main().Get();
     Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
-    gl::ClearColor(background.r, background.g, background.b, 1.0f);
+    // With the bloom the alpha says what glows, and the background does not.
+    gl::ClearColor(background.r, background.g, background.b, bloom_ ? 0.0f : 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) {
+    // A page drawn opaque over the whole screen hides the world: it goes on, undrawn.
+    if (camera && !UiHidesWorld(width_, height_)) {
         auto alpha = static_cast<float>(Engine::FixedStepAlpha());
-        scene_->Draw(*camera, width_, height_, history_, alpha);
+        scene_->Draw(*camera, width_, height_, history_, alpha, bloom_ != nullptr);
     }
+    if (multisampleTarget_) multisampleTarget_->Resolve(bloom_ ? bloom_->Frame() : 0);
+    if (bloom_) bloom_->Compose();
+    // On the back buffer, after the glow: the UI's own light never blooms, and its shapes smooth
+    // their own edges without multisampling.
     ui_->Draw(width_, height_);
-    if (multisampleTarget_) multisampleTarget_->Resolve();
+}
+
+void Window::BindWorldTarget() const {
+    if (multisampleTarget_) {
+        multisampleTarget_->Bind();
+    } else if (bloom_) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, bloom_->Frame());
+    }
 }
 
 void Window::Draw() {

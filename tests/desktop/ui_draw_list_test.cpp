@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/screen_cover.h"
 #include "platform/ui/scroll_list.h"
 
 namespace {
@@ -128,6 +132,102 @@ TEST_F(UiDrawListTest, AHeldButtonShrinksAndDarkensWithItsLabel) {
         EXPECT_FLOAT_EQ(held[i].rect.Center().x, before[i].rect.Center().x);
         EXPECT_FLOAT_EQ(held[i].color.r, button.pressedTint.r);
     }
+}
+
+// A page with an opaque full-screen backdrop: what lies under it is not drawn, what it holds and
+// whatever comes after it is.
+class ScreenCoverTest : public UiDrawListTest {
+  protected:
+    void SetUp() override {
+        UiDrawListTest::SetUp();
+        Image("home", *canvas, {0, 0}, {300, 300});
+        auto& below = MakeCanvas("Below", -1);
+        Image("under the game", below, {0, 0}, {10, 10});
+        page = &SceneObject::Create("page", canvas);
+        page->AddComponent<engine::RectTransform>().Stretch();
+        backdrop = &Image("backdrop", *page, {0, 0}, {0, 0});
+        backdrop->GetComponent<engine::RectTransform>()->Stretch();
+        backdrop->Object().AddComponent<engine::ScreenCover>();
+        Image("card", *page, {0, 0}, {600, 1000}, "rounded");
+        Image("toast", *canvas, {0, 0}, {10, 10});
+        Image("fader", MakeCanvas("Top", 10), {0, 0}, {10, 10});
+    }
+    std::vector<std::string> Drawn() const { return Names(BuildUiList(720, 1280)); }
+
+  public:  // for the cases' set-ups
+    SceneObject* page = nullptr;
+    engine::Image* backdrop = nullptr;
+};
+
+TEST_F(ScreenCoverTest, HidesWhatIsDrawnBeforeItAndTheWorld) {
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"backdrop", "card", "toast", "fader"}));
+    EXPECT_TRUE(engine::desktop::UiHidesWorld(720, 1280));
+    // Another shape of screen: the canvas grows along the longer side, the backdrop with it.
+    engine::Screen::SetSize(1080, 1700);
+    EXPECT_EQ(Names(BuildUiList(1080, 1700)),
+              (std::vector<std::string>{"backdrop", "card", "toast", "fader"}));
+}
+
+TEST_F(ScreenCoverTest, HidesNothingOnceClosedAndAgainWhenReopened) {
+    page->SetActive(false);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"under the game", "home", "toast", "fader"}));
+    EXPECT_FALSE(engine::desktop::UiHidesWorld(720, 1280));
+    page->SetActive(true);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"backdrop", "card", "toast", "fader"}));
+}
+
+// Whatever lets the screen beneath show through, even a little, hides nothing.
+TEST_F(ScreenCoverTest, ACoverThatShowsWhatIsBeneathHidesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(ScreenCoverTest&)> make;
+    };
+    const Case cases[] = {
+        {"see-through colour", [](ScreenCoverTest& t) { t.backdrop->color.a = 0.99f; }},
+        {"fading in",
+         [](ScreenCoverTest& t) { t.page->AddComponent<engine::CanvasGroup>().alpha = 0.5f; }},
+        {"rounded corners", [](ScreenCoverTest& t) { t.backdrop->sprite = "rounded"; }},
+        {"a picture", [](ScreenCoverTest& t) { t.backdrop->sprite = "ball_skin_3"; }},
+        {"short of the edge",
+         [](ScreenCoverTest& t) {
+             t.backdrop->GetComponent<engine::RectTransform>()->Size({-2, 0});
+         }},
+        {"moving in",
+         [](ScreenCoverTest& t) {
+             t.page->GetComponent<engine::RectTransform>()->At({0, -80});
+         }},
+        {"popping in",
+         [](ScreenCoverTest& t) { t.page->GetTransform().SetLocalScale(engine::Vec3(0.9f)); }},
+        {"graphic off", [](ScreenCoverTest& t) { t.backdrop->enabled = false; }},
+        {"cut by a scroll list",
+         [](ScreenCoverTest& t) {
+             t.page->AddComponent<engine::ScrollList>();
+             t.page->GetComponent<engine::RectTransform>()->Size({0, -100});
+             t.backdrop->GetComponent<engine::RectTransform>()->Size({0, 100});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.make(*this);
+        const std::vector<std::string> drawn = Drawn();
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "home"), 1);
+        EXPECT_EQ(drawn.front(), "under the game");
+        EXPECT_FALSE(engine::desktop::UiHidesWorld(720, 1280));
+    }
+}
+
+TEST_F(ScreenCoverTest, TheTopmostOfTwoCoversHides) {
+    auto& second = SceneObject::Create("second page", canvas);
+    second.AddComponent<engine::RectTransform>().Stretch();
+    Image("second backdrop", second, {0, 0}, {0, 0})
+        .GetComponent<engine::RectTransform>()
+        ->Stretch();
+    second.GetTransform().Find("second backdrop")->Object().AddComponent<engine::ScreenCover>();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"second backdrop", "fader"}));
+    second.SetActive(false);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"backdrop", "card", "toast", "fader"}));
 }
 
 TEST(SpriteShapes, NamesOfTheProceduralSprites) {
