@@ -22,10 +22,10 @@ BloomPass::~BloomPass() {
     if (vertexArray_) gl::DeleteVertexArrays(1, &vertexArray_);
 }
 
-bool BloomPass::Init(std::string& error) {
-    if (!extract_.Build(shaders::kBloomVertex, shaders::kBloomExtractFragment, error) ||
-        !blur_.Build(shaders::kBloomVertex, shaders::kBloomBlurFragment, error) ||
-        !compose_.Build(shaders::kBloomVertex, shaders::kBloomComposeFragment, error)) {
+bool BloomPass::Init(ProgramCache& programs, std::string& error) {
+    if (!extract_.Build(shaders::kBloomVertex, shaders::kBloomExtractFragment, programs, error) ||
+        !blur_.Build(shaders::kBloomVertex, shaders::kBloomBlurFragment, programs, error) ||
+        !compose_.Build(shaders::kBloomVertex, shaders::kBloomComposeFragment, programs, error)) {
         return false;
     }
     // The core profile draws nothing without a vertex array, even one with no attributes.

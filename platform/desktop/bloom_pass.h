@@ -22,7 +22,7 @@ class BloomPass {
     ~BloomPass();
 
     // Compiles the passes' programs; false with the reason in `error`.
-    bool Init(std::string& error);
+    bool Init(ProgramCache& programs, std::string& error);
     // (Re)makes the frame and the blur targets for this size; false when the driver refuses them.
     bool Resize(int width, int height);
     // The framebuffer the world is drawn (or resolved) into, with a depth buffer.

@@ -16,9 +16,9 @@ SceneRenderer::~SceneRenderer() {
     FreeTexture(white_);
 }
 
-bool SceneRenderer::Init(std::string& error) {
+bool SceneRenderer::Init(ProgramCache& programs, std::string& error) {
     white_ = WhiteTexture();
-    return program_.Build(shaders::kSceneVertex, shaders::kSceneFragment, error);
+    return program_.Build(shaders::kSceneVertex, shaders::kSceneFragment, programs, error);
 }
 
 void SceneRenderer::Begin(const View& view) {

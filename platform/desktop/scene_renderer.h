@@ -36,7 +36,7 @@ class SceneRenderer {
         bool glowInAlpha = false;
     };
 
-    bool Init(std::string& error);
+    bool Init(ProgramCache& programs, std::string& error);
     void Draw(const Camera& camera, int width, int height, const TransformHistory& history,
               float alpha, bool glowInAlpha);
     // Drawing of single meshes, for pictures made outside the world's frame: Begin, any number

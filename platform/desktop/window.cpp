@@ -157,8 +157,11 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
     ui_ = std::make_unique<UiRenderer>(*pictures_, *texts_);
     {
         StartupPhase phase("shaders");
-        if (!scene_->Init(error) || !ui_->Init(error)) return false;
-        InitBloom(options.bloom, IsSoftwareRenderer());
+        ProgramCache programs(options.shaderCacheDir);
+        if (!scene_->Init(programs, error) || !ui_->Init(programs, error)) return false;
+        InitBloom(options.bloom, IsSoftwareRenderer(), programs);
+        programsLoaded_ = programs.Loaded();
+        programsSaved_ = programs.Saved();
     }
     portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
     fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
@@ -198,11 +201,11 @@ void Window::ChooseMultisampling(int requested, bool software) {
 }
 
 // Nothing of the bloom is made unless it is used: no programs, no targets.
-void Window::InitBloom(std::optional<bool> requested, bool software) {
+void Window::InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs) {
     if (requested) Log::Info(std::string("bloom ") + (*requested ? "on" : "off") + ", as asked");
     if (!requested.value_or(!software)) return;
     bloom_ = std::make_unique<BloomPass>();
-    if (std::string error; !bloom_->Init(error)) {
+    if (std::string error; !bloom_->Init(programs, error)) {
         Log::Error("bloom is not available (" + error + "); the world is drawn without its glow");
         bloom_.reset();
     }

@@ -51,6 +51,10 @@ class Window {
     std::uint64_t PresentedFrames() const { return presented_; }
     // Samples per pixel frames are drawn with; 0 when drawn straight to the window.
     int Multisamples() const { return multisampleTarget_ ? samples_ : 0; }
+    // How many of its shader programs this window took from the shader cache, and how many it
+    // compiled and kept there.
+    int ProgramsLoaded() const { return programsLoaded_; }
+    int ProgramsSaved() const { return programsSaved_; }
     // Whether the world's glowing surfaces spill a soft light around them.
     bool Blooms() const { return bloom_ != nullptr; }
     int Width() const { return width_; }
@@ -67,7 +71,7 @@ class Window {
     bool HandleWindowEvent(const SDL_Event& event);
     void SaveRequestedScreenshot();
     void ChooseMultisampling(int requested, bool software);
-    void InitBloom(std::optional<bool> requested, bool software);
+    void InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs);
     void BindWorldTarget() const;
 
     SDL_Window* window_ = nullptr;
@@ -82,6 +86,8 @@ class Window {
     std::uint64_t presented_ = 0;
     Event<>::Handle fixedStepHook_ = 0;
     int samples_ = 0;
+    int programsLoaded_ = 0;
+    int programsSaved_ = 0;
     std::unique_ptr<MultisampleTarget> multisampleTarget_;
     std::unique_ptr<BloomPass> bloom_;
     // With vsync asked for: waits out frames whose present did not wait for the display.

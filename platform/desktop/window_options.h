@@ -30,6 +30,8 @@ struct WindowOptions {
     std::string title;
     // Where the screenshot key saves its pictures; empty means the data directory.
     std::filesystem::path screenshotDir;
+    // Where linked shader programs are kept between launches; empty compiles them every time.
+    std::filesystem::path shaderCacheDir;
 };
 
 }  // namespace engine::desktop

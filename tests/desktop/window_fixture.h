@@ -44,6 +44,8 @@ class WindowTest : public testing::Test {
 
     // Set before SetUp to open the window with this anti-aliasing.
     int multisamples = engine::desktop::WindowOptions::kAutomatic;
+    // Set before SetUp to keep the shader programs there.
+    std::filesystem::path shaderCacheDir;
     // Set before SetUp to force the bloom on or off.
     std::optional<bool> bloom;
     engine::headless::FrameClock clock;
