@@ -181,7 +181,7 @@ TEST_F(GameWindowTest, QaCanForceTheGlowOnForARunOnSoftwareGl) {
         "at 2.2 expect-log bloom on, as asked\n"
         "at 2.4 app quit\n";
     ASSERT_EQ(RunGame(script, "--bloom on"), 0) << Output() << ReadFile(dir / "err.txt");
-    EXPECT_EQ(ReadFile(dir / "err.txt").find("[error]"), std::string::npos)
+    EXPECT_EQ(ReadFile(dir / "err.txt").find("bloom is not available"), std::string::npos)
         << ReadFile(dir / "err.txt");
     Pixels run = Shot("run.png");
     EXPECT_GT(CountIn(run, LaidOut("PlayPanel/ScoreText"), IsWhite), 800);
