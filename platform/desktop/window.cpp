@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,10 @@
 namespace engine::desktop {
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// Game pads start after the first frame: looking for them takes a while, and a pad found then
+// still announces itself (SDL sends "device added" for every pad there is).
+constexpr Uint32 kPadSubsystem = SDL_INIT_GAMECONTROLLER;
 // How often buffers of meshes that are gone are freed.
 constexpr std::uint64_t kSweepFrames = 600;
 // The share of the screen the window may take when it has to be shrunk to fit.
@@ -103,6 +107,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
             NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set"));
         return nullptr;
     }
+    // Finding and opening the fonts needs no window: it runs while SDL opens one.
+    std::future<FoundFonts> fonts = std::async(std::launch::async, [] {
+        StartupPhase phase("fonts and labels");
+        FoundFonts found{std::make_unique<FontLibrary>(), {}};
+        if (!found.library->Init(found.error)) found.library.reset();
+        return found;
+    });
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");
@@ -116,7 +127,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window());
-    if (std::string error; !window->Init(options, error)) {
+    if (std::string error; !window->Init(options, fonts, error)) {
         status = StartStatus::Failed(error);
         return nullptr;
     }
@@ -124,7 +135,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     return window;
 }
 
-bool Window::Init(const WindowOptions& options, std::string& error) {
+bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
+                  std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
     screenshotDir_ = options.screenshotDir;
     {
@@ -147,10 +159,12 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     pictures_ = std::make_unique<PictureCache>();
-    fonts_ = std::make_unique<FontLibrary>();
     {
-        StartupPhase phase("fonts and labels");
-        if (!fonts_->Init(error)) return false;
+        StartupPhase phase("waiting for fonts");
+        FoundFonts found = fonts.get();
+        fonts_ = std::move(found.library);
+        error = found.error;
+        if (!fonts_) return false;
     }
     texts_ = std::make_unique<TextRenderer>(*fonts_);
     scene_ = std::make_unique<SceneRenderer>(*pictures_);
@@ -182,6 +196,7 @@ Window::~Window() {
     pictures_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    if (padsStarted_) SDL_QuitSubSystem(kPadSubsystem);
     SDL_QuitSubSystem(kSubsystems);
 }
 
@@ -324,9 +339,20 @@ void Window::Draw() {
         StartupPhase phase("present");
         SDL_GL_SwapWindow(window_);
     }
-    if (presented_ == 0) StartupTrace::FirstFramePresented();
+    if (presented_ == 0) {
+        StartupTrace::FirstFramePresented();
+        StartPads();
+    }
     if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
+}
+
+void Window::StartPads() {
+    if (SDL_InitSubSystem(kPadSubsystem) == 0) {
+        padsStarted_ = true;
+    } else {
+        Log::Error(std::string("game pads are not available: ") + SDL_GetError());
+    }
 }
 
 void Window::SaveRequestedScreenshot() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,8 +63,14 @@ class Window {
     SDL_Window* Handle() const { return window_; }
 
   private:
+    // The fonts, or why there are none.
+    struct FoundFonts {
+        std::unique_ptr<FontLibrary> library;
+        std::string error;
+    };
+
     Window() = default;
-    bool Init(const WindowOptions& options, std::string& error);
+    bool Init(const WindowOptions& options, std::future<FoundFonts>& fonts, std::string& error);
     void Render();
     void RecordFixedStep();
     void UpdateSize();
@@ -73,6 +80,7 @@ class Window {
     void ChooseMultisampling(int requested, bool software);
     void InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs);
     void BindWorldTarget() const;
+    void StartPads();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -81,6 +89,7 @@ class Window {
     bool minimised_ = false;
     bool focused_ = true;
     bool closed_ = false;
+    bool padsStarted_ = false;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t presented_ = 0;
