@@ -1,5 +1,6 @@
 #include "app/game_startup.h"
 
+#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -19,6 +20,7 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/startup_trace.h"
+#include "progress/c_player_prefs.h"
 #include "progress/player_prefs_config.h"
 #include "scenes/scenes.h"
 
@@ -61,6 +63,27 @@ engine::StartStatus LoadConfiguration(const Options& options) {
     return engine::StartStatus::Started();
 }
 
+// The store's ciphers, derived on a thread of their own while the window opens and the Java side
+// starts; the scenes, which read the store, wait for them.
+std::future<void>& PreparedCiphers() {
+    static std::future<void> prepared;
+    return prepared;
+}
+
+void PrepareCiphersMeanwhile() {
+    PreparedCiphers() = std::async(std::launch::async, [] {
+        try {
+            CPlayerPrefs::PrepareCiphers();
+        } catch (const std::exception&) {
+            // A key that cannot be prepared is derived again, and reported, when it is read.
+        }
+    });
+}
+
+void WaitForCiphers() {
+    if (PreparedCiphers().valid()) PreparedCiphers().get();
+}
+
 }  // namespace
 
 engine::StartStatus PrepareGame(const Options& options) {
@@ -71,6 +94,7 @@ engine::StartStatus PrepareGame(const Options& options) {
     if (auto status = PrepareDataDir(options.dataDir); !status) return status;
     if (auto status = LoadConfiguration(options); !status) return status;
     engine::Settings::Open(options.dataDir);
+    PrepareCiphersMeanwhile();
     engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
     return engine::StartStatus::Started();
 }
@@ -88,6 +112,7 @@ void StartJavaSide(const Options& options) {
 }
 
 engine::StartStatus OpenScenes(const Options& options) {
+    WaitForCiphers();
     RegisterGameScenes();
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");

@@ -96,6 +96,13 @@ const std::vector<OptionDefinition>& OptionTable() {
          [](Options& o, auto&, auto& v) { ParseWindowSize(v, o); }},
         {"--fullscreen", "", "fill the screen",
          [](Options& o, auto&, auto&) { o.fullscreen = true; }},
+        {"--bloom", "auto|on|off", "the bricks' and rubies' glow: auto (on GPUs only), on or off",
+         [](Options& o, auto& n, auto& v) {
+             o.bloom = BloomChoiceNamed(v);
+             if (!o.bloom) {
+                 throw UsageError("option " + n + " needs auto, on or off, not \"" + v + "\"");
+             }
+         }},
         {"--data-dir", "DIR", "keep the save data in DIR (default $XDG_DATA_HOME/pipeball)",
          [](Options& o, auto& n, auto& v) { o.dataDir = NonEmptyPath(n, v); }},
         {"--seed", "N", "seed the game's random generator with N",

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/bloom_choice.h"
+
 // What the command line asks for.
 struct Options {
     enum class Mode { Window, Headless, ListControls, Prefs, Help, Version };
@@ -20,6 +22,7 @@ struct Options {
     int windowHeight = 1280;
     bool windowSizeGiven = false;
     bool fullscreen = false;
+    std::optional<BloomChoice> bloom;  // --bloom: over the configuration's choice, for this run
 
     std::filesystem::path dataDir;
     std::uint32_t seed = 0;

@@ -29,6 +29,7 @@ int RunWindow(const Options&) {
 #include "app/script_player.h"
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
+#include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
@@ -42,10 +43,12 @@ namespace {
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
+    window.shaderCacheDir = options.dataDir / "shaders";
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
+    window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
     window.title = "pipeball";
     return window;
 }

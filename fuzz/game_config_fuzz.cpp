@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/bloom_choice.h"
 #include "flavour/version.h"
 #include "platform/config.h"
 #include "platform/log.h"
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reading([] { (void)Version::IsTest(); });
     Reading([] { (void)Version::IsXiaoMi(); });
     Reading([] { (void)Version::IsOppo(); });
+    Reading([] { (void)ConfiguredBloom(engine::Config::Get()); });
     CUtils::OpenStore();  // reports a bad package name itself
     for (const char* path :
          {"advertPacing.interstitialDelaySeconds", "advertPacing.splashIntervalSeconds",

@@ -22,6 +22,7 @@ class Material {
     bool transparent = false;  // drawn after opaque surfaces, blended by alpha
     float shininess = 32.0f;
     float emission = 0.0f;  // 0..1: how much it glows regardless of light
+    float glow = 0.0f;      // 0..1: how much light it spills around itself where bloom is on
 
     Material() = default;
     Material(std::string materialName, Color color) : name(std::move(materialName)) {

@@ -230,12 +230,13 @@ void WriteStore(Store& store, const std::string& text) {
     SyncDirectory(store.dir);
 }
 
-// Both files on disk already hold exactly `text`: a save of it (a quit that changed nothing)
-// would only wait for the disk. Read afresh, so a file removed or changed meanwhile is written.
+// The store file on disk already holds exactly `text` (a quit that changed nothing since the
+// last save): writing it again would only wait for the disk, and would copy the same save over
+// the last good one, which holds the save before it. Read afresh, so a file removed or changed
+// meanwhile is written.
 bool AlreadyOnDisk(const Store& store, const std::string& text) {
     try {
-        return ReadStoreFile(store.dir / kFileName) == text &&
-               ReadStoreFile(store.dir / kLastGoodName) == text;
+        return ReadStoreFile(store.dir / kFileName) == text;
     } catch (const Unusable&) {
         return false;
     }

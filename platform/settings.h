@@ -46,7 +46,7 @@ class Settings {
     static void DeleteAll();
     // Writes every entry to the file; false (and an error log line) when it could not, in which
     // case the entries stay in memory for the next try. A store in memory returns false. When
-    // the file and its last good copy already hold exactly these entries, nothing is written.
+    // the file already holds exactly these entries, nothing is written.
     static bool Save();
 
     static int GetInt(std::string_view key, int defaultValue = 0);

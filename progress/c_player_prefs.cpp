@@ -218,6 +218,11 @@ std::string CPlayerPrefs::getEncryptionPassword(std::string_view pw) {
     return hashSum(std::string(pw) + std::to_string(Salt()));
 }
 
+void CPlayerPrefs::PrepareCiphers() {
+    if (!_useRijndael) return;
+    for (const std::string& key : Settings::Keys()) CipherOf(key);
+}
+
 RijndaelCipher& CPlayerPrefs::CipherOf(std::string_view key) {
     auto& passwords = keyPasswords();
     auto found = passwords.find(key);

@@ -37,6 +37,11 @@ class CPlayerPrefs {
     static void SetDouble(std::string_view key, double value);
     static double GetDouble(std::string_view key, double defaultValue = 0.0);
 
+    // Derives the ciphers of every key the store holds, so that their first reads pay nothing:
+    // each costs a thousand rounds of key derivation. Only while nothing else uses the store, as
+    // a start-up does on a thread of its own while the window opens.
+    static void PrepareCiphers();
+
     // Lowercase hexadecimal MD5 of the text's UTF-8 bytes.
     static std::string hashSum(std::string_view strToEncrypt);
 

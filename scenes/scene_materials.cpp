@@ -50,6 +50,7 @@ SceneMaterials MakeSceneMaterials() {
         // A bright lip along the inner edge, where the eye looks for the gaps.
         auto brick = Named("Brick" + std::to_string(i), c, 24.0f, 0.35f);
         brick->texture = "brick_edge.png";
+        brick->glow = 1.0f;
         return brick;
     });
     m.balls = EachColor(palette::BallColors(), [](std::size_t i, engine::Color c) {
@@ -60,6 +61,7 @@ SceneMaterials MakeSceneMaterials() {
         return skin;
     });
     m.ruby = Named("Ruby", palette::ui::kRuby, 96.0f, 0.35f);
+    m.ruby->glow = 1.0f;
     m.rubyShard = Glaze("RubyShard", palette::Hex(0xFF6F91, 0.9f));
     m.smoke = Glaze("Smoke", palette::Hex(0xFFFFFF, 0.4f));
     m.lightBands = Glaze("LightBands", palette::Hex(0xFFFFFF, 0.26f));

@@ -1,13 +1,15 @@
 // CPU time per frame of a live run, drawn at 720 x 1280: the track scrolls and recycles, rings
 // turn, the ball spins and steers round the tube, smoke puffs come and go, the HUD score changes.
 // Run under a display (Xvfb with Mesa's software GL for the comparable number); the process's
-// CPU time counts the GL driver's threads too.
+// CPU time counts the GL driver's threads too. SAMPLES=N forces the anti-aliasing and
+// BLOOM=on|off the glow, to price them.
 #include <GL/glcorearb.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
@@ -88,6 +90,7 @@ void BM_LiveFrame(benchmark::State& state) {
     options.fitToDisplay = false;
     options.vsync = false;
     if (const char* samples = std::getenv("SAMPLES")) options.multisamples = std::atoi(samples);
+    if (const char* bloom = std::getenv("BLOOM")) options.bloom = std::string(bloom) == "on";
     engine::StartStatus status = engine::StartStatus::Started();
     auto window = engine::desktop::Window::Open(options, status);
     if (!window) {

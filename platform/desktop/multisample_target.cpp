@@ -29,12 +29,12 @@ void MultisampleTarget::Bind() const {
     gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void MultisampleTarget::Resolve() const {
+void MultisampleTarget::Resolve(GLuint framebuffer) const {
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                         GL_NEAREST);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void MultisampleTarget::Free() {

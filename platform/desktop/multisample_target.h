@@ -18,8 +18,9 @@ class MultisampleTarget {
     bool Resize(int width, int height, int samples);
     // Draw into the target from here on.
     void Bind() const;
-    // Copies the resolved frame to the window's back buffer and draws there from here on.
-    void Resolve() const;
+    // Copies the resolved frame into `framebuffer` (the window's back buffer by default) and
+    // draws there from here on.
+    void Resolve(GLuint framebuffer = 0) const;
 
   private:
     void Free();

@@ -16,9 +16,9 @@ SceneRenderer::~SceneRenderer() {
     FreeTexture(white_);
 }
 
-bool SceneRenderer::Init(std::string& error) {
+bool SceneRenderer::Init(ProgramCache& programs, std::string& error) {
     white_ = WhiteTexture();
-    return program_.Build(shaders::kSceneVertex, shaders::kSceneFragment, error);
+    return program_.Build(shaders::kSceneVertex, shaders::kSceneFragment, programs, error);
 }
 
 void SceneRenderer::Begin(const View& view) {
@@ -29,6 +29,7 @@ void SceneRenderer::Begin(const View& view) {
     program_.Set("uFogColor", Vec3(view.fog));
     program_.Set("uFogRange", view.fogRange);
     program_.Set("uTexture", 0);
+    glowInAlpha_ = view.glowInAlpha;
     gl::ActiveTexture(GL_TEXTURE0);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
@@ -45,7 +46,7 @@ void SceneRenderer::End() {
 }
 
 void SceneRenderer::Draw(const Camera& camera, int width, int height,
-                         const TransformHistory& history, float alpha) {
+                         const TransformHistory& history, float alpha, bool glowInAlpha) {
     const Transform& eye = camera.GetTransform();
     View view;
     view.view = camera.ViewMatrix();
@@ -54,6 +55,7 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height,
     view.eyeRotation = eye.Rotation();
     view.fog = camera.backgroundColor;
     view.fogRange = {camera.fogStart, camera.fogEnd};
+    view.glowInAlpha = glowInAlpha;
     Begin(view);
     auto items = BuildDrawList(MeshRenderer::Active(), view.view, [&](const MeshRenderer& r) {
         Mat4 model = history.Matrix(r, alpha);
@@ -80,7 +82,8 @@ void SceneRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const Mate
     ApplyCull(material.cull);
     if (blended) {
         gl::Enable(GL_BLEND);
-        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, glowInAlpha_ ? GL_ZERO : GL_ONE,
+                              GL_ONE_MINUS_SRC_ALPHA);
         gl::DepthMask(GL_FALSE);
     } else {
         gl::Disable(GL_BLEND);
@@ -96,6 +99,8 @@ void SceneRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const Mate
     program_.Set("uLit", material.shading == Shading::Lit ? 1 : 0);
     program_.Set("uShininess", material.shininess);
     program_.Set("uEmission", material.emission);
+    program_.Set("uGlowInAlpha", glowInAlpha_ && !blended ? 1 : 0);
+    program_.Set("uGlow", material.glow);
     const auto& gpu = meshes_.Get(mesh);
     gl::BindVertexArray(gpu.vertexArray);
     gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);

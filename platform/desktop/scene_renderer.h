@@ -31,11 +31,14 @@ class SceneRenderer {
         // The camera's view is mirrored (world +x on the right), so front faces come out
         // clockwise; a view that is also flipped upside down turns them back.
         bool clockwiseFront = true;
+        // Opaque surfaces write how much they glow into the target's alpha (for the bloom)
+        // instead of their opacity; see-through ones cover what glows behind them.
+        bool glowInAlpha = false;
     };
 
-    bool Init(std::string& error);
+    bool Init(ProgramCache& programs, std::string& error);
     void Draw(const Camera& camera, int width, int height, const TransformHistory& history,
-              float alpha);
+              float alpha, bool glowInAlpha);
     // Drawing of single meshes, for pictures made outside the world's frame: Begin, any number
     // of DrawMesh, End.
     void Begin(const View& view);
@@ -52,6 +55,7 @@ class SceneRenderer {
     MeshCache meshes_;
     ShaderProgram program_;
     Texture white_;
+    bool glowInAlpha_ = false;
 };
 
 }  // namespace engine::desktop

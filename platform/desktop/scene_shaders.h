@@ -25,7 +25,8 @@ void main() {
 // Lit: a key light from above and behind the camera, a sky/ground ambient, Blinn-Phong
 // highlights and a rim that brightens silhouettes, so rounded and faceted shapes read as solid.
 // Everything fades into the background colour with distance, which hides the far end of the
-// track and gives the tube its depth.
+// track and gives the tube its depth. For the bloom, opaque surfaces may put how much they glow
+// in place of their alpha; the glow fades with the fog like the colour does.
 inline constexpr const char* kSceneFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -35,6 +36,8 @@ uniform sampler2D uTexture;
 uniform bool uLit;
 uniform float uShininess;
 uniform float uEmission;
+uniform bool uGlowInAlpha;
+uniform float uGlow;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uFogColor;
@@ -64,7 +67,8 @@ void main() {
         color = mix(lit, base.rgb, clamp(uEmission, 0.0, 1.0));
     }
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPosition, vWorld));
-    fragColor = vec4(mix(color, uFogColor, fog), base.a);
+    float alpha = uGlowInAlpha ? clamp(uGlow, 0.0, 1.0) * (1.0 - fog) : base.a;
+    fragColor = vec4(mix(color, uFogColor, fog), alpha);
 }
 )";
 

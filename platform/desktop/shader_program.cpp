@@ -29,8 +29,10 @@ ShaderProgram::~ShaderProgram() {
     if (program_) gl::DeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
+bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, ProgramCache& cache,
                           std::string& error) {
+    program_ = cache.Load(vertexSource, fragmentSource);
+    if (program_) return true;
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vertex) return false;
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
@@ -41,12 +43,16 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
     program_ = gl::CreateProgram();
     gl::AttachShader(program_, vertex);
     gl::AttachShader(program_, fragment);
+    cache.PrepareToSave(program_);
     gl::LinkProgram(program_);
     gl::DeleteShader(vertex);
     gl::DeleteShader(fragment);
     GLint ok = GL_FALSE;
     gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok) return true;
+    if (ok) {
+        cache.Save(vertexSource, fragmentSource, program_);
+        return true;
+    }
     char log[1024] = {};
     gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
     error = std::string("shader program does not link: ") + log;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/desktop/gl.h"
+#include "platform/desktop/program_cache.h"
 #include "platform/math.h"
 
 namespace engine::desktop {
@@ -16,8 +17,10 @@ class ShaderProgram {
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
-    // Compiles and links; false with the compiler's message in `error`.
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    // Takes the program from `cache`, else compiles and links it (and keeps it there); false
+    // with the compiler's message in `error`.
+    bool Build(const char* vertexSource, const char* fragmentSource, ProgramCache& cache,
+               std::string& error);
     void Use() const { gl::UseProgram(program_); }
 
     void Set(const char* name, int value);

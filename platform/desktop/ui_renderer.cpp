@@ -26,7 +26,7 @@ UiRenderer::~UiRenderer() {
     if (vertexArray_) gl::DeleteVertexArrays(1, &vertexArray_);
 }
 
-bool UiRenderer::Init(std::string& error) {
+bool UiRenderer::Init(ProgramCache& programs, std::string& error) {
     white_ = WhiteTexture();
     static const float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     gl::GenVertexArrays(1, &vertexArray_);
@@ -37,7 +37,7 @@ bool UiRenderer::Init(std::string& error) {
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     gl::BindVertexArray(0);
-    return program_.Build(shaders::kUiVertex, shaders::kUiFragment, error);
+    return program_.Build(shaders::kUiVertex, shaders::kUiFragment, programs, error);
 }
 
 void UiRenderer::Draw(int width, int height) {

@@ -23,7 +23,7 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
     ~UiRenderer();
 
-    bool Init(std::string& error);
+    bool Init(ProgramCache& programs, std::string& error);
     void Draw(int width, int height);
 
   private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,10 @@
 namespace engine::desktop {
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// Game pads start after the first frame: looking for them takes a while, and a pad found then
+// still announces itself (SDL sends "device added" for every pad there is).
+constexpr Uint32 kPadSubsystem = SDL_INIT_GAMECONTROLLER;
 // How often buffers of meshes that are gone are freed.
 constexpr std::uint64_t kSweepFrames = 600;
 // The share of the screen the window may take when it has to be shrunk to fit.
@@ -103,6 +107,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
             NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set"));
         return nullptr;
     }
+    // Finding and opening the fonts needs no window: it runs while SDL opens one.
+    std::future<FoundFonts> fonts = std::async(std::launch::async, [] {
+        StartupPhase phase("fonts and labels");
+        FoundFonts found{std::make_unique<FontLibrary>(), {}};
+        if (!found.library->Init(found.error)) found.library.reset();
+        return found;
+    });
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");
@@ -116,7 +127,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window());
-    if (std::string error; !window->Init(options, error)) {
+    if (std::string error; !window->Init(options, fonts, error)) {
         status = StartStatus::Failed(error);
         return nullptr;
     }
@@ -124,7 +135,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     return window;
 }
 
-bool Window::Init(const WindowOptions& options, std::string& error) {
+bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
+                  std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
     screenshotDir_ = options.screenshotDir;
     {
@@ -139,7 +151,7 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
             return false;
         }
         if (!gl::Load(error)) return false;
-        ChooseMultisampling(options.multisamples);
+        ChooseMultisampling(options.multisamples, IsSoftwareRenderer());
         if (options.vsync) {
             EnableVsync();
             pacer_.emplace(RefreshRate(window_));
@@ -147,17 +159,23 @@ bool Window::Init(const WindowOptions& options, std::string& error) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     pictures_ = std::make_unique<PictureCache>();
-    fonts_ = std::make_unique<FontLibrary>();
     {
-        StartupPhase phase("fonts and labels");
-        if (!fonts_->Init(error)) return false;
+        StartupPhase phase("waiting for fonts");
+        FoundFonts found = fonts.get();
+        fonts_ = std::move(found.library);
+        error = found.error;
+        if (!fonts_) return false;
     }
     texts_ = std::make_unique<TextRenderer>(*fonts_);
     scene_ = std::make_unique<SceneRenderer>(*pictures_);
     ui_ = std::make_unique<UiRenderer>(*pictures_, *texts_);
     {
         StartupPhase phase("shaders");
-        if (!scene_->Init(error) || !ui_->Init(error)) return false;
+        ProgramCache programs(options.shaderCacheDir);
+        if (!scene_->Init(programs, error) || !ui_->Init(programs, error)) return false;
+        InitBloom(options.bloom, IsSoftwareRenderer(), programs);
+        programsLoaded_ = programs.Loaded();
+        programsSaved_ = programs.Saved();
     }
     portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
     fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
@@ -169,6 +187,7 @@ Window::~Window() {
     Engine::FixedStepDone().Remove(fixedStepHook_);
     // GL objects go while their context is still current.
     multisampleTarget_.reset();
+    bloom_.reset();
     portraits_.reset();
     ui_.reset();
     scene_.reset();
@@ -177,6 +196,7 @@ Window::~Window() {
     pictures_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    if (padsStarted_) SDL_QuitSubSystem(kPadSubsystem);
     SDL_QuitSubSystem(kSubsystems);
 }
 
@@ -186,15 +206,24 @@ void Window::RecordFixedStep() {
     history_.Record(drawn);
 }
 
-void Window::ChooseMultisampling(int requested) {
+void Window::ChooseMultisampling(int requested, bool software) {
     constexpr int kGpuSamples = 4;
-    if (requested == WindowOptions::kAutomatic) {
-        requested = IsSoftwareRenderer() ? 0 : kGpuSamples;
-    }
+    if (requested == WindowOptions::kAutomatic) requested = software ? 0 : kGpuSamples;
     GLint most = 0;
     gl::GetIntegerv(GL_MAX_SAMPLES, &most);
     samples_ = std::min(requested, static_cast<int>(most));
     if (samples_ > 1) multisampleTarget_ = std::make_unique<MultisampleTarget>();
+}
+
+// Nothing of the bloom is made unless it is used: no programs, no targets.
+void Window::InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs) {
+    if (requested) Log::Info(std::string("bloom ") + (*requested ? "on" : "off") + ", as asked");
+    if (!requested.value_or(!software)) return;
+    bloom_ = std::make_unique<BloomPass>();
+    if (std::string error; !bloom_->Init(programs, error)) {
+        Log::Error("bloom is not available (" + error + "); the world is drawn without its glow");
+        bloom_.reset();
+    }
 }
 
 void Window::UpdateSize() {
@@ -210,6 +239,10 @@ void Window::UpdateSize() {
     if (multisampleTarget_ && !multisampleTarget_->Resize(width_, height_, samples_)) {
         Log::Error("multisampling is not available; edges are drawn without it");
         multisampleTarget_.reset();
+    }
+    if (bloom_ && !bloom_->Resize(width_, height_)) {
+        Log::Error("bloom is not available; the world is drawn without its glow");
+        bloom_.reset();
     }
 }
 
@@ -270,19 +303,31 @@ bool Window::PumpEvents() {
 void Window::Render() {
     StartupPhase phase("drawing");
     portraits_->RenderPending();
-    if (multisampleTarget_) multisampleTarget_->Bind();
+    BindWorldTarget();
     gl::Viewport(0, 0, width_, height_);
     const Camera* camera = Camera::Main().Get();
     Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
-    gl::ClearColor(background.r, background.g, background.b, 1.0f);
+    // With the bloom the alpha says what glows, and the background does not.
+    gl::ClearColor(background.r, background.g, background.b, bloom_ ? 0.0f : 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // A page drawn opaque over the whole screen hides the world: it goes on, undrawn.
     if (camera && !UiHidesWorld(width_, height_)) {
         auto alpha = static_cast<float>(Engine::FixedStepAlpha());
-        scene_->Draw(*camera, width_, height_, history_, alpha);
+        scene_->Draw(*camera, width_, height_, history_, alpha, bloom_ != nullptr);
     }
+    if (multisampleTarget_) multisampleTarget_->Resolve(bloom_ ? bloom_->Frame() : 0);
+    if (bloom_) bloom_->Compose();
+    // On the back buffer, after the glow: the UI's own light never blooms, and its shapes smooth
+    // their own edges without multisampling.
     ui_->Draw(width_, height_);
-    if (multisampleTarget_) multisampleTarget_->Resolve();
+}
+
+void Window::BindWorldTarget() const {
+    if (multisampleTarget_) {
+        multisampleTarget_->Bind();
+    } else if (bloom_) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, bloom_->Frame());
+    }
 }
 
 void Window::Draw() {
@@ -294,9 +339,20 @@ void Window::Draw() {
         StartupPhase phase("present");
         SDL_GL_SwapWindow(window_);
     }
-    if (presented_ == 0) StartupTrace::FirstFramePresented();
+    if (presented_ == 0) {
+        StartupTrace::FirstFramePresented();
+        StartPads();
+    }
     if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
+}
+
+void Window::StartPads() {
+    if (SDL_InitSubSystem(kPadSubsystem) == 0) {
+        padsStarted_ = true;
+    } else {
+        Log::Error(std::string("game pads are not available: ") + SDL_GetError());
+    }
 }
 
 void Window::SaveRequestedScreenshot() {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/desktop/bloom_pass.h"
 #include "platform/desktop/font_library.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/input_feed.h"
@@ -50,20 +52,35 @@ class Window {
     std::uint64_t PresentedFrames() const { return presented_; }
     // Samples per pixel frames are drawn with; 0 when drawn straight to the window.
     int Multisamples() const { return multisampleTarget_ ? samples_ : 0; }
+    // How many of its shader programs this window took from the shader cache, and how many it
+    // compiled and kept there.
+    int ProgramsLoaded() const { return programsLoaded_; }
+    int ProgramsSaved() const { return programsSaved_; }
+    // Whether the world's glowing surfaces spill a soft light around them.
+    bool Blooms() const { return bloom_ != nullptr; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Window* Handle() const { return window_; }
 
   private:
+    // The fonts, or why there are none.
+    struct FoundFonts {
+        std::unique_ptr<FontLibrary> library;
+        std::string error;
+    };
+
     Window() = default;
-    bool Init(const WindowOptions& options, std::string& error);
+    bool Init(const WindowOptions& options, std::future<FoundFonts>& fonts, std::string& error);
     void Render();
     void RecordFixedStep();
     void UpdateSize();
     void SetInactive(bool minimised, bool focused);
     bool HandleWindowEvent(const SDL_Event& event);
     void SaveRequestedScreenshot();
-    void ChooseMultisampling(int requested);
+    void ChooseMultisampling(int requested, bool software);
+    void InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs);
+    void BindWorldTarget() const;
+    void StartPads();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -72,12 +89,16 @@ class Window {
     bool minimised_ = false;
     bool focused_ = true;
     bool closed_ = false;
+    bool padsStarted_ = false;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t presented_ = 0;
     Event<>::Handle fixedStepHook_ = 0;
     int samples_ = 0;
+    int programsLoaded_ = 0;
+    int programsSaved_ = 0;
     std::unique_ptr<MultisampleTarget> multisampleTarget_;
+    std::unique_ptr<BloomPass> bloom_;
     // With vsync asked for: waits out frames whose present did not wait for the display.
     std::optional<FramePacer> pacer_;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine::desktop {
@@ -21,11 +22,16 @@ struct WindowOptions {
     // the driver does not offer it.
     static constexpr int kAutomatic = -1;
     int multisamples = kAutomatic;
+    // A soft glow around the world's glowing surfaces; unset picks it on a GPU and not on a
+    // software rasteriser, where its full-screen passes would cost every frame dearly.
+    std::optional<bool> bloom;
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
     std::string title;
     // Where the screenshot key saves its pictures; empty means the data directory.
     std::filesystem::path screenshotDir;
+    // Where linked shader programs are kept between launches; empty compiles them every time.
+    std::filesystem::path shaderCacheDir;
 };
 
 }  // namespace engine::desktop

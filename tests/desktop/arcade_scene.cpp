@@ -64,6 +64,7 @@ void BuildTrack(ArcadeScene& s, Scene& scene) {
     SceneObject& ringObject = scene.CreateObject("Brick");
     ringObject.GetTransform().SetLocalPosition(Vec3(0, 0, 9));
     auto brick = Material::Make("brick", ArcadeScene::kRing);
+    brick->glow = 1.0f;
     // Pieces from 300 degrees round to 240: the gap is at the top right.
     for (int piece = 0; piece < 5; ++piece) {
         float from = -60.0f + piece * 60.0f;
@@ -81,6 +82,7 @@ void BuildBallAndRuby(ArcadeScene& s, Scene& scene) {
     auto ruby = Material::Make("ruby", Color(0.9f, 0.05f, 0.25f, 1));
     ruby->shininess = 64;
     ruby->emission = 0.15f;
+    ruby->glow = 1.0f;
     s.ruby = &AddMesh(scene, "Ruby", Mesh::Gem(0.35f), ruby, Vec3(1.1f, -1.1f, 4));
     auto smoke = Material::Make("smoke", Color(1, 1, 1, 0.35f));
     smoke->transparent = true;

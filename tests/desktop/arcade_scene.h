@@ -12,8 +12,9 @@
 namespace desktop_test {
 
 // A scene shaped like the game's: a camera looking down a lit tube, a brick ring with a gap, a
-// ball off the axis, a ruby, smoke puffs, and a HUD with a score, a Chinese title, a button, a
-// faded badge and a scroll list. What the tests look at is reachable from here.
+// ball off the axis, a ruby (the ring and the ruby glow where bloom is on), smoke puffs, and a HUD
+// with a score, a Chinese title, a button, a faded badge and a scroll list. What the tests look at
+// is reachable from here.
 struct ArcadeScene {
     static constexpr float kTubeRadius = 2.5f;
     static inline const engine::Color kBackground{0.12f, 0.42f, 0.55f, 1.0f};

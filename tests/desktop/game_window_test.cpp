@@ -109,13 +109,14 @@ class GameWindowTest : public testing::Test {
     }
 
     // Runs the game in a 720 x 1280 window with this script; its exit status.
-    int RunGame(const std::string& script) {
+    int RunGame(const std::string& script, const std::string& options = "") {
         std::ofstream(dir / "script.txt") << script;
         std::ostringstream command;
         command << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
                 << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
                 << PIPEBALL_BINARY << " --script " << dir / "script.txt"
-                << " --frames 100000 --window 720x1280 --seed 3 --data-dir " << dir / "data"
+                << " --frames 100000 --window 720x1280 --seed 3 " << options << " --data-dir "
+                << dir / "data"
                 << " > " << dir / "out.txt"
                 << " 2> " << dir / "err.txt";
         int status = std::system(command.str().c_str());
@@ -169,6 +170,22 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
     EXPECT_NE(Output().find("\"state\":2"), std::string::npos) << Output();
     EXPECT_GT(CountIn(over, overTitle, IsWhite), overTitle.width * overTitle.height * 0.1f);
     EXPECT_GT(MeanIn(over, FaceOf(card)).r, 0.9f);  // the continue offer's white card
+}
+
+TEST_F(GameWindowTest, QaCanForceTheGlowOnForARunOnSoftwareGl) {
+    std::string script =
+        "at 1.2 click Canvas/HomePanel/PlayButton\n"
+        "at 2.2 screenshot " +
+        (dir / "run.png").string() +
+        "\n"
+        "at 2.2 expect-log bloom on, as asked\n"
+        "at 2.4 app quit\n";
+    ASSERT_EQ(RunGame(script, "--bloom on"), 0) << Output() << ReadFile(dir / "err.txt");
+    EXPECT_EQ(ReadFile(dir / "err.txt").find("bloom is not available"), std::string::npos)
+        << ReadFile(dir / "err.txt");
+    Pixels run = Shot("run.png");
+    EXPECT_GT(CountIn(run, LaidOut("PlayPanel/ScoreText"), IsWhite), 800);
+    EXPECT_GT(CountIn(run, {0, 0, 720, 1280}, IsVivid), 5000);
 }
 
 // Where the pause dialog's card sits: a copy of the scene's own template, laid out in the canvas.

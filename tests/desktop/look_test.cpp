@@ -1,17 +1,19 @@
 // The game scene itself in a real window (under Xvfb with Mesa's software GL), driven frame by
-// frame on a virtual clock: the ball in view on every screen shape, the bricks' bright lip, and
-// the crash's burst seen, in slow motion, before the game-over screen moves in, and a closed
-// panel's picture moving out.
+// frame on a virtual clock: the ball in view on every screen shape, the bricks' bright lip, their
+// and the rubies' glow where bloom is on, the crash's burst seen, in slow motion, before the
+// game-over screen moves in, and a closed panel's picture moving out.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/config.h"
+#include "platform/desktop/ui_afterimages.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/headless/frame_clock.h"
@@ -48,8 +50,9 @@ class LookTest : public testing::Test {
   protected:
     void TearDown() override { Close(); }
 
-    // The game scene in a window of this size, on its home screen.
-    void Open(int width, int height) {
+    // The game scene in a window of this size, on its home screen; the bloom as the GPU allows
+    // unless forced.
+    void Open(int width, int height, std::optional<bool> bloom = std::nullopt) {
         Close();
         engine::Engine::Reset();
         engine::Time::SetClock(&clock);
@@ -67,6 +70,7 @@ class LookTest : public testing::Test {
         options.height = height;
         options.fitToDisplay = false;
         options.vsync = false;
+        options.bloom = bloom;
         engine::StartStatus status = engine::StartStatus::Started();
         window = engine::desktop::Window::Open(options, status);
         ASSERT_TRUE(window) << status.Why();
@@ -91,6 +95,14 @@ class LookTest : public testing::Test {
             engine::Engine::RunFrame();
             window->Draw();
         }
+    }
+    // Hides the UI and lets the home screen's picture finish moving out: the world alone on
+    // screen.
+    void ShowTheWorldAlone() {
+        engine::SceneObject::Find("Canvas")->SetActive(false);
+        const float exitFrames =
+            engine::desktop::UiAfterimages::kSeconds / engine::headless::FrameClock::kFrame;
+        Frames(static_cast<int>(std::ceil(exitFrames)) + 1);
     }
     Pixels Shot() { return window->Capture(); }
     GameManager& Game() { return *GameManager::instance; }
@@ -126,7 +138,7 @@ TEST_F(LookTest, TheBallIsWhollyInViewAtTheSidesOfTheTubeOnEveryScreenShape) {
                       Size{1280, 720}, Size{2560, 1080}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Open(size.width, size.height);
-        engine::SceneObject::Find("Canvas")->SetActive(false);  // the picture of the world alone
+        ShowTheWorldAlone();
         for (float side : {1.0f, -1.0f}) {
             // At 3 and at 9 o'clock, where a narrow view loses it first.
             Game().player->GetTransform().SetPosition({side * track::kRideRadius, 0, 0});
@@ -145,7 +157,7 @@ TEST_F(LookTest, TheBallIsWhollyInViewAtTheSidesOfTheTubeOnEveryScreenShape) {
 
 TEST_F(LookTest, ABricksInnerEdgeIsBrighterThanItsFace) {
     Open(720, 1280);
-    engine::SceneObject::Find("Canvas")->SetActive(false);
+    ShowTheWorldAlone();
     // A piece at the top of the tube in the first brick colour, as the game's rings are made.
     const auto& material = Game().brickTemplates.front()->materials.front();
     const float z = 6.0f;
@@ -170,6 +182,73 @@ TEST_F(LookTest, ABricksInnerEdgeIsBrighterThanItsFace) {
         faceLight += Brightness(shot.At(static_cast<int>(onFace.x), static_cast<int>(onFace.y)));
     }
     EXPECT_GT(lipLight, faceLight * 1.12f);
+}
+
+// A brick piece at the top of the tube and a ruby on the wall below it, with the game's own
+// materials, on the world alone.
+class GlowTest : public LookTest {
+  protected:
+    static constexpr float kZ = 6.0f;
+
+    Pixels ShotWith(bool bloom) {
+        Open(720, 1280, bloom);
+        EXPECT_EQ(window->Blooms(), bloom);
+        ShowTheWorldAlone();
+        const auto& brick = Game().brickTemplates.front()->materials.front();
+        Place(engine::Mesh::RingPiece(track::kRingInnerRadius, track::kRingOuterRadius, 60, 120,
+                                      track::kRingDepth, 10),
+              brick, {0, 0, kZ});
+        const auto* gem = Game().rubyTemplate->GetComponent<engine::MeshRenderer>();
+        Place(gem->mesh, gem->SharedMaterial(), Ruby());
+        Frames(1);
+        return Shot();
+    }
+    static void Place(std::shared_ptr<const engine::Mesh> mesh,
+                      std::shared_ptr<engine::Material> material, Vec3 at) {
+        auto& renderer =
+            engine::SceneObject::Create("Glowing").AddComponent<engine::MeshRenderer>();
+        renderer.mesh = std::move(mesh);
+        renderer.SetSharedMaterial(std::move(material));
+        renderer.GetTransform().SetPosition(at);
+    }
+    static Vec3 Ruby() { return {-0.9f, -track::kRideRadius + 0.3f, kZ}; }
+    // On the piece's front at this angle (degrees) and distance from the axis.
+    static Vec3 OnFront(float degrees, float radius) {
+        const float a = glm::radians(degrees);
+        return {radius * std::cos(a), radius * std::sin(a), kZ - track::kRingDepth / 2};
+    }
+    float Red(const Pixels& shot, Vec3 world) const {
+        const Vec2 at = PixelOf(world);
+        return shot.At(static_cast<int>(at.x), static_cast<int>(at.y)).r;
+    }
+    float Light(const Pixels& shot, Vec3 world) const {
+        const Vec2 at = PixelOf(world);
+        return Brightness(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)));
+    }
+};
+
+TEST_F(GlowTest, SoftwareGlLeavesTheGlowOffByDefault) {
+    Open(720, 1280);
+    EXPECT_FALSE(window->Blooms());
+}
+
+TEST_F(GlowTest, TheBricksAndRubiesLightSpillsOntoTheDarkWallBesideThem) {
+    const Pixels off = ShotWith(false);
+    const Pixels on = ShotWith(true);
+    const float middle = (track::kRingInnerRadius + track::kRingOuterRadius) / 2;
+    // On the wall a few degrees past the piece's end, and just beside the ruby.
+    const Vec3 besideBrick = OnFront(124, middle);
+    const Vec3 besideRuby = Ruby() + Vec3(track::kRubyRadius + 0.08f, 0, 0);
+    EXPECT_LT(Light(off, besideBrick), 0.35f) << "the wall there is dark";
+    EXPECT_GT(Red(on, besideBrick), Red(off, besideBrick) + 0.05f);
+    EXPECT_GT(Red(on, besideRuby), Red(off, besideRuby) + 0.03f);  // a small gem, a small halo
+    // Not a haze: the wall across the tube is as it was.
+    const Vec3 farAway = OnFront(200, middle);
+    EXPECT_NEAR(Light(on, farAway), Light(off, farAway), 0.01f);
+    // Nor a wash over the brick: its inner edge still stands out from its face.
+    const float lip = Light(on, OnFront(90, track::kRingInnerRadius + 0.04f));
+    const float face = Light(on, OnFront(90, middle + 0.1f));
+    EXPECT_GT(lip, face * 1.12f);
 }
 
 TEST_F(LookTest, TheCrashBurstIsSeenBeforeTheGameOverScreenMovesIn) {

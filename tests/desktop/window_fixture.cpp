@@ -29,6 +29,8 @@ void WindowTest::SetUp() {
     options.fitToDisplay = false;
     options.vsync = false;
     options.multisamples = multisamples;
+    options.shaderCacheDir = shaderCacheDir;
+    options.bloom = bloom;
     engine::StartStatus status = engine::StartStatus::Started();
     window = engine::desktop::Window::Open(options, status);
     ASSERT_TRUE(window) << status.Why();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/desktop/window.h"
 #include "platform/headless/frame_clock.h"
@@ -43,6 +44,10 @@ class WindowTest : public testing::Test {
 
     // Set before SetUp to open the window with this anti-aliasing.
     int multisamples = engine::desktop::WindowOptions::kAutomatic;
+    // Set before SetUp to keep the shader programs there.
+    std::filesystem::path shaderCacheDir;
+    // Set before SetUp to force the bloom on or off.
+    std::optional<bool> bloom;
     engine::headless::FrameClock clock;
     std::unique_ptr<engine::desktop::Window> window;
     desktop_test::ArcadeScene* scene = nullptr;

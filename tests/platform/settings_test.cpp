@@ -139,9 +139,10 @@ TEST_F(SettingsTest, SaveReplacesTheFileAndKeepsThePreviousOneAsLastGood) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
-// A quit that changed nothing finds both files holding its save already and touches neither;
-// a change, or a file gone from under the game, is written as ever.
-TEST_F(SettingsTest, ASaveThatBothFilesAlreadyHoldWritesNothing) {
+// A quit that changed nothing finds its save in the file already and touches nothing, so the
+// last good copy keeps the save before it; a change, or a file gone from under the game, is
+// written as ever.
+TEST_F(SettingsTest, ASaveTheFileAlreadyHoldsWritesNothing) {
     int calls = 0;
     engine::FileCalls counting = engine::FileCalls::System();
     counting.open = [&calls, open = counting.open](const char* path, int flags, mode_t mode) {
@@ -156,19 +157,18 @@ TEST_F(SettingsTest, ASaveThatBothFilesAlreadyHoldWritesNothing) {
     };
     Settings::SetInt("v", 1);
     EXPECT_GT(callsOfSave(), 0) << "the first save";
-    EXPECT_GT(callsOfSave(), 0) << "the last good copy is not this save yet";
-    const std::string saved = ReadFile(File());
-    EXPECT_EQ(ReadFile(LastGood()), saved);
-    EXPECT_EQ(callsOfSave(), 0) << "both files hold this save";
+    const std::string first = ReadFile(File());
+    Settings::SetInt("v", 2);
+    EXPECT_GT(callsOfSave(), 0) << "a changed entry";
+    const std::string second = ReadFile(File());
+    EXPECT_EQ(callsOfSave(), 0) << "the file holds this save";
 
     Settings::Open(dir_);
     EXPECT_EQ(callsOfSave(), 0) << "reopened, nothing changed";
-    fs::remove(LastGood());
-    EXPECT_GT(callsOfSave(), 0) << "the last good copy was removed";
-    EXPECT_EQ(ReadFile(LastGood()), saved);
-    Settings::SetInt("v", 2);
-    EXPECT_GT(callsOfSave(), 0) << "a changed entry";
-    EXPECT_EQ(ReadFile(LastGood()), saved);
+    EXPECT_EQ(ReadFile(LastGood()), first);
+    fs::remove(File());
+    EXPECT_GT(callsOfSave(), 0) << "the file was removed";
+    EXPECT_EQ(ReadFile(File()), second);
     EXPECT_EQ(Settings::GetInt("v"), 2);
 }
 

@@ -202,6 +202,24 @@ TEST_F(CPlayerPrefsTest, AnotherSaltGivesAnotherText) {
     EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 50);
 }
 
+// Start-up prepares the ciphers of whatever the store holds, plain entries and values that do not
+// decrypt included: nothing stored changes, and every value reads as before.
+TEST_F(CPlayerPrefsTest, PreparingTheCiphersOfTheStoredKeysChangesNothing) {
+    CPlayerPrefs::SetInt("coins", 50);
+    CPlayerPrefs::SetString("name", "旧");
+    Settings::SetInt("plain", 3);
+    Settings::SetString("garbled", "not base64 at all");
+    const std::string coins = Stored("coins");
+
+    CPlayerPrefs::PrepareCiphers();
+
+    EXPECT_EQ(Stored("coins"), coins);
+    EXPECT_EQ(Settings::GetInt("plain"), 3);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 50);
+    EXPECT_EQ(CPlayerPrefs::GetString("name"), "旧");
+    EXPECT_EQ(FailingKey([] { CPlayerPrefs::GetInt("garbled"); }), "garbled");
+}
+
 TEST_F(CPlayerPrefsTest, HashSumIsLowercaseHexMd5OfTheUtf8Bytes) {
     EXPECT_EQ(CPlayerPrefs::hashSum(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(CPlayerPrefs::hashSum("abc"), "900150983cd24fb0d6963f7d28e17f72");
