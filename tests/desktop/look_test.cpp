@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/config.h"
+#include "platform/desktop/ui_afterimages.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/headless/frame_clock.h"
@@ -95,6 +96,14 @@ class LookTest : public testing::Test {
             window->Draw();
         }
     }
+    // Hides the UI and lets the home screen's picture finish moving out: the world alone on
+    // screen.
+    void ShowTheWorldAlone() {
+        engine::SceneObject::Find("Canvas")->SetActive(false);
+        const float exitFrames =
+            engine::desktop::UiAfterimages::kSeconds / engine::headless::FrameClock::kFrame;
+        Frames(static_cast<int>(std::ceil(exitFrames)) + 1);
+    }
     Pixels Shot() { return window->Capture(); }
     GameManager& Game() { return *GameManager::instance; }
 
@@ -129,7 +138,7 @@ TEST_F(LookTest, TheBallIsWhollyInViewAtTheSidesOfTheTubeOnEveryScreenShape) {
                       Size{1280, 720}, Size{2560, 1080}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Open(size.width, size.height);
-        engine::SceneObject::Find("Canvas")->SetActive(false);  // the picture of the world alone
+        ShowTheWorldAlone();
         for (float side : {1.0f, -1.0f}) {
             // At 3 and at 9 o'clock, where a narrow view loses it first.
             Game().player->GetTransform().SetPosition({side * track::kRideRadius, 0, 0});
@@ -148,7 +157,7 @@ TEST_F(LookTest, TheBallIsWhollyInViewAtTheSidesOfTheTubeOnEveryScreenShape) {
 
 TEST_F(LookTest, ABricksInnerEdgeIsBrighterThanItsFace) {
     Open(720, 1280);
-    engine::SceneObject::Find("Canvas")->SetActive(false);
+    ShowTheWorldAlone();
     // A piece at the top of the tube in the first brick colour, as the game's rings are made.
     const auto& material = Game().brickTemplates.front()->materials.front();
     const float z = 6.0f;
@@ -184,14 +193,14 @@ class GlowTest : public LookTest {
     Pixels ShotWith(bool bloom) {
         Open(720, 1280, bloom);
         EXPECT_EQ(window->Blooms(), bloom);
-        engine::SceneObject::Find("Canvas")->SetActive(false);
+        ShowTheWorldAlone();
         const auto& brick = Game().brickTemplates.front()->materials.front();
         Place(engine::Mesh::RingPiece(track::kRingInnerRadius, track::kRingOuterRadius, 60, 120,
                                       track::kRingDepth, 10),
               brick, {0, 0, kZ});
         const auto* gem = Game().rubyTemplate->GetComponent<engine::MeshRenderer>();
         Place(gem->mesh, gem->SharedMaterial(), Ruby());
-        Frames(20);  // the hidden home screen's picture has moved out
+        Frames(1);
         return Shot();
     }
     static void Place(std::shared_ptr<const engine::Mesh> mesh,
