@@ -35,6 +35,7 @@ int RunWindow(const Options&) {
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "platform/startup_trace.h"
 #include "platform/time.h"
 
@@ -80,9 +81,25 @@ class GameAudio {
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
 };
 
-engine::StartStatus OpenScenesTraced(const Options& options) {
-    engine::StartupPhase phase("scene");
-    return OpenScenes(options);
+// The scenes up to the first frame that can be shown, on a thread of their own while the window
+// opens: the engine is theirs until the window joins it.
+engine::StartStatus StartScenes(const Options& options, std::future<void>& java,
+                                const std::optional<ScriptPlayer>& script) {
+    {
+        engine::StartupPhase phase("waiting for JVM");
+        java.wait();
+    }
+    {
+        engine::StartupPhase phase("scene");
+        if (auto status = OpenScenes(options); !status) return status;
+        // An idle home screen plays a demo, unless a bot or a script is already at the controls.
+        if (!options.autoplay && !script) EnableAttractMode();
+    }
+    do {
+        engine::StartupPhase phase("scene");
+        engine::Engine::RunFrame();
+    } while (!engine::Engine::SceneReady());
+    return engine::StartStatus::Started();
 }
 
 // The desktop's own handler for web addresses (the store page), for as long as the window runs.
@@ -135,30 +152,35 @@ int RunWindow(const Options& commandLine) {
         engine::Log::Error(status.Why());
         return 1;
     }
-    // The JVM takes about as long to start as the window takes to open: do both at once.
+    // The JVM takes about as long to start as the window takes to open, and the scenes need no
+    // window to start: all of it runs at once.
     auto java = std::async(std::launch::async, [&options] {
         engine::StartupPhase phase("JVM");
         StartJavaSide(options);
     });
+    std::optional<GameAudio> audio;
+    std::optional<DesktopUrls> urls;
+    std::future<engine::StartStatus> scenes;
+    auto startScenes = [&] {
+        audio.emplace();
+        urls.emplace();
+        // The size asked for, until the window tells the engine the one it got.
+        engine::Screen::SetSize(options.windowWidth, options.windowHeight);
+        scenes = std::async(std::launch::async, [&] { return StartScenes(options, java, script); });
+    };
     engine::StartStatus opened = engine::StartStatus::Started();
-    window = engine::desktop::Window::Open(WindowOptionsFrom(options), opened);
-    {
-        engine::StartupPhase phase("waiting for JVM");
-        java.wait();
-    }
+    window = engine::desktop::Window::Open(WindowOptionsFrom(options), opened, startScenes);
+    engine::StartStatus started = scenes.valid() ? scenes.get() : engine::StartStatus::Started();
     if (!window) {
         std::cerr << "pipeball: " << opened.Why()
                   << "; without a window try: " << kHeadlessDemoCommand << "\n";
         return 1;
     }
-    GameAudio audio;
-    DesktopUrls urls;
-    if (auto status = OpenScenesTraced(options); !status) {
-        engine::Log::Error(status.Why());
+    if (!started) {
+        engine::Log::Error(started.Why());
         return 1;
     }
-    // An idle home screen plays a demo, unless a bot or a script is already at the controls.
-    if (!options.autoplay && !script) EnableAttractMode();
+    window->JoinEngine();
     std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
     int status = 0;
     while (!engine::Application::QuitRequested() && window->PumpEvents()) {
@@ -178,7 +200,7 @@ int RunWindow(const Options& commandLine) {
             break;
         }
     }
-    audio.SilenceForExit();
+    audio->SilenceForExit();
     StopGame(options);
     EndProcess(status);
 }

@@ -100,7 +100,8 @@ bool IsInvisibleDriver(const char* driver) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& status) {
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& status,
+                                     const std::function<void()>& whileOpening) {
     bool driverChosen = IsSet("SDL_VIDEODRIVER");
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         status = StartStatus::Failed(
@@ -126,11 +127,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         status = StartStatus::Failed(NoDisplayMessage("no display to show it on"));
         return nullptr;
     }
+    if (whileOpening) whileOpening();
     std::unique_ptr<Window> window(new Window());
     if (std::string error; !window->Init(options, fonts, error)) {
         status = StartStatus::Failed(error);
         return nullptr;
     }
+    if (!whileOpening) window->JoinEngine();
     status = StartStatus::Started();
     return window;
 }
@@ -178,13 +181,19 @@ bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
         programsSaved_ = programs.Saved();
     }
     portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
-    fixedStepHook_ = Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
-    UpdateSize();
     return true;
 }
 
+void Window::JoinEngine() {
+    if (!fixedStepHook_) {
+        fixedStepHook_ =
+            Engine::FixedStepDone().Add([this] { RecordFixedStep(); }, "desktop window");
+    }
+    UpdateSize();
+}
+
 Window::~Window() {
-    Engine::FixedStepDone().Remove(fixedStepHook_);
+    if (fixedStepHook_) Engine::FixedStepDone().Remove(fixedStepHook_);
     // GL objects go while their context is still current.
     multisampleTarget_.reset();
     bloom_.reset();

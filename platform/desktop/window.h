@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -34,7 +35,15 @@ class Window {
   public:
     // Opens the window; null, with the one-line reason in `status`, when it cannot (no display,
     // no OpenGL 3.3, no font for Chinese). The caller says what to run instead.
-    static std::unique_ptr<Window> Open(const WindowOptions& options, StartStatus& status);
+    // `whileOpening`, when given, is called as soon as the display is known to be there, before
+    // the window and its GL context are made, to start work that runs on other threads meanwhile
+    // (the scenes); the window then leaves the engine alone until the caller, that work done,
+    // calls JoinEngine().
+    static std::unique_ptr<Window> Open(const WindowOptions& options, StartStatus& status,
+                                        const std::function<void()>& whileOpening = {});
+    // Gives the engine the window's size and records every fixed step, so frames are drawn
+    // between the last two.
+    void JoinEngine();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
