@@ -18,8 +18,13 @@ int RunWindow(const Options&) {
 
 #else
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <optional>
@@ -80,6 +85,18 @@ class GameAudio {
   private:
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
 };
+
+// Lowers the calling thread's priority, and so that of every thread it goes on to start. The
+// JVM started from such a thread keeps its compiler, collector and helpers behind the game's own
+// threads: on a busy machine they never take a core from the window opening or from a frame,
+// while the game's calls into Java run on the game's threads at their own priority.
+void RunBehindTheGame() {
+    constexpr int kBehind = 10;
+    if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBehind) != 0) {
+        engine::Log::Info("the Java side runs at the game's priority: " +
+                          std::string(std::strerror(errno)));
+    }
+}
 
 // The scenes up to the first frame that can be shown, on a thread of their own while the window
 // opens: the engine is theirs until the window joins it.
@@ -156,6 +173,7 @@ int RunWindow(const Options& commandLine) {
     // window to start: all of it runs at once.
     auto java = std::async(std::launch::async, [&options] {
         engine::StartupPhase phase("JVM");
+        RunBehindTheGame();
         StartJavaSide(options);
     });
     std::optional<GameAudio> audio;

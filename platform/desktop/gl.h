@@ -41,6 +41,7 @@ namespace engine::desktop::gl {
     X(ENABLE, Enable)                                                 \
     X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray)               \
     X(FINISH, Finish)                                                 \
+    X(FLUSH, Flush)                                                   \
     X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer)               \
     X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)                     \
     X(FRONTFACE, FrontFace)                                           \

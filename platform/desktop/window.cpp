@@ -326,6 +326,8 @@ void Window::Render() {
     }
     if (multisampleTarget_) multisampleTarget_->Resolve(bloom_ ? bloom_->Frame() : 0);
     if (bloom_) bloom_->Compose();
+    // The driver starts on the world while the UI's texts and pictures are made ready.
+    gl::Flush();
     // On the back buffer, after the glow: the UI's own light never blooms, and its shapes smooth
     // their own edges without multisampling.
     ui_->Draw(width_, height_);
