@@ -165,7 +165,7 @@ void World::RemoveFromLive(Component& component) {
         int& index = component.listIndex_[kind];
         if (index < 0) continue;
         lists_[kind].members[index] = nullptr;
-        lists_[kind].hasGaps = true;
+        ++lists_[kind].gaps;
         index = -1;
     }
 }
@@ -173,12 +173,14 @@ void World::RemoveFromLive(Component& component) {
 void World::CompactLive() {
     for (int kind = 0; kind < kListKinds; ++kind) {
         ComponentList& list = lists_[kind];
-        if (!list.hasGaps) continue;
+        // A few gaps are left for later: the passes skip them, and a long text scrolled by
+        // switches a label or two every frame.
+        if (list.gaps * 8 <= list.members.size()) continue;
         std::erase(list.members, nullptr);
         for (std::size_t i = 0; i < list.members.size(); ++i) {
             list.members[i]->listIndex_[kind] = static_cast<int>(i);
         }
-        list.hasGaps = false;
+        list.gaps = 0;
     }
 }
 

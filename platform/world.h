@@ -68,7 +68,7 @@ class World {
     enum ListKind { kEnabled, kFixedSteppers, kFramers, kListKinds };
     struct ComponentList {
         std::vector<Component*> members;
-        bool hasGaps = false;
+        std::size_t gaps = 0;
     };
 
     void RemoveFromLive(Component& component);

@@ -34,9 +34,12 @@ float CameraFit::FittingFieldOfView(const engine::Camera& camera, float aspect) 
 }
 
 float CameraFit::FieldOfView(const engine::Camera& camera, float aspect, float speed) const {
+    return Widened(FittingFieldOfView(camera, aspect), speed);
+}
+
+float CameraFit::Widened(float fitted, float speed) const {
     float widen = std::clamp((speed - kStartingSpeed) * widenPerSpeed, 0.0f, maxWiden);
-    float fitted = std::max(baseFieldOfView, FittingFieldOfView(camera, aspect));
-    return std::min(fitted + widen, kMaxFieldOfView);
+    return std::min(std::max(baseFieldOfView, fitted) + widen, kMaxFieldOfView);
 }
 
 void CameraFit::Apply() {
@@ -44,7 +47,14 @@ void CameraFit::Apply() {
     if (!camera) return;
     float aspect =
         static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-    camera->fieldOfView = FieldOfView(*camera, aspect, Pipe::MOVE_SPEED);
+    const engine::Mat4 view = camera->ViewMatrix();
+    const Fit& last = lastFit_;
+    if (view != last.view || aspect != last.aspect || fitRadius != last.radius ||
+        fitNearZ != last.nearZ || fitMargin != last.margin) {
+        lastFit_ = {view,     aspect,    fitRadius,
+                    fitNearZ, fitMargin, FittingFieldOfView(*camera, aspect)};
+    }
+    camera->fieldOfView = Widened(lastFit_.fieldOfView, Pipe::MOVE_SPEED);
 }
 
 }  // namespace scenes

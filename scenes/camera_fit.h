@@ -27,7 +27,18 @@ class CameraFit : public engine::ComponentOf<CameraFit> {
     void OnFrame() override { Apply(); }
 
   private:
+    // The last fit and what it was worked out for: sampling the circle costs more than the rest
+    // of the camera's frame, and the camera seldom moves.
+    struct Fit {
+        engine::Mat4 view{0.0f};
+        float aspect = 0, radius = 0, nearZ = 0, margin = 0;
+        float fieldOfView = 0;
+    };
+
+    float Widened(float fitted, float speed) const;
     void Apply();
+
+    Fit lastFit_;
 };
 
 }  // namespace scenes

@@ -202,15 +202,26 @@ bool DrawnLater(const std::vector<const SceneObject*>& a,
 // way down to it; an index past the end when none does.
 std::pair<std::size_t, std::vector<const SceneObject*>> TopHidingCover(
     const std::vector<Canvas*>& canvases, const Rect& screen) {
-    for (std::size_t i = canvases.size(); i-- > 0;) {
-        std::vector<const SceneObject*> top;
-        for (const ScreenCover* cover : ScreenCover::Enabled()) {
-            auto way = WayToHidingCover(*cover, *canvases[i], screen);
-            if (!way.empty() && (top.empty() || DrawnLater(way, top))) top = std::move(way);
+    std::size_t topCanvas = canvases.size();
+    std::vector<const SceneObject*> top;
+    for (const ScreenCover* cover : ScreenCover::Enabled()) {
+        // It is drawn in the nearest canvas above it.
+        const Canvas* canvas = nullptr;
+        for (const SceneObject* o = &cover->Object(); o && !canvas; o = o->Parent()) {
+            canvas = o->GetComponent<Canvas>();
         }
-        if (!top.empty()) return {i, std::move(top)};
+        const auto at = std::find(canvases.begin(), canvases.end(), canvas);
+        if (at == canvases.end()) continue;
+        const auto index = static_cast<std::size_t>(at - canvases.begin());
+        if (!top.empty() && index < topCanvas) continue;
+        std::vector<const SceneObject*> way = WayToHidingCover(*cover, **at, screen);
+        if (way.empty()) continue;
+        if (top.empty() || index > topCanvas || DrawnLater(way, top)) {
+            topCanvas = index;
+            top = std::move(way);
+        }
     }
-    return {canvases.size(), {}};
+    return {topCanvas, std::move(top)};
 }
 
 // `toCover` is the rest of the way down to the screen cover when `object` lies on it: the

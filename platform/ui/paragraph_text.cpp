@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -73,13 +74,17 @@ void ParagraphText::Refresh() {
 void ParagraphText::Lay(bool compareText) {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    const Rect mine = rect->CanvasRect();
+    const ScrollList* list = EnclosingScrollList(Object());
+    auto* viewportRect = list ? list->Object().GetComponent<RectTransform>() : nullptr;
+    const std::optional<Rect> view =
+        viewportRect ? std::optional(viewportRect->CanvasRect()) : std::nullopt;
+    const Rect mine = view ? rect->CanvasRectBelow(list->Object(), *view) : rect->CanvasRect();
     const Text& source = Source();
     const bool newText = source.Revision() != laidRevision_ ||
                          source.text.size() != laidText_.size() ||
                          (compareText && source.text != laidText_);
     if (newText || mine.width != laidWidth_) Rebuild(mine.width);
-    ShowOnlyNearViewport(mine);
+    if (view) ShowOnlyNearViewport(*view, mine);  // else nothing scrolls it: every label stays
 }
 
 void ParagraphText::Rebuild(float width) {
@@ -120,11 +125,7 @@ void ParagraphText::Rebuild(float width) {
     }
 }
 
-void ParagraphText::ShowOnlyNearViewport(const Rect& mine) {
-    const ScrollList* list = EnclosingScrollList(Object());
-    auto* viewportRect = list ? list->Object().GetComponent<RectTransform>() : nullptr;
-    if (!viewportRect) return;  // nothing scrolls it: every label stays
-    const Rect view = viewportRect->CanvasRect();
+void ParagraphText::ShowOnlyNearViewport(const Rect& view, const Rect& mine) {
     const float margin = view.height * keepAhead;
     const float viewTop = view.y + view.height + margin;
     const float viewBottom = view.y - margin;

@@ -46,8 +46,8 @@ class ParagraphText : public ComponentOf<ParagraphText> {
     Text& Source() const;
     void Lay(bool compareText);
     void Rebuild(float width);
-    // `mine` is this object's canvas rectangle.
-    void ShowOnlyNearViewport(const Rect& mine);
+    // The canvas rectangles of the scroll list's viewport and of this object.
+    void ShowOnlyNearViewport(const Rect& view, const Rect& mine);
 
     std::vector<Piece> pieces_;
     // The run of labels left active by the last look at the viewport (every one before any).

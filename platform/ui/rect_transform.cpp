@@ -27,4 +27,13 @@ Rect RectTransform::CanvasRectWithin(const Rect& parentCanvasRect) const {
     return Layout(parentCanvasRect);
 }
 
+Rect RectTransform::CanvasRectBelow(const SceneObject& ancestor,
+                                    const Rect& ancestorCanvasRect) const {
+    const SceneObject* parent = Object().Parent();
+    if (parent == &ancestor) return CanvasRectWithin(ancestorCanvasRect);
+    auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parentRect) return CanvasRect();  // not below it after all
+    return CanvasRectWithin(parentRect->CanvasRectBelow(ancestor, ancestorCanvasRect));
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ class RectTransform : public ComponentOf<RectTransform> {
     Rect CanvasRect() const;
     // The same, for a walk down the tree that knows its parent's canvas rectangle already.
     Rect CanvasRectWithin(const Rect& parentCanvasRect) const;
+    // The same, knowing the canvas rectangle of an ancestor: laid out from there down.
+    Rect CanvasRectBelow(const SceneObject& ancestor, const Rect& ancestorCanvasRect) const;
 };
 
 }  // namespace engine
