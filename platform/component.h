@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/ref.h"
@@ -39,6 +41,11 @@ class Component {
 
     virtual std::unique_ptr<Component> Clone() const = 0;
 
+    // Which of the per-step hooks the component's class overrides, as StepHook bits: the loop's
+    // passes visit only the components that have work in them. ComponentOf works it out.
+    enum StepHook : unsigned { kFixedStepHook = 1, kFrameHook = 2 };
+    virtual unsigned StepHooks() const { return kFixedStepHook | kFrameHook; }
+
     SceneObject& Object() const { return *object_; }
     Transform& GetTransform() const;
     template <typename T>
@@ -69,7 +76,8 @@ class Component {
     bool created_ = false;
     bool started_ = false;
     bool enabled_ = false;  // OnEnable has run and OnDisable has not
-    int liveIndex_ = -1;    // place in the world's list of stepping components
+    // Its place in each of the world's lists of enabled components (-1 when not in it).
+    std::array<int, 3> listIndex_{-1, -1, -1};
 };
 
 template <typename Derived, typename Base = Component>
@@ -78,6 +86,13 @@ class ComponentOf : public Base {
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // A hook that no class down to Derived overrides is still Component's own, which does nothing.
+    unsigned StepHooks() const override {
+        constexpr bool fixedStep =
+            !std::is_same_v<decltype(&Derived::OnFixedStep), void (Component::*)()>;
+        constexpr bool frame = !std::is_same_v<decltype(&Derived::OnFrame), void (Component::*)()>;
+        return (fixedStep ? Component::kFixedStepHook : 0u) | (frame ? Component::kFrameHook : 0u);
     }
 };
 

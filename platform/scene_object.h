@@ -103,6 +103,14 @@ class SceneObject {
 
     // Children in order, including inactive ones, without those already destroyed.
     std::vector<SceneObject*> Children() const;
+    // The same walk without making a list, for walks that neither add nor remove children (the
+    // drawing, searches, marking a subtree).
+    template <typename Visit>
+    void ForEachChild(Visit&& visit) const {
+        for (const auto& child : children_) {
+            if (!child->destroyed_) visit(*child);
+        }
+    }
 
   private:
     friend class Transform;

@@ -14,7 +14,7 @@ namespace {
 template <typename F>
 void ForSubtree(SceneObject& object, F&& visit) {
     visit(object);
-    for (SceneObject* child : object.Children()) ForSubtree(*child, visit);
+    object.ForEachChild([&](SceneObject& child) { ForSubtree(child, visit); });
 }
 
 std::string HookName(const Component& component, const char* hook) {
@@ -81,10 +81,11 @@ namespace {
 SceneObject* FindActive(SceneObject& object, std::string_view name) {
     if (object.IsDestroyed() || !object.ActiveSelf()) return nullptr;
     if (object.Name() == name) return &object;
-    for (SceneObject* child : object.Children()) {
-        if (SceneObject* found = FindActive(*child, name)) return found;
-    }
-    return nullptr;
+    SceneObject* found = nullptr;
+    object.ForEachChild([&](SceneObject& child) {
+        if (!found) found = FindActive(child, name);
+    });
+    return found;
 }
 }  // namespace
 
@@ -138,8 +139,15 @@ void World::OnComponentAdded(Component& component) {
 void World::Enable(Component& component) {
     if (component.enabled_ || component.object_->destroyed_) return;
     component.enabled_ = true;
-    component.liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(&component);
+    const unsigned hooks = component.StepHooks();
+    const bool inList[kListKinds] = {true, (hooks & Component::kFixedStepHook) != 0,
+                                     (hooks & Component::kFrameHook) != 0};
+    for (int kind = 0; kind < kListKinds; ++kind) {
+        if (!inList[kind]) continue;
+        std::vector<Component*>& members = lists_[kind].members;
+        component.listIndex_[kind] = static_cast<int>(members.size());
+        members.push_back(&component);
+    }
     if (!component.started_) pendingStart_.push_back(&component);
     GuardedHook(component, "OnEnable", [&] { component.OnEnable(); });
 }
@@ -153,17 +161,25 @@ void World::Disable(Component& component) {
 }
 
 void World::RemoveFromLive(Component& component) {
-    if (component.liveIndex_ < 0) return;
-    live_[component.liveIndex_] = nullptr;
-    component.liveIndex_ = -1;
-    liveHasGaps_ = true;
+    for (int kind = 0; kind < kListKinds; ++kind) {
+        int& index = component.listIndex_[kind];
+        if (index < 0) continue;
+        lists_[kind].members[index] = nullptr;
+        lists_[kind].hasGaps = true;
+        index = -1;
+    }
 }
 
 void World::CompactLive() {
-    if (!liveHasGaps_) return;
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
-    liveHasGaps_ = false;
+    for (int kind = 0; kind < kListKinds; ++kind) {
+        ComponentList& list = lists_[kind];
+        if (!list.hasGaps) continue;
+        std::erase(list.members, nullptr);
+        for (std::size_t i = 0; i < list.members.size(); ++i) {
+            list.members[i]->listIndex_[kind] = static_cast<int>(i);
+        }
+        list.hasGaps = false;
+    }
 }
 
 void World::OnActiveChanged(SceneObject& object, bool nowActive) {
@@ -248,7 +264,9 @@ void World::ApplyDestroys() {
 // ---------------------------------------------------------------- passes
 
 void World::FlushStarts() {
-    while (!pendingStart_.empty()) {
+    // Components that stay disabled wait; stop when only those are left.
+    auto startable = [](const Component* c) { return c->enabled_; };
+    while (std::any_of(pendingStart_.begin(), pendingStart_.end(), startable)) {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         ForEachAlive<Component>(batch, [&](Component& component) {
@@ -260,40 +278,43 @@ void World::FlushStarts() {
             component.started_ = true;
             GuardedHook(component, "OnStart", [&] { component.OnStart(); });
         });
-        // Components that stay disabled wait; stop when only those are left.
-        bool anyStartable = std::any_of(pendingStart_.begin(), pendingStart_.end(),
-                                        [](Component* c) { return c->enabled_; });
-        if (!anyStartable) break;
     }
 }
 
 template <typename Hook>
-void World::ForEachLive(const char* hookName, Hook hook) {
+void World::ForEachLive(ListKind kind, const char* hookName, Hook hook) {
     // Components enabled during the pass take their first step in the next one; those disabled
-    // or destroyed before their turn skip it.
-    ForEachAlive<Component>(live_, [&](Component& component) {
-        if (!component.enabled_ || !component.started_) return;
-        GuardedHook(component, hookName, [&] { hook(component); });
-    });
+    // or destroyed before their turn skip it. Nothing is freed while a pass is under way (objects
+    // go in ApplyDestroys, scene loads wait for the end of the frame), so the copy may hold plain
+    // pointers and ask each component whether it is still alive.
+    if (walks_.size() == walking_) walks_.emplace_back();
+    std::vector<Component*>& walk = walks_[walking_++];
+    walk.assign(lists_[kind].members.begin(), lists_[kind].members.end());
+    for (Component* component : walk) {
+        if (!component || !component->token_->alive) continue;
+        if (!component->enabled_ || !component->started_) continue;
+        GuardedHook(*component, hookName, [&] { hook(*component); });
+    }
+    --walking_;
     CompactLive();
 }
 
 void World::FixedStepPass() {
     FlushStarts();
-    ForEachLive("OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+    ForEachLive(kFixedSteppers, "OnFixedStep", [](Component& c) { c.OnFixedStep(); });
 }
 
 void World::FramePass() {
     FlushStarts();
-    ForEachLive("OnFrame", [](Component& c) { c.OnFrame(); });
+    ForEachLive(kFramers, "OnFrame", [](Component& c) { c.OnFrame(); });
 }
 
 void World::BroadcastAppPause(bool paused) {
-    ForEachLive("OnAppPause", [paused](Component& c) { c.OnAppPause(paused); });
+    ForEachLive(kEnabled, "OnAppPause", [paused](Component& c) { c.OnAppPause(paused); });
 }
 
 void World::BroadcastAppQuit() {
-    ForEachLive("OnAppQuit", [](Component& c) { c.OnAppQuit(); });
+    ForEachLive(kEnabled, "OnAppQuit", [](Component& c) { c.OnAppQuit(); });
 }
 
 // ---------------------------------------------------------------- routines
@@ -387,8 +408,7 @@ void World::Clear() {
     for (auto& root : persistentRoots_) TearDown(*root);
     pendingDestroy_.clear();
     pendingStart_.clear();
-    live_.clear();
-    liveHasGaps_ = false;
+    for (ComponentList& list : lists_) list = {};
     scene_.reset();
     persistentRoots_.clear();
     liveObjects_ = 0;

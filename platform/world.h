@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,16 +63,27 @@ class World {
     void SetHierarchyActive(SceneObject& object, bool active);
     void MarkDestroyed(SceneObject& object);
     void TearDown(SceneObject& object);
+    // The enabled components, in the order they were enabled: every one, and those with work in
+    // each per-step pass. A removed entry is left empty until the list is compacted.
+    enum ListKind { kEnabled, kFixedSteppers, kFramers, kListKinds };
+    struct ComponentList {
+        std::vector<Component*> members;
+        bool hasGaps = false;
+    };
+
     void RemoveFromLive(Component& component);
     void CompactLive();
     bool Resume(RunningRoutine& routine);
     template <typename Hook>
-    void ForEachLive(const char* hookName, Hook hook);
+    void ForEachLive(ListKind kind, const char* hookName, Hook hook);
 
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<SceneObject>> persistentRoots_;
-    std::vector<Component*> live_;
-    bool liveHasGaps_ = false;
+    std::array<ComponentList, kListKinds> lists_;
+    // Each pass walks the list as it was when it began, copied here (one copy per pass under
+    // way, since a hook may start another, such as a pause broadcast); kept to be reused.
+    std::deque<std::vector<Component*>> walks_;
+    std::size_t walking_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<RunningRoutine> routines_;

@@ -50,7 +50,7 @@ void CollectShown(const SceneObject& object, std::set<std::string>& sprites) {
     if (!object.ActiveSelf()) return;
     auto* image = object.GetComponent<Image>();
     if (image && image->enabled && IsPortrait(image->sprite)) sprites.insert(image->sprite);
-    for (const SceneObject* child : object.Children()) CollectShown(*child, sprites);
+    object.ForEachChild([&](const SceneObject& child) { CollectShown(child, sprites); });
 }
 
 // The portraits that the UI shows now: only those are worth their drawing time.

@@ -220,19 +220,21 @@ void Visit(const SceneObject& object, Context context, Output& out,
 
 void VisitChildren(const SceneObject& object, Context context, Output& out,
                    std::span<const SceneObject* const> toCover) {
-    const std::vector<SceneObject*> children = object.Children();
-    std::size_t first = 0;
-    if (!toCover.empty()) {
-        first = std::find(children.begin(), children.end(), toCover.front()) - children.begin();
-    }
     const bool isCanvas = context.layer < 0;
-    for (std::size_t i = first; i < children.size(); ++i) {
-        if (isCanvas) context.layer = static_cast<int>(i);
-        // Of the children visited only the first lies on the way to the cover.
-        const bool onTheWay = i == first && !toCover.empty();
-        Visit(*children[i], context, out,
-              onTheWay ? toCover.subspan(1) : std::span<const SceneObject* const>{});
-    }
+    int layer = -1;
+    bool reachedCover = toCover.empty();
+    object.ForEachChild([&](const SceneObject& child) {
+        ++layer;
+        if (!child.ActiveSelf()) return;  // most lines of a long text, say
+        std::span<const SceneObject* const> rest;
+        if (!reachedCover) {
+            if (&child != toCover.front()) return;  // under the cover
+            reachedCover = true;
+            rest = toCover.subspan(1);
+        }
+        if (isCanvas) context.layer = layer;
+        Visit(child, context, out, rest);
+    });
 }
 
 void Visit(const SceneObject& object, Context context, Output& out,

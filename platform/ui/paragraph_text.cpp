@@ -1,5 +1,7 @@
 #include "platform/ui/paragraph_text.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -61,15 +63,23 @@ float ParagraphText::Height(float width) const {
 }
 
 void ParagraphText::OnFrame() {
-    Refresh();
+    Lay(false);  // a policy is thousands of characters: not compared every frame
 }
 
 void ParagraphText::Refresh() {
+    Lay(true);
+}
+
+void ParagraphText::Lay(bool compareText) {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    const float width = rect->CanvasRect().width;
-    if (Source().text != laidText_ || width != laidWidth_) Rebuild(width);
-    ShowOnlyNearViewport();
+    const Rect mine = rect->CanvasRect();
+    const Text& source = Source();
+    const bool newText = source.Revision() != laidRevision_ ||
+                         source.text.size() != laidText_.size() ||
+                         (compareText && source.text != laidText_);
+    if (newText || mine.width != laidWidth_) Rebuild(mine.width);
+    ShowOnlyNearViewport(mine);
 }
 
 void ParagraphText::Rebuild(float width) {
@@ -77,8 +87,11 @@ void ParagraphText::Rebuild(float width) {
         if (SceneObject* label = piece.label.Get()) SceneObject::Destroy(label);
     }
     pieces_.clear();
+    shownFirst_ = 0;
+    shownEnd_ = std::numeric_limits<std::size_t>::max();  // a new label starts active
     const Text& source = Source();
     laidText_ = source.text;
+    laidRevision_ = source.Revision();
     laidWidth_ = width;
     if (laidText_.empty()) return;
     float top = 0;
@@ -107,23 +120,36 @@ void ParagraphText::Rebuild(float width) {
     }
 }
 
-void ParagraphText::ShowOnlyNearViewport() {
+void ParagraphText::ShowOnlyNearViewport(const Rect& mine) {
     const ScrollList* list = EnclosingScrollList(Object());
     auto* viewportRect = list ? list->Object().GetComponent<RectTransform>() : nullptr;
     if (!viewportRect) return;  // nothing scrolls it: every label stays
     const Rect view = viewportRect->CanvasRect();
-    const Rect mine = GetComponent<RectTransform>()->CanvasRect();
     const float margin = view.height * keepAhead;
     const float viewTop = view.y + view.height + margin;
     const float viewBottom = view.y - margin;
     const float myTop = mine.y + mine.height;
-    for (Piece& piece : pieces_) {
-        SceneObject* label = piece.label.Get();
+    // The labels are stacked top to bottom, so those near the view are one run: from the first
+    // whose bottom is above the view's bottom edge to the last whose top is below its top edge.
+    const auto below = [&](const Piece& piece) { return myTop - piece.top > viewBottom; };
+    const auto above = [&](const Piece& piece) {
+        return !(myTop - piece.top - piece.height < viewTop);
+    };
+    const auto first = static_cast<std::size_t>(
+        std::partition_point(pieces_.begin(), pieces_.end(), above) - pieces_.begin());
+    const auto end = static_cast<std::size_t>(
+        std::partition_point(pieces_.begin(), pieces_.end(), below) - pieces_.begin());
+    // Only the labels of the run shown until now and of the new one can change.
+    const std::size_t from = std::min(shownFirst_, first);
+    const std::size_t to = std::min(std::max(shownEnd_, end), pieces_.size());
+    for (std::size_t i = from; i < to; ++i) {
+        SceneObject* label = pieces_[i].label.Get();
         if (!label) continue;
-        const float top = myTop - piece.top;
-        const bool near = top > viewBottom && top - piece.height < viewTop;
+        const bool near = i >= first && i < end;
         if (label->ActiveSelf() != near) label->SetActive(near);
     }
+    shownFirst_ = first;
+    shownEnd_ = std::max(first, end);
 }
 
 int ParagraphText::ActiveLabels() const {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
 class Text;
-class RectTransform;
 
 // Shows a long text (a policy thousands of units tall) as one label per line of its source,
 // stacked from the top of this object's rectangle, and keeps only the labels near the viewport of
@@ -24,7 +26,9 @@ class ParagraphText : public ComponentOf<ParagraphText> {
 
     // The height the source's text takes at a width, in canvas units.
     float Height(float width) const;
-    // Lays the labels out for the source as it is now (done by itself every frame otherwise).
+    // Lays the labels out for the source as it is now. Each frame does it by itself for a text
+    // set with SetText or of another length, or a new width; a text of the same length written
+    // into the field directly waits for this.
     void Refresh();
     // The labels that are active now.
     int ActiveLabels() const;
@@ -40,11 +44,17 @@ class ParagraphText : public ComponentOf<ParagraphText> {
     };
 
     Text& Source() const;
+    void Lay(bool compareText);
     void Rebuild(float width);
-    void ShowOnlyNearViewport();
+    // `mine` is this object's canvas rectangle.
+    void ShowOnlyNearViewport(const Rect& mine);
 
     std::vector<Piece> pieces_;
+    // The run of labels left active by the last look at the viewport (every one before any).
+    std::size_t shownFirst_ = 0;
+    std::size_t shownEnd_ = std::numeric_limits<std::size_t>::max();
     std::string laidText_;
+    std::uint64_t laidRevision_ = 0;
     float laidWidth_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/graphic.h"
@@ -29,7 +30,16 @@ class Text : public ComponentOf<Text, Graphic> {
     float lineSpacing = 1.2f;
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value) {
+        text = std::move(value);
+        ++revision_;
+    }
+    // Counts the texts set, so that whoever lays out a long text can tell a new one without
+    // comparing it whole.
+    std::uint64_t Revision() const { return revision_; }
+
+  private:
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -109,7 +109,9 @@ void ScrollList::ScrollBy(Vec2 delta) {
     auto* viewport = Object().GetComponent<RectTransform>();
     if (!contentRect || !viewport) return;
     Rect view = viewport->CanvasRect();
-    Rect inner = contentRect->CanvasRect();
+    // The content is usually the viewport's child: then its rectangle is one step from the view's.
+    Rect inner = contentRect->Object().Parent() == &Object() ? contentRect->CanvasRectWithin(view)
+                                                             : contentRect->CanvasRect();
     // Content may move until its far edge meets the viewport's, never past its near edge.
     if (vertical) {
         float overflow = std::max(0.0f, inner.height - view.height);
