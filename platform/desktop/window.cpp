@@ -297,6 +297,7 @@ bool Window::HandleWindowEvent(const SDL_Event& event) {
 }
 
 bool Window::PumpEvents() {
+    StartupPhase phase("events");
     if (presented_ > 0 && !padsLookedFor_) StartPads();
     input_.BeginFrame();
     SurfaceMapping mapping;
