@@ -23,8 +23,8 @@ namespace engine::desktop {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-// Game pads start after the first frame: looking for them takes a while, and a pad found then
-// still announces itself (SDL sends "device added" for every pad there is).
+// Game pads are looked for once the first frame is shown, as the next one begins: looking takes
+// a while, and a pad found then still announces itself (SDL sends "device added" for every pad).
 constexpr Uint32 kPadSubsystem = SDL_INIT_GAMECONTROLLER;
 // How often buffers of meshes that are gone are freed.
 constexpr std::uint64_t kSweepFrames = 600;
@@ -297,6 +297,8 @@ bool Window::HandleWindowEvent(const SDL_Event& event) {
 }
 
 bool Window::PumpEvents() {
+    StartupPhase phase("events");
+    if (presented_ > 0 && !padsLookedFor_) StartPads();
     input_.BeginFrame();
     SurfaceMapping mapping;
     SDL_GetWindowSize(window_, &mapping.windowWidth, &mapping.windowHeight);
@@ -350,15 +352,13 @@ void Window::Draw() {
         StartupPhase phase("present");
         SDL_GL_SwapWindow(window_);
     }
-    if (presented_ == 0) {
-        StartupTrace::FirstFramePresented();
-        StartPads();
-    }
+    if (presented_ == 0) StartupTrace::FirstFramePresented();
     if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
 }
 
 void Window::StartPads() {
+    padsLookedFor_ = true;
     if (SDL_InitSubSystem(kPadSubsystem) == 0) {
         padsStarted_ = true;
     } else {

@@ -98,6 +98,7 @@ class Window {
     bool minimised_ = false;
     bool focused_ = true;
     bool closed_ = false;
+    bool padsLookedFor_ = false;
     bool padsStarted_ = false;
     int width_ = 0;
     int height_ = 0;
