@@ -99,22 +99,46 @@ void StartVmOnce(const engine::java::EmbeddedVmOptions& options) {
     started = options;
 }
 
+engine::StartStatus Failed(const std::exception& failure) {
+    return engine::StartStatus::Failed(std::string("the Java side could not be started: ") +
+                                       failure.what());
+}
+
 }  // namespace
 
-engine::StartStatus StartDesktopJava(const JavaOptions& options) {
+DesktopJavaLaunch::DesktopJavaLaunch(const JavaOptions& options) : hostClass(options.hostClass) {
     try {
         std::vector<std::string> jvmOptions = DesktopSdkProperties();
         std::vector<std::string> tuning = JvmOptions();
         jvmOptions.insert(jvmOptions.end(), tuning.begin(), tuning.end());
         if (auto archive = ClassDataArchiveOption()) jvmOptions.push_back(*archive);
-        StartVmOnce({.classPath = ClassPath(options), .jvmOptions = jvmOptions});
-        engine::java::JavaClass(kJavaPlayerClass).CallStatic("launch", {options.hostClass});
-        engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },
-                                                "DesktopSdkClock::Ensure");
-        SetJavaSideReady(true);
+        vm = {.classPath = ClassPath(options), .jvmOptions = jvmOptions};
+    } catch (const std::exception& failure) {
+        prepared = Failed(failure);
+    }
+}
+
+engine::StartStatus DesktopJavaLaunch::Run() const {
+    if (!prepared) return prepared;
+    try {
+        StartVmOnce(vm);
+        engine::java::JavaClass(kJavaPlayerClass).CallStatic("launch", {hostClass});
         return engine::StartStatus::Started();
     } catch (const std::exception& failure) {
-        return engine::StartStatus::Failed(std::string("the Java side could not be started: ") +
-                                           failure.what());
+        return Failed(failure);
     }
+}
+
+void ConnectDesktopJava() {
+    engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },
+                                            "DesktopSdkClock::Ensure");
+    // Launched after the first scene loaded, the Java side's clock starts at once.
+    if (engine::SceneManager::Active()) DesktopSdkClock::Ensure();
+    SetJavaSideReady(true);
+}
+
+engine::StartStatus StartDesktopJava(const JavaOptions& options) {
+    engine::StartStatus launched = DesktopJavaLaunch(options).Run();
+    if (launched) ConnectDesktopJava();
+    return launched;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/java/vm.h"
 #include "platform/start_status.h"
 
 // How a desktop run reaches its Java side (the command line's --java-host and --java-classpath).
@@ -23,3 +24,21 @@ struct JavaOptions {
 // Returns why, when the Java side could not be started; the game then runs on the default SDK
 // interface.
 engine::StartStatus StartDesktopJava(const JavaOptions& options);
+
+// StartDesktopJava in its two halves, for a Java side that starts on a thread of its own while
+// the scenes run. The launch reads its settings when it is made, on the engine's thread, so that
+// it can run on any thread and touch no engine state; then, back on the engine's thread once it
+// went well, ConnectDesktopJava gives the game its side of the connection (the SDK's clock, the
+// SDK interface's way to the Java side).
+class DesktopJavaLaunch {
+  public:
+    explicit DesktopJavaLaunch(const JavaOptions& options);
+    // Starts the JVM and the host activity, or says why not.
+    engine::StartStatus Run() const;
+
+  private:
+    engine::StartStatus prepared = engine::StartStatus::Started();
+    engine::java::EmbeddedVmOptions vm;
+    std::string hostClass;
+};
+void ConnectDesktopJava();

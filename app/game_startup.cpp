@@ -23,6 +23,8 @@
 #include "progress/c_player_prefs.h"
 #include "progress/player_prefs_config.h"
 #include "scenes/scenes.h"
+#include "sdk/java_side.h"
+#include "sdk/u8sdk_interface.h"
 
 namespace {
 
@@ -99,16 +101,33 @@ engine::StartStatus PrepareGame(const Options& options) {
     return engine::StartStatus::Started();
 }
 
-void StartJavaSide(const Options& options) {
+DesktopJavaLaunch PrepareJavaSide(const Options& options) {
     JavaOptions java;
     if (!options.javaHost.empty()) java.hostClass = options.javaHost;
     java.classPath = options.javaClasspath;
-    if (auto status = StartDesktopJava(java); !status) {
-        engine::Log::Error("no Java side (" + status.Why() + "); login and adverts are off");
-    }
+    return DesktopJavaLaunch(java);
+}
+
+engine::StartStatus LaunchJavaSide(const DesktopJavaLaunch& launch) {
+    engine::StartStatus launched = launch.Run();
     engine::java::DetachCurrentThread();
     // The JVM takes the quit signals for its own shutdown; the game's quit comes first.
     engine::QuitSignals::Install();
+    return launched;
+}
+
+void ConnectJavaSide(const engine::StartStatus& launched) {
+    if (launched) {
+        ConnectDesktopJava();
+    } else {
+        engine::Log::Error("no Java side (" + launched.Why() + "); login and adverts are off");
+        SetJavaSideReady(false);
+    }
+    U8SDKInterface::CatchUpWithJavaSide();
+}
+
+void StartJavaSide(const Options& options) {
+    ConnectJavaSide(LaunchJavaSide(PrepareJavaSide(options)));
 }
 
 engine::StartStatus OpenScenes(const Options& options) {

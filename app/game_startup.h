@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/desktop_java.h"
 #include "app/options.h"
 #include "platform/start_status.h"
 
@@ -10,9 +11,15 @@
 // The log file, the data directory, the configuration, the stores and the seed.
 engine::StartStatus PrepareGame(const Options& options);
 // The Java side (the embedded JVM and the channel SDK). Without one the game still plays on the
-// default SDK interface, so a failure is only logged. May run on a thread of its own, which it
-// leaves detached from the JVM.
+// default SDK interface, so a failure is only logged.
 void StartJavaSide(const Options& options);
+// StartJavaSide in parts, for a window run that opens its scenes while the JVM starts: the
+// launch's settings read on the engine's thread; the launch, on a thread of its own which it
+// leaves detached from the JVM; then, on the engine's thread, the outcome told to the game (the
+// failure logged, the requests kept meanwhile sent on or dropped).
+DesktopJavaLaunch PrepareJavaSide(const Options& options);
+engine::StartStatus LaunchJavaSide(const DesktopJavaLaunch& launch);
+void ConnectJavaSide(const engine::StartStatus& launched);
 // The scenes: the first one is loaded, and the autoplay bot joins when asked for.
 engine::StartStatus OpenScenes(const Options& options);
 

@@ -22,6 +22,7 @@ int RunWindow(const Options&) {
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,8 @@ int RunWindow(const Options&) {
 #include "platform/screen.h"
 #include "platform/startup_trace.h"
 #include "platform/time.h"
+#include "sdk/java_side.h"
+#include "sdk/u8sdk_interface.h"
 
 namespace {
 
@@ -98,14 +101,61 @@ void RunBehindTheGame() {
     }
 }
 
+// The Java side, starting on a thread of its own while the window opens, the scenes open and the
+// first frames are drawn: nothing on the way to the first frame waits for the JVM. The game's
+// requests to the Java side are kept meanwhile; the engine's thread (the scenes' thread until the
+// window joins the engine) hears the outcome at the start of the first frame after it, and a
+// question that needs the Java side's answer waits for it there and then.
+class StartingJavaSide {
+  public:
+    explicit StartingJavaSide(const Options& options) {
+        SetJavaSideStarting([this] { WaitAndConnect(); });
+        launch_ = std::async(std::launch::async, [launch = PrepareJavaSide(options)] {
+            engine::StartupPhase phase("JVM");
+            RunBehindTheGame();
+            return LaunchJavaSide(launch);
+        });
+    }
+    StartingJavaSide(const StartingJavaSide&) = delete;
+    StartingJavaSide& operator=(const StartingJavaSide&) = delete;
+
+    // Engine thread, before each frame.
+    void ConnectIfUp() {
+        if (launch_.valid() &&
+            launch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            ConnectJavaSide(launch_.get());
+        }
+    }
+
+    // Engine thread, at the end of the run. A quit before the JVM is up does not wait for it:
+    // what the game has asked for by then (the login, the banner) has no use once it is gone,
+    // and the Java side keeps nothing that must be handed to it on the way out.
+    void Abandon() {
+        ConnectIfUp();
+        if (JavaSideStarting()) {
+            U8SDKInterface::DropKeptRequests("the game quit before the Java side was up");
+        }
+    }
+
+  private:
+    void WaitAndConnect() {
+        if (launch_.valid()) ConnectJavaSide(launch_.get());
+    }
+
+    std::future<engine::StartStatus> launch_;
+};
+
+// One frame of the engine, once the Java side has been heard from if it is up.
+void RunFrame(StartingJavaSide& java) {
+    java.ConnectIfUp();
+    engine::StartupPhase phase("scene");
+    engine::Engine::RunFrame();
+}
+
 // The scenes up to the first frame that can be shown, on a thread of their own while the window
 // opens: the engine is theirs until the window joins it.
-engine::StartStatus StartScenes(const Options& options, std::future<void>& java,
+engine::StartStatus StartScenes(const Options& options, StartingJavaSide& java,
                                 const std::optional<ScriptPlayer>& script) {
-    {
-        engine::StartupPhase phase("waiting for JVM");
-        java.wait();
-    }
     {
         engine::StartupPhase phase("scene");
         if (auto status = OpenScenes(options); !status) return status;
@@ -113,8 +163,7 @@ engine::StartStatus StartScenes(const Options& options, std::future<void>& java,
         if (!options.autoplay && !script) EnableAttractMode();
     }
     do {
-        engine::StartupPhase phase("scene");
-        engine::Engine::RunFrame();
+        RunFrame(java);
     } while (!engine::Engine::SceneReady());
     return engine::StartStatus::Started();
 }
@@ -169,13 +218,9 @@ int RunWindow(const Options& commandLine) {
         engine::Log::Error(status.Why());
         return 1;
     }
-    // The JVM takes about as long to start as the window takes to open, and the scenes need no
-    // window to start: all of it runs at once.
-    auto java = std::async(std::launch::async, [&options] {
-        engine::StartupPhase phase("JVM");
-        RunBehindTheGame();
-        StartJavaSide(options);
-    });
+    // The JVM takes about as long to start as the window takes to open, and the scenes need
+    // neither: all of it runs at once.
+    StartingJavaSide java(options);
     std::optional<GameAudio> audio;
     std::optional<DesktopUrls> urls;
     std::future<engine::StartStatus> scenes;
@@ -208,10 +253,7 @@ int RunWindow(const Options& commandLine) {
             status = 1;
             break;
         }
-        {
-            engine::StartupPhase phase("scene");
-            engine::Engine::RunFrame();
-        }
+        RunFrame(java);
         window->Draw();
         if (options.frames &&
             window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {
@@ -219,6 +261,7 @@ int RunWindow(const Options& commandLine) {
         }
     }
     audio->SilenceForExit();
+    java.Abandon();
     StopGame(options);
     EndProcess(status);
 }

@@ -4,6 +4,7 @@
 #include "sdk/java_side.h"
 #include "sdk/sdk_interface_android.h"
 #include "sdk/sdk_interface_default.h"
+#include "sdk/sdk_interface_deferred.h"
 
 std::unique_ptr<U8SDKInterface> U8SDKInterface::_instance;
 
@@ -11,11 +12,23 @@ U8SDKInterface* U8SDKInterface::Instance() {
     if (!_instance) {
         if (JavaSideReady()) {
             _instance = std::make_unique<SDKInterfaceAndroid>();
+        } else if (JavaSideStarting()) {
+            _instance = std::make_unique<SDKInterfaceDeferred>();
         } else {
             _instance = std::make_unique<SDKInterfaceDefault>();
         }
     }
     return _instance.get();
+}
+
+void U8SDKInterface::CatchUpWithJavaSide() {
+    if (auto* deferred = dynamic_cast<SDKInterfaceDeferred*>(_instance.get())) deferred->CatchUp();
+}
+
+void U8SDKInterface::DropKeptRequests(std::string_view why) {
+    if (auto* deferred = dynamic_cast<SDKInterfaceDeferred*>(_instance.get())) {
+        deferred->DropKept(why);
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The game's one way to the channel SDK: the request operations, and the result callbacks that
 // the callback receiver fires when the SDK reports back. Each slot holds one callback, kept
@@ -28,11 +29,18 @@ class U8SDKInterface {
     ResourceResult OnResourceResult;
 
     // The process's one interface, created on first use: over the Java side when one is running,
-    // otherwise the default that only logs. A failure to reach the Java side's activity reaches
-    // the caller, and the next call tries again.
+    // one that keeps the requests while it starts, otherwise the default that only logs. A failure
+    // to reach the Java side's activity reaches the caller, and the next call tries again.
     static U8SDKInterface* Instance();
     // The next Instance() builds a fresh one (the process reset).
     static void Forget() { _instance.reset(); }
+    // While the Java side starts on a thread of its own, Instance() keeps the game's requests.
+    // Engine thread, once the start's outcome is set: they go to the Java side, in order, or are
+    // dropped with one log line when it did not start.
+    static void CatchUpWithJavaSide();
+    // Drops the kept requests with one log line that starts with `why` (a quit before the Java
+    // side is up).
+    static void DropKeptRequests(std::string_view why);
 
     virtual ~U8SDKInterface() = default;
 
