@@ -188,6 +188,36 @@ TEST_F(GameWindowTest, QaCanForceTheGlowOnForARunOnSoftwareGl) {
     EXPECT_GT(CountIn(run, {0, 0, 720, 1280}, IsVivid), 5000);
 }
 
+int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The first frame does not wait for the JVM, so the login the start-up scene asks for goes to
+// the Java side once it is up, once, and its answer comes back the usual way.
+TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
+    ASSERT_EQ(RunGame("at 4.0 expect-log 登录成功,进入游戏...\nat 4.0 app quit\n"), 0)
+        << ReadFile(dir / "err.txt");
+    EXPECT_EQ(CountOf(ReadFile(dir / "err.txt"), "[desktop SDK] login requested"), 1)
+        << ReadFile(dir / "err.txt");
+}
+
+TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
+    ASSERT_EQ(RunGame("at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n", "--java-host no.Such"),
+              0)
+        << ReadFile(dir / "err.txt");
+    const std::string err = ReadFile(dir / "err.txt");
+    EXPECT_EQ(CountOf(err,
+                      "[error] no Java side (the Java side could not be started: "
+                      "java.lang.ClassNotFoundException: no.Such); login and adverts are off"),
+              1)
+        << err;
+    // The login at least, asked for as the scenes opened; on a slow machine the banner too.
+    EXPECT_EQ(CountOf(err, "[info] the Java side did not start: "), 1) << err;
+    EXPECT_EQ(CountOf(err, "to it dropped (Login"), 1) << err;
+}
+
 // Where the pause dialog's card sits: a copy of the scene's own template, laid out in the canvas.
 Rect PauseCard() {
     DialogController::instance->GetDialog(DialogType::Pause);
