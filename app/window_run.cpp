@@ -101,29 +101,35 @@ void RunBehindTheGame() {
     }
 }
 
-// The Java side, starting on a thread of its own while the window opens, the scenes open and the
-// first frames are drawn: nothing on the way to the first frame waits for the JVM. The game's
-// requests to the Java side are kept meanwhile; the engine's thread (the scenes' thread until the
-// window joins the engine) hears the outcome at the start of the first frame after it, and a
-// question that needs the Java side's answer waits for it there and then.
+// The Java side, started on a thread of its own once the first frame is on the screen: nothing
+// on the way there waits for the JVM or shares the machine with it. The game's requests to the
+// Java side are kept meanwhile; the engine's thread (the scenes' thread until the window joins
+// the engine) hears the outcome at the start of the first frame after it, and a question that
+// needs the Java side's answer starts it at once if need be and waits for it there and then.
 class StartingJavaSide {
   public:
-    explicit StartingJavaSide(const Options& options) {
+    explicit StartingJavaSide(const Options& options) : launch_(PrepareJavaSide(options)) {
         SetJavaSideStarting([this] { WaitAndConnect(); });
-        launch_ = std::async(std::launch::async, [launch = PrepareJavaSide(options)] {
-            engine::StartupPhase phase("JVM");
-            RunBehindTheGame();
-            return LaunchJavaSide(launch);
-        });
     }
     StartingJavaSide(const StartingJavaSide&) = delete;
     StartingJavaSide& operator=(const StartingJavaSide&) = delete;
 
+    // Engine thread; later calls do nothing.
+    void Start() {
+        if (started_) return;
+        started_ = true;
+        launched_ = std::async(std::launch::async, [this] {
+            engine::StartupPhase phase("JVM");
+            RunBehindTheGame();
+            return LaunchJavaSide(launch_);
+        });
+    }
+
     // Engine thread, before each frame.
     void ConnectIfUp() {
-        if (launch_.valid() &&
-            launch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            ConnectJavaSide(launch_.get());
+        if (launched_.valid() &&
+            launched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            ConnectJavaSide(launched_.get());
         }
     }
 
@@ -139,10 +145,13 @@ class StartingJavaSide {
 
   private:
     void WaitAndConnect() {
-        if (launch_.valid()) ConnectJavaSide(launch_.get());
+        Start();
+        if (launched_.valid()) ConnectJavaSide(launched_.get());
     }
 
-    std::future<engine::StartStatus> launch_;
+    const DesktopJavaLaunch launch_;
+    bool started_ = false;
+    std::future<engine::StartStatus> launched_;
 };
 
 // One frame of the engine, once the Java side has been heard from if it is up.
@@ -218,8 +227,8 @@ int RunWindow(const Options& commandLine) {
         engine::Log::Error(status.Why());
         return 1;
     }
-    // The JVM takes about as long to start as the window takes to open, and the scenes need
-    // neither: all of it runs at once.
+    // The JVM takes about as long to start as the window takes to open: it waits for the first
+    // frame, which needs neither it nor the Java side.
     StartingJavaSide java(options);
     std::optional<GameAudio> audio;
     std::optional<DesktopUrls> urls;
@@ -255,6 +264,7 @@ int RunWindow(const Options& commandLine) {
         }
         RunFrame(java);
         window->Draw();
+        java.Start();
         if (options.frames &&
             window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {
             break;
