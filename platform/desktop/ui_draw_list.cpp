@@ -1,6 +1,7 @@
 #include "platform/desktop/ui_draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/panel_tag.h"
 #include "platform/ui/screen_cover.h"
 #include "platform/ui/scroll_list.h"
@@ -44,6 +46,9 @@ struct Context {
     std::optional<Rect> parentCanvasRect;
     int panel = -1;  // the innermost panel around, as an index into the spans
     int layer = -1;  // which of the canvas's children this lies in (-1 for the canvas itself)
+    // The alpha of every canvas group from the root down to here, so a graphic's effective alpha
+    // is one product away rather than a walk up.
+    float groupAlpha = 1.0f;
 };
 
 // Where the items of the objects being visited go, and where their panels are noted.
@@ -112,7 +117,7 @@ void Emit(const SceneObject& object, const Rect& screenRect, const Context& cont
     auto* graphic = object.GetComponent<Graphic>();
     if (!graphic || !graphic->enabled) return;
     Color color = graphic->color * context.tint;
-    color.a = graphic->EffectiveAlpha() * context.tint.a;
+    color.a = graphic->color.a * context.groupAlpha * context.tint.a;
     if (color.a < kInvisible || !Overlaps(screenRect, context.clip)) return;
     UiItem item;
     item.rect = screenRect;
@@ -129,6 +134,16 @@ void Emit(const SceneObject& object, const Rect& screenRect, const Context& cont
         return;
     }
     items.push_back(item);
+}
+
+// Where a canvas's walk starts: its scale, the whole screen, and the groups above it (if it lies
+// inside another object).
+Context CanvasContext(const Canvas& canvas, const Rect& screen) {
+    Context context{{canvas.ScaleFactor()}, screen, Color(1.0f), std::nullopt};
+    for (const SceneObject* o = canvas.Object().Parent(); o; o = o->Parent()) {
+        if (auto* group = o->GetComponent<CanvasGroup>()) context.groupAlpha *= group->alpha;
+    }
+    return context;
 }
 
 // Takes `object` into the context its subtree is drawn in; returns its screen rectangle, none for
@@ -160,50 +175,59 @@ bool Contains(const Rect& outer, const Rect& inner) {
            outer.y + outer.height + kSlack >= inner.y + inner.height;
 }
 
-// The way from `canvas` down to `cover` (the canvas first) when the cover's picture is now drawn
-// whole and opaque over the whole screen; empty when it hides nothing.
-std::vector<const SceneObject*> WayToHidingCover(const ScreenCover& cover, const Canvas& canvas,
-                                                 const Rect& screen) {
-    std::vector<const SceneObject*> way;
-    for (const SceneObject* o = &cover.Object(); o; o = o->Parent()) {
-        way.push_back(o);
-        if (o == &canvas.Object()) break;
+// The way from a canvas down to a cover, the canvas first. A page's backdrop lies a few levels
+// deep: a fixed array holds the way, and a cover deeper than it is not taken for one.
+struct Way {
+    std::array<const SceneObject*, 16> steps{};
+    std::size_t size = 0;
+
+    std::span<const SceneObject* const> Steps() const { return {steps.data(), size}; }
+};
+
+// Whether the cover's picture is now drawn whole and opaque over the whole screen; `way` is then
+// the way down to it.
+bool HidesTheScreen(const ScreenCover& cover, const Canvas& canvas, const Rect& screen, Way& way) {
+    way.size = 0;
+    for (const SceneObject* o = &cover.Object(); o != &canvas.Object(); o = o->Parent()) {
+        if (!o || way.size + 1 == way.steps.size()) return false;
+        way.steps[way.size++] = o;
     }
-    if (way.back() != &canvas.Object()) return {};
-    std::reverse(way.begin(), way.end());
-    Context context{{canvas.ScaleFactor()}, screen, Color(1.0f), std::nullopt};
+    way.steps[way.size++] = &canvas.Object();
+    std::reverse(way.steps.begin(), way.steps.begin() + static_cast<std::ptrdiff_t>(way.size));
+    Context context = CanvasContext(canvas, screen);
     std::optional<Rect> screenRect;
-    for (const SceneObject* object : way) {
-        if (!object->ActiveSelf()) return {};
+    for (const SceneObject* object : way.Steps()) {
+        if (!object->ActiveSelf()) return false;
         screenRect = Enter(*object, context);
-        if (screenRect && object != way.back()) ClipToScrollList(*object, *screenRect, context);
+        if (screenRect && object != &cover.Object()) {
+            ClipToScrollList(*object, *screenRect, context);
+        }
     }
     auto* image = cover.GetComponent<Image>();
-    const bool hides = screenRect && image && image->enabled &&
-                       ShapeOfSprite(image->sprite) == UiShape::Solid &&
-                       image->EffectiveAlpha() * context.tint.a >= 1.0f &&
-                       Contains(context.clip, screen) && Contains(*screenRect, screen);
-    return hides ? way : std::vector<const SceneObject*>{};
+    return screenRect && image && image->enabled &&
+           ShapeOfSprite(image->sprite) == UiShape::Solid &&
+           image->EffectiveAlpha() * context.tint.a >= 1.0f && Contains(context.clip, screen) &&
+           Contains(*screenRect, screen);
 }
 
 // Whether the object at the end of way `a` is drawn after the one at the end of way `b`, both
 // ways starting at the same canvas: a child after its parent, a later sibling after an earlier one.
-bool DrawnLater(const std::vector<const SceneObject*>& a,
-                const std::vector<const SceneObject*>& b) {
-    auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (inA == a.end()) return false;
-    if (inB == b.end()) return true;
+bool DrawnLater(const Way& a, const Way& b) {
+    const auto stepsA = a.Steps();
+    const auto stepsB = b.Steps();
+    auto [inA, inB] = std::mismatch(stepsA.begin(), stepsA.end(), stepsB.begin(), stepsB.end());
+    if (inA == stepsA.end()) return false;
+    if (inB == stepsB.end()) return true;
     const std::vector<SceneObject*> siblings = (*inA)->Parent()->Children();
     return std::find(siblings.begin(), siblings.end(), *inB) <
            std::find(siblings.begin(), siblings.end(), *inA);
 }
 
-// The topmost cover that hides the screen now, as its canvas's index among `canvases` and the
-// way down to it; an index past the end when none does.
-std::pair<std::size_t, std::vector<const SceneObject*>> TopHidingCover(
-    const std::vector<Canvas*>& canvases, const Rect& screen) {
+// The topmost cover that hides the screen now: its canvas's index among `canvases`, an index
+// past the end when none does; `top` is then the way down to it.
+std::size_t TopHidingCover(const std::vector<Canvas*>& canvases, const Rect& screen, Way& top) {
     std::size_t topCanvas = canvases.size();
-    std::vector<const SceneObject*> top;
+    Way way;
     for (const ScreenCover* cover : ScreenCover::Enabled()) {
         // It is drawn in the nearest canvas above it.
         const Canvas* canvas = nullptr;
@@ -213,15 +237,15 @@ std::pair<std::size_t, std::vector<const SceneObject*>> TopHidingCover(
         const auto at = std::find(canvases.begin(), canvases.end(), canvas);
         if (at == canvases.end()) continue;
         const auto index = static_cast<std::size_t>(at - canvases.begin());
-        if (!top.empty() && index < topCanvas) continue;
-        std::vector<const SceneObject*> way = WayToHidingCover(*cover, **at, screen);
-        if (way.empty()) continue;
-        if (top.empty() || index > topCanvas || DrawnLater(way, top)) {
+        const bool found = topCanvas < canvases.size();
+        if (found && index < topCanvas) continue;
+        if (!HidesTheScreen(*cover, **at, screen, way)) continue;
+        if (!found || index > topCanvas || DrawnLater(way, top)) {
             topCanvas = index;
-            top = std::move(way);
+            top = way;
         }
     }
-    return {topCanvas, std::move(top)};
+    return topCanvas;
 }
 
 // `toCover` is the rest of the way down to the screen cover when `object` lies on it: the
@@ -251,6 +275,7 @@ void VisitChildren(const SceneObject& object, Context context, Output& out,
 void Visit(const SceneObject& object, Context context, Output& out,
            std::span<const SceneObject* const> toCover) {
     if (!object.ActiveSelf()) return;
+    if (auto* group = object.GetComponent<CanvasGroup>()) context.groupAlpha *= group->alpha;
     const int panel = OpenPanel(object, context, out);
     if (panel >= 0) context.panel = panel;
     if (std::optional<Rect> screenRect = Enter(object, context)) {
@@ -277,15 +302,15 @@ std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight, UiSpans* span
     if (spans) spans->Clear();
     const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
-    auto [covered, way] = TopHidingCover(canvases, screen);
+    Way way;
+    const std::size_t covered = TopHidingCover(canvases, screen, way);
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         const Canvas& canvas = *canvases[i];
         if (i >= covered || covered == canvases.size()) {
             const std::span<const SceneObject* const> toCover =
-                i == covered ? std::span(way).subspan(1) : std::span<const SceneObject* const>{};
+                i == covered ? way.Steps().subspan(1) : std::span<const SceneObject* const>{};
             Output out{items, spans, canvas.sortingOrder};
-            Visit(canvas.Object(), {{canvas.ScaleFactor()}, screen, Color(1.0f), std::nullopt}, out,
-                  toCover);
+            Visit(canvas.Object(), CanvasContext(canvas, screen), out, toCover);
         }
         if (spans) {
             spans->canvases.push_back(
@@ -298,7 +323,8 @@ std::vector<UiItem> BuildUiList(int screenWidth, int screenHeight, UiSpans* span
 bool UiHidesWorld(int screenWidth, int screenHeight) {
     const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
-    return TopHidingCover(canvases, screen).first < canvases.size();
+    Way way;
+    return TopHidingCover(canvases, screen, way) < canvases.size();
 }
 
 }  // namespace engine::desktop

@@ -314,20 +314,28 @@ bool Window::PumpEvents() {
 void Window::Render() {
     StartupPhase phase("drawing");
     portraits_->RenderPending();
-    BindWorldTarget();
+    // A page drawn opaque over the whole screen hides the world: it goes on, undrawn, and so
+    // do its glow and its smoothing; the UI is drawn straight onto the back buffer.
+    const bool worldShown = !UiHidesWorld(width_, height_);
+    if (worldShown) {
+        BindWorldTarget();
+    } else {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     gl::Viewport(0, 0, width_, height_);
     const Camera* camera = Camera::Main().Get();
     Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
     // With the bloom the alpha says what glows, and the background does not.
-    gl::ClearColor(background.r, background.g, background.b, bloom_ ? 0.0f : 1.0f);
+    gl::ClearColor(background.r, background.g, background.b, bloom_ && worldShown ? 0.0f : 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // A page drawn opaque over the whole screen hides the world: it goes on, undrawn.
-    if (camera && !UiHidesWorld(width_, height_)) {
-        auto alpha = static_cast<float>(Engine::FixedStepAlpha());
-        scene_->Draw(*camera, width_, height_, history_, alpha, bloom_ != nullptr);
+    if (worldShown) {
+        if (camera) {
+            auto alpha = static_cast<float>(Engine::FixedStepAlpha());
+            scene_->Draw(*camera, width_, height_, history_, alpha, bloom_ != nullptr);
+        }
+        if (multisampleTarget_) multisampleTarget_->Resolve(bloom_ ? bloom_->Frame() : 0);
+        if (bloom_) bloom_->Compose();
     }
-    if (multisampleTarget_) multisampleTarget_->Resolve(bloom_ ? bloom_->Frame() : 0);
-    if (bloom_) bloom_->Compose();
     // The driver starts on the world while the UI's texts and pictures are made ready.
     gl::Flush();
     // On the back buffer, after the glow: the UI's own light never blooms, and its shapes smooth
