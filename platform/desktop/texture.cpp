@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/desktop/clear_centre.h"
 #include "platform/desktop/mip_chain.h"
 
 namespace engine::desktop {
@@ -34,7 +35,7 @@ Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
     if (!rgba) return {};
     MipLevel base = CopyRows(*rgba);
     SDL_FreeSurface(rgba);
-    Texture texture{0, base.width, base.height};
+    Texture texture{0, base.width, base.height, ClearCentre(base)};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -56,7 +57,7 @@ Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
 
 Texture WhiteTexture() {
     static const unsigned char kWhite[4] = {255, 255, 255, 255};
-    Texture texture{0, 1, 1};
+    Texture texture{0, 1, 1, {}};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/gl.h"
+#include "platform/ui/rect_transform.h"
 
 struct SDL_Surface;
 
@@ -11,6 +12,7 @@ struct Texture {
     GLuint id = 0;
     int width = 0;
     int height = 0;
+    Rect clearCentre;  // see ClearCentre; empty unless the picture was uploaded from a surface
 };
 
 // Uploads a surface of any pixel format as straight (not premultiplied) RGBA.

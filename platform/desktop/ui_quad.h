@@ -19,7 +19,8 @@ struct UiQuad {
     Rect clip;
     unsigned texture = 0;
     QuadFill fill = QuadFill::Textured;
-    float radius = 0;  // of a rounded box's corners
+    float radius = 0;     // of a rounded box's corners
+    Rect uv{0, 0, 1, 1};  // the part of the texture drawn, v down from its top row
 };
 
 // A frame of the UI: its quads back to front, and where each canvas's and panel's quads lie.

@@ -84,6 +84,7 @@ void UiRenderer::DrawQuad(const UiQuad& quad) {
     program_.Set("uShape", static_cast<int>(quad.fill));
     program_.Set("uSize", Vec2(quad.rect.width, quad.rect.height));
     program_.Set("uRadius", quad.radius);
+    program_.Set("uUv", Vec4(quad.uv.x, quad.uv.y, quad.uv.width, quad.uv.height));
     gl::BindTexture(GL_TEXTURE_2D, quad.texture ? quad.texture : white_.id);
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
 }
@@ -124,7 +125,28 @@ void UiRenderer::AddPicture(const UiItem& item) {
         return;
     }
     Rect rect = item.image->preserveAspect ? FitAspect(item.rect, texture) : item.rect;
-    Add(item, rect, texture.id, QuadFill::Textured, 0);
+    const Rect& hole = texture.clearCentre;
+    bool magnified = rect.width >= texture.width && rect.height >= texture.height;
+    if (hole.width <= 0 || !magnified) {
+        Add(item, rect, texture.id, QuadFill::Textured, 0);
+        return;
+    }
+    // Four bands round the clear centre: a software rasteriser pays for every pixel of a
+    // full-screen overlay, even where it is transparent.
+    float holeEndU = hole.x + hole.width;
+    float holeEndV = hole.y + hole.height;
+    AddPicturePart(item, rect, texture.id, {0, 0, 1, hole.y});
+    AddPicturePart(item, rect, texture.id, {0, holeEndV, 1, 1 - holeEndV});
+    AddPicturePart(item, rect, texture.id, {0, hole.y, hole.x, hole.height});
+    AddPicturePart(item, rect, texture.id, {holeEndU, hole.y, 1 - holeEndU, hole.height});
+}
+
+void UiRenderer::AddPicturePart(const UiItem& item, const Rect& rect, GLuint texture,
+                                const Rect& uv) {
+    // v runs down from the picture's top; the screen's y runs up.
+    Rect part{rect.x + uv.x * rect.width, rect.y + (1 - uv.y - uv.height) * rect.height,
+              uv.width * rect.width, uv.height * rect.height};
+    frame_.quads.push_back({part, item.color, item.clip, texture, QuadFill::Textured, 0, uv});
 }
 
 void UiRenderer::AddText(const UiItem& item) {

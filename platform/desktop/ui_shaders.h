@@ -20,6 +20,7 @@ inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vLocal;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform vec4 uUv;
 uniform int uShape;
 uniform vec2 uSize;
 uniform float uRadius;
@@ -27,7 +28,7 @@ out vec4 fragColor;
 void main() {
     vec4 color = uColor;
     if (uShape == 0) {
-        color *= texture(uTexture, vec2(vLocal.x, 1.0 - vLocal.y));
+        color *= texture(uTexture, uUv.xy + vec2(vLocal.x, 1.0 - vLocal.y) * uUv.zw);
     } else {
         vec2 p = (vLocal - 0.5) * uSize;
         float distance;
