@@ -13,8 +13,8 @@ engine::StartStatus PrepareGame(const Options& options);
 // The Java side (the embedded JVM and the channel SDK). Without one the game still plays on the
 // default SDK interface, so a failure is only logged.
 void StartJavaSide(const Options& options);
-// StartJavaSide in parts, for a window run that opens its scenes while the JVM starts: the
-// launch's settings read on the engine's thread; the launch, on a thread of its own which it
+// StartJavaSide in parts, for a window run whose scenes and first frame do not wait for the JVM:
+// the launch's settings read on the engine's thread; the launch, on a thread of its own which it
 // leaves detached from the JVM; then, on the engine's thread, the outcome told to the game (the
 // failure logged, the requests kept meanwhile sent on or dropped).
 DesktopJavaLaunch PrepareJavaSide(const Options& options);
