@@ -6,7 +6,7 @@
 #   memory       peak resident memory of those runs                       aim <= 1.4x the bare
 #   phases       where the game's time to its first frame goes (its start-up trace)
 #   frame        CPU time per frame of a live run at 720 x 1280, beside the bare window's
-#                clear-and-present frame
+#                clear-and-present frame; and its wall time, which must fit the display's period
 #   idle         CPU share of 10 s on the home screen, beside the bare window presenting 60 times
 #                a second
 #   java         Java heap bytes per frame in a steady run (aim: none), and resident memory after
@@ -113,8 +113,9 @@ print("phases       " + ", ".join(f"{name} {statistics.median(ms):.1f} ms"
 frame = benchmarks("frames")
 live = frame["BM_LiveFrame"]["cpu_time"]
 clear = frame["BM_BareClearAndPresent"]["cpu_time"]
+wall = frame["BM_LiveFrame"]["real_time"]
 print(f"frame        bare {clear:.2f} ms  pipeball {live:.2f} ms CPU per frame at 720 x 1280  "
-      f"ratio {live / clear:.2f}x")
+      f"ratio {live / clear:.2f}x  (wall {wall:.2f} ms a frame, of 16.7 ms at 60 Hz)")
 bare_idle, game_idle = cpu_share("bare"), cpu_share("game")
 print(f"idle         bare {bare_idle:.0f}%  pipeball {game_idle:.0f}% of a core over 10 s at 60 Hz  "
       f"ratio {game_idle / bare_idle:.2f}x")

@@ -114,8 +114,14 @@ void BM_LiveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The bare window's frame at the same size, for the ratio: clear and present, nothing else.
+// Whether LP_NUM_THREADS came from outside: the game's window sets it when it is not.
+const bool kThreadsChosenOutside = std::getenv("LP_NUM_THREADS") != nullptr;
+
+// The bare window's frame at the same size, for the ratio: clear and present, nothing else. It
+// runs the driver as a plain SDL + GL program does (as the bare window of the idle figure does),
+// not with the rasteriser threads the game's window chose for itself.
 void BM_BareClearAndPresent(benchmark::State& state) {
+    if (!kThreadsChosenOutside) unsetenv("LP_NUM_THREADS");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
         return;
