@@ -4,6 +4,9 @@
 #   first frame  wall time from launch to the first presented frame       aim <= 1.3x the bare
 #   exit         wall time of `--frames 1`, launch to exit                aim <= 1.5x the bare
 #   memory       peak resident memory of those runs                       aim <= 1.4x the bare
+#   session      peak resident memory of 10 s on the home screen, with the Java side up (a
+#                `--frames 1` run quits before the JVM starts), beside the bare window's 10 s
+#                                                                         aim <= 1.4x the bare
 #   phases       where the game's time to its first frame goes (its start-up trace)
 #   frame        CPU time per frame of a live run at 720 x 1280, beside the bare window's
 #                clear-and-present frame; and its wall time, which must fit the display's period
@@ -61,9 +64,9 @@ for ((i = 0; i < runs; ++i)); do
 done
 
 "$frames" --benchmark_format=json 2>/dev/null >"$data/frames.json"
-/usr/bin/time -f "%e %U %S" -o "$data/bare.idle" "$bare" --window 720x1280 --seconds 10 --rate 60 \
+/usr/bin/time -f "%e %U %S %M" -o "$data/bare.idle" "$bare" --window 720x1280 --seconds 10 --rate 60 \
     2>/dev/null
-/usr/bin/time -f "%e %U %S" -o "$data/game.idle" "$game" --window 720x1280 --seconds 10 \
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.idle" "$game" --window 720x1280 --seconds 10 \
     --data-dir "$data/idle" >/dev/null 2>&1
 "$java" --benchmark_format=json 2>/dev/null >"$data/java.json"
 
@@ -83,8 +86,11 @@ def benchmarks(name):
     return {b["name"].split("/")[0]: b for b in found}
 
 def cpu_share(name):
-    wall, user, system = map(float, open(f"{data}/{name}.idle").read().split())
+    wall, user, system, _ = map(float, open(f"{data}/{name}.idle").read().split())
     return 100 * (user + system) / wall
+
+def session_kib(name):
+    return float(open(f"{data}/{name}.idle").read().split()[3])
 
 missed = []
 def aim(label, ratio, limit):
@@ -100,6 +106,10 @@ print(f"exit         bare {bare_exit * 1000:6.1f} ms  pipeball {game_exit * 1000
       + aim("exit", game_exit / bare_exit, 1.5))
 print(f"memory       bare {bare_kib / 1024:6.1f} MiB pipeball {game_kib / 1024:6.1f} MiB "
       + aim("memory", game_kib / bare_kib, 1.4))
+bare_session, game_session = session_kib("bare"), session_kib("game")
+print(f"session      bare {bare_session / 1024:6.1f} MiB pipeball {game_session / 1024:6.1f} MiB "
+      + aim("session memory", game_session / bare_session, 1.4)
+      + " over 10 s on the home screen, the Java side up")
 
 phases = {}
 for line in open(f"{data}/game.traces"):
