@@ -214,6 +214,8 @@ Options WithDesktopLog(Options options) {
 }  // namespace
 
 int RunWindow(const Options& commandLine) {
+    // Before the first thread (the store's ciphers): it writes the environment.
+    engine::desktop::Window::LimitSoftwareRasteriserThreads();
     const Options options = WithDesktopLog(commandLine);
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;

@@ -98,21 +98,22 @@ bool IsInvisibleDriver(const char* driver) {
     return name == "offscreen" || name == "dummy";
 }
 
+}  // namespace
+
 // Mesa's software rasteriser (llvmpipe) starts a thread per core and splits every frame between
 // them. Past a few threads a frame at a phone's size gets no faster, yet each thread adds CPU time
 // to every frame, so it gets a few unless the player chose a count. Only llvmpipe reads the
 // variable, when the driver starts; GPU drivers ignore it.
-void LimitSoftwareRasteriserThreads() {
+void Window::LimitSoftwareRasteriserThreads() {
     constexpr unsigned kRasteriserThreads = 3;
     if (IsSet("LP_NUM_THREADS")) return;
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)).c_str(), 1);
 }
 
-}  // namespace
-
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& status,
                                      const std::function<void()>& whileOpening) {
+    LimitSoftwareRasteriserThreads();
     bool driverChosen = IsSet("SDL_VIDEODRIVER");
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         status = StartStatus::Failed(
@@ -126,7 +127,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         if (!found.library->Init(found.error)) found.library.reset();
         return found;
     });
-    LimitSoftwareRasteriserThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");

@@ -33,6 +33,10 @@ namespace engine::desktop {
 //   PumpEvents(), Engine::RunFrame(), Draw().
 class Window {
   public:
+    // Asks a software rasteriser for a few threads, unless LP_NUM_THREADS is already set. It
+    // writes the environment, which is safe only while no other thread runs: a program that
+    // starts threads before it opens its window calls this first (Open calls it too).
+    static void LimitSoftwareRasteriserThreads();
     // Opens the window; null, with the one-line reason in `status`, when it cannot (no display,
     // no OpenGL 3.3, no font for Chinese). The caller says what to run instead.
     // `whileOpening`, when given, is called as soon as the display is known to be there, before
