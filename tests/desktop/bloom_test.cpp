@@ -138,13 +138,7 @@ TEST_F(BloomTest, TheHudIsDrawnOverTheGlowUnblurred) {
 
 TEST_F(BloomTest, TheScreenshotKeySavesTheGlowAsShown) {
     Reopen({true});
-    Key(SDL_SCANCODE_F12, true);
-    Key(SDL_SCANCODE_F12, false);
-    Frame();
-    std::vector<std::filesystem::path> shots;
-    for (const auto& entry : std::filesystem::directory_iterator(tempDir)) {
-        if (entry.path().filename().string().starts_with("pipeball-")) shots.push_back(entry);
-    }
+    const std::vector<std::filesystem::path> shots = PressScreenshotKey();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_TRUE(Pixels::LoadPicture(shots[0]).rgba == Shot().rgba);
 }

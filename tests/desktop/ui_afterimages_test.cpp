@@ -15,6 +15,8 @@
 #include "platform/ui/ui.h"
 #include "platform/world.h"
 
+#include "tests/desktop/canvas_fixture.h"
+
 namespace {
 
 using engine::SceneObject;
@@ -42,26 +44,11 @@ struct Drawn {
 
 // The renderer's bookkeeping without a window: one quad per graphic, its "texture" the graphic's
 // place in the fixture's list of names, so what is drawn can be told apart.
-class UiAfterimagesTest : public testing::Test {
+class UiAfterimagesTest : public CanvasFixture {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Screen::SetSize(720, 1280);
-        engine::SceneManager::Register(1, "Empty", [](engine::Scene&) {});
-        engine::SceneManager::LoadNow(1);
-        canvas = &MakeCanvas("Canvas", 0);
+        CanvasFixture::SetUp();
         backdrop = &Image("backdrop", *canvas, {0, 0}, {720, 1280});
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Screen::SetSize(720, 1280);
-    }
-
-    SceneObject& MakeCanvas(const std::string& name, int order) {
-        auto& object = SceneObject::Create(name);
-        object.AddComponent<engine::RectTransform>();
-        object.AddComponent<engine::Canvas>().sortingOrder = order;
-        return object;
     }
     SceneObject& Image(const std::string& name, SceneObject& parent, Vec2 at, Vec2 size) {
         auto& object = SceneObject::Create(name, &parent);
@@ -102,7 +89,6 @@ class UiAfterimagesTest : public testing::Test {
         for (int i = 0; i < count; ++i) Frame();
     }
 
-    SceneObject* canvas = nullptr;
     SceneObject* backdrop = nullptr;
     UiAfterimages afterimages;
     UiFrame frame;

@@ -14,6 +14,8 @@
 #include "platform/ui/screen_cover.h"
 #include "platform/ui/scroll_list.h"
 
+#include "tests/desktop/canvas_fixture.h"
+
 namespace {
 
 using engine::Color;
@@ -23,26 +25,8 @@ using engine::desktop::BuildUiList;
 using engine::desktop::UiItem;
 using engine::desktop::UiShape;
 
-class UiDrawListTest : public testing::Test {
+class UiDrawListTest : public CanvasFixture {
   protected:
-    void SetUp() override {
-        engine::Engine::Reset();
-        engine::Screen::SetSize(720, 1280);
-        engine::SceneManager::Register(1, "Empty", [](engine::Scene&) {});
-        engine::SceneManager::LoadNow(1);
-        canvas = &MakeCanvas("Canvas", 0);
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Screen::SetSize(720, 1280);
-    }
-
-    SceneObject& MakeCanvas(const std::string& name, int order) {
-        auto& object = SceneObject::Create(name);
-        object.AddComponent<engine::RectTransform>();
-        object.AddComponent<engine::Canvas>().sortingOrder = order;
-        return object;
-    }
     engine::Image& Image(const std::string& name, SceneObject& parent, Vec2 at, Vec2 size,
                          const std::string& sprite = "white") {
         auto& object = SceneObject::Create(name, &parent);
@@ -60,8 +44,6 @@ class UiDrawListTest : public testing::Test {
         }
         return names;
     }
-
-    SceneObject* canvas = nullptr;
 };
 
 TEST_F(UiDrawListTest, CanvasesBackToFrontParentsBeforeChildren) {

@@ -127,3 +127,14 @@ void WindowTest::Key(SDL_Scancode code, bool down) {
     e.key.keysym.scancode = code;
     Push(e);
 }
+
+std::vector<std::filesystem::path> WindowTest::PressScreenshotKey() {
+    Key(SDL_SCANCODE_F12, true);
+    Key(SDL_SCANCODE_F12, false);
+    Frame();
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(tempDir)) {
+        if (entry.path().filename().string().starts_with("pipeball-")) shots.push_back(entry);
+    }
+    return shots;
+}

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/desktop/window.h"
 #include "platform/headless/frame_clock.h"
@@ -41,6 +42,8 @@ class WindowTest : public testing::Test {
     void Click(engine::Vec2 screenPoint, bool down);
     void MoveMouse(engine::Vec2 screenPoint);
     void Key(SDL_Scancode code, bool down);
+    // Presses and releases the screenshot key, runs a frame, and lists the pictures it saved.
+    std::vector<std::filesystem::path> PressScreenshotKey();
 
     // Set before SetUp to open the window with this anti-aliasing.
     int multisamples = engine::desktop::WindowOptions::kAutomatic;
