@@ -100,7 +100,7 @@ std::vector<TextLineQuad> TextRenderer::Layout(const Text& text, const Rect& box
                                                const Rect& visible) {
     std::vector<TextLineQuad> quads;
     int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
-    TTF_Font* font = text.text.empty() ? nullptr : fonts_.Get(pixelSize, text.bold);
+    TTF_Font* font = text.text.empty() ? nullptr : fonts_.Get(pixelSize, text.bold, text.text);
     if (!font) return quads;
     const Lines& laid = LinesOf(text, font, pixelSize, box.width);
     float lineHeight = static_cast<float>(TTF_FontHeight(font));

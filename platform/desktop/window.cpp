@@ -121,9 +121,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         return nullptr;
     }
     // Finding and opening the fonts needs no window: it runs while SDL opens one.
-    std::future<FoundFonts> fonts = std::async(std::launch::async, [] {
+    std::future<FoundFonts> fonts = std::async(std::launch::async, [dir = options.fontSubsetDir] {
         StartupPhase phase("fonts and labels");
-        FoundFonts found{std::make_unique<FontLibrary>(), {}};
+        FoundFonts found{std::make_unique<FontLibrary>(dir), {}};
         if (!found.library->Init(found.error)) found.library.reset();
         return found;
     });
@@ -373,8 +373,13 @@ void Window::Draw() {
         SDL_GL_SwapWindow(window_);
     }
     if (presented_ == 0) StartupTrace::FirstFramePresented();
+    fonts_->KeepSubsets();
     if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
+}
+
+void Window::FinishFontSubsets() {
+    fonts_->FinishSubsets();
 }
 
 void Window::StartPads() {
