@@ -3,6 +3,7 @@
 #include "platform/desktop/font_library.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::desktop::FontLibrary;
+
+// The game loads fontconfig's configuration once for the process and leaves it to the process's
+// end; the tests free it, so the leak check sees only what the fonts themselves keep.
+class FontconfigConfiguration : public ::testing::Environment {
+    void TearDown() override { FcFini(); }
+};
+const auto* const kFontconfig = ::testing::AddGlobalTestEnvironment(new FontconfigConfiguration);
 
 // Texts of the home screen and the settings panel, at sizes the screens use.
 const std::vector<std::string> kGameTexts = {"管道球",
