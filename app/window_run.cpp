@@ -235,13 +235,16 @@ int RunWindow(const Options& commandLine) {
     StartingJavaSide java(options);
     std::optional<GameAudio> audio;
     std::optional<DesktopUrls> urls;
-    std::future<engine::StartStatus> scenes;
-    auto startScenes = [&] {
+    std::shared_future<engine::StartStatus> scenes;
+    auto startScenes = [&](int width, int height) {
         audio.emplace();
         urls.emplace();
-        // The size asked for, until the window tells the engine the one it got.
-        engine::Screen::SetSize(options.windowWidth, options.windowHeight);
-        scenes = std::async(std::launch::async, [&] { return StartScenes(options, java, script); });
+        // The size the window opens at, until it tells the engine the one it got.
+        engine::Screen::SetSize(width, height);
+        scenes = std::async(std::launch::async, [&] {
+                     return StartScenes(options, java, script);
+                 }).share();
+        return [scenes] { return static_cast<bool>(scenes.get()); };
     };
     engine::StartStatus opened = engine::StartStatus::Started();
     window = engine::desktop::Window::Open(WindowOptionsFrom(options), opened, startScenes);
@@ -267,11 +270,12 @@ int RunWindow(const Options& commandLine) {
         }
         RunFrame(java);
         window->Draw();
-        java.Start();
+        // A run that ends with this frame has no use for the Java side: it is not started.
         if (options.frames &&
             window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {
             break;
         }
+        java.Start();
     }
     audio->SilenceForExit();
     java.Abandon();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/desktop/gl.h"
+#include "platform/desktop/mip_chain.h"
 #include "platform/ui/rect_transform.h"
 
 struct SDL_Surface;
@@ -15,7 +18,21 @@ struct Texture {
     Rect clearCentre;  // see ClearCentre; empty unless the picture was uploaded from a surface
 };
 
-// Uploads a surface of any pixel format as straight (not premultiplied) RGBA.
+// A texture's pixels made ready on the CPU, on any thread, for the GL thread to upload.
+struct TextureImage {
+    std::vector<MipLevel> levels;  // the picture, then its mip chain when it has one
+    bool mipmaps = false;
+    Rect clearCentre;  // see ClearCentre
+
+    bool Empty() const { return levels.empty(); }
+};
+
+// A surface of any pixel format as straight (not premultiplied) RGBA, with its mip chain when
+// asked. Needs no GL context: any thread. Empty when the surface cannot be converted.
+TextureImage ImageOfSurface(SDL_Surface* surface, bool mipmaps);
+// Uploads an image made by ImageOfSurface; an empty one makes no texture.
+Texture Upload(const TextureImage& image);
+// Both at once.
 Texture UploadSurface(SDL_Surface* surface, bool mipmaps);
 // A 1 x 1 opaque white texture: what untextured surfaces sample.
 Texture WhiteTexture();

@@ -28,7 +28,7 @@ TEST(PackageTest, TheDebianPackageHasItsDependenciesAndPassesTheDistributionsChe
     BinaryResult fields = RunProgram("/usr/bin/dpkg-deb", {"--field", deb.string(), "Depends"});
     ASSERT_EQ(fields.status, 0) << fields.err;
     for (const char* needed :
-         {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-mixer-2.0-0", "libssl3",
+         {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-mixer-2.0-0", "libnettle8",
           "openjdk-17-jre-headless", "fonts-noto-cjk", "fonts-material-design-icons-iconfont"}) {
         EXPECT_NE(fields.out.find(needed), std::string::npos) << needed << " in " << fields.out;
     }
