@@ -53,13 +53,11 @@ float WavLength(const std::string& path) {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
-    for (const char* extension : {".wav", ".ogg"}) {
-        auto path = Assets::Path("sounds/" + name + extension);
-        if (std::filesystem::exists(path)) {
-            clip->path = path.string();
-            clip->length = WavLength(clip->path);
-            return clip;
-        }
+    auto path = Assets::Path("sounds/" + name + ".wav");
+    if (std::filesystem::exists(path)) {
+        clip->path = path.string();
+        clip->length = WavLength(clip->path);
+        return clip;
     }
     Log::Error("sound \"" + name + "\" not found in " + Assets::Path("sounds").string());
     return clip;

@@ -35,6 +35,10 @@ Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
     if (!rgba) return {};
     MipLevel base = CopyRows(*rgba);
     SDL_FreeSurface(rgba);
+    return UploadRgba(base, mipmaps);
+}
+
+Texture UploadRgba(const MipLevel& base, bool mipmaps) {
     Texture texture{0, base.width, base.height, ClearCentre(base)};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);

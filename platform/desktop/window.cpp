@@ -1,7 +1,6 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -172,7 +171,6 @@ bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
             pacer_.emplace(RefreshRate(window_));
         }
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     pictures_ = std::make_unique<PictureCache>();
     {
         StartupPhase phase("waiting for fonts");
