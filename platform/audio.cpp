@@ -72,8 +72,15 @@ AudioDevice* AudioDevice::Get() {
 
 AudioSource::AudioSource() : id_(NextSourceId()) {}
 
+// A copy (a template's source spawned) plays what the original would, as a source of its own.
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf(other), volume_(other.volume_), mute_(other.mute_), id_(NextSourceId()) {}
+    : ComponentOf(other),
+      clip(other.clip),
+      loop(other.loop),
+      playOnStart(other.playOnStart),
+      volume_(other.volume_),
+      mute_(other.mute_),
+      id_(NextSourceId()) {}
 
 AudioSource::~AudioSource() {
     if (AudioDevice* device = Device()) device->Forget(*this);
