@@ -234,13 +234,16 @@ int RunWindow(const Options& commandLine) {
     StartingJavaSide java(options);
     std::optional<GameAudio> audio;
     std::optional<DesktopUrls> urls;
-    std::future<engine::StartStatus> scenes;
-    auto startScenes = [&] {
+    std::shared_future<engine::StartStatus> scenes;
+    auto startScenes = [&](int width, int height) {
         audio.emplace();
         urls.emplace();
-        // The size asked for, until the window tells the engine the one it got.
-        engine::Screen::SetSize(options.windowWidth, options.windowHeight);
-        scenes = std::async(std::launch::async, [&] { return StartScenes(options, java, script); });
+        // The size the window opens at, until it tells the engine the one it got.
+        engine::Screen::SetSize(width, height);
+        scenes = std::async(std::launch::async, [&] {
+                     return StartScenes(options, java, script);
+                 }).share();
+        return [scenes] { return static_cast<bool>(scenes.get()); };
     };
     engine::StartStatus opened = engine::StartStatus::Started();
     window = engine::desktop::Window::Open(WindowOptionsFrom(options), opened, startScenes);

@@ -1,8 +1,8 @@
 #include "progress/helper.h"
 
-#include <openssl/evp.h>
+#include <nettle/md5.h>
+#include <nettle/pbkdf2.h>
 
-#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -15,14 +15,9 @@ namespace {
 
 using CipherCache = TextMap<RijndaelCipher>;
 
-struct DigestContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-
 struct HelperState {
     std::optional<Helper::DerivationSalt> derivationSalt;
     CipherCache rijndaelDict;
-    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> hash;
 };
 
 HelperState& State() {
@@ -30,26 +25,11 @@ HelperState& State() {
     return state;
 }
 
-const EVP_MD* Md5() {
-    static EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
-    if (!md5) throw std::runtime_error("OpenSSL has no MD5");
-    return md5;
-}
-
-EVP_MD_CTX* HashContext() {
-    auto& hash = State().hash;
-    if (!hash) hash.reset(EVP_MD_CTX_new());
-    if (!hash) throw std::runtime_error("OpenSSL failed to allocate a digest context");
-    return hash.get();
-}
-
 RijndaelCipher DeriveCipher(std::string_view password, const Helper::DerivationSalt& salt) {
     std::array<std::uint8_t, RijndaelCipher::kKeySize + RijndaelCipher::kIvSize> derived{};
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), Helper::kDerivationIterations, EVP_sha1(),
-                          static_cast<int>(derived.size()), derived.data()) != 1) {
-        throw std::runtime_error("OpenSSL failed to derive a key");
-    }
+    pbkdf2_hmac_sha1(password.size(), reinterpret_cast<const std::uint8_t*>(password.data()),
+                     Helper::kDerivationIterations, salt.size(), salt.data(), derived.size(),
+                     derived.data());
     std::span<const std::uint8_t> bytes(derived);
     return RijndaelCipher(bytes.first<RijndaelCipher::kKeySize>(),
                           bytes.subspan<RijndaelCipher::kKeySize, RijndaelCipher::kIvSize>());
@@ -63,13 +43,11 @@ void Helper::SetDerivationSalt(const DerivationSalt& salt) {
 }
 
 Helper::Digest Helper::hashBytes(std::span<const std::uint8_t> input) {
-    EVP_MD_CTX* context = HashContext();
+    md5_ctx context;
+    md5_init(&context);
+    md5_update(&context, input.size(), input.data());
     Digest digest{};
-    if (EVP_DigestInit_ex2(context, Md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(context, input.data(), input.size()) != 1 ||
-        EVP_DigestFinal_ex(context, digest.data(), nullptr) != 1) {
-        throw std::runtime_error("OpenSSL failed to hash");
-    }
+    md5_digest(&context, digest.size(), digest.data());
     return digest;
 }
 

@@ -1,83 +1,68 @@
 #include "progress/rijndael_cipher.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/cbc.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-[[noreturn]] void ThrowOpenSslFailure(const char* step) {
-    throw std::runtime_error(std::string("OpenSSL failed to ") + step);
+// The block decryption in the shape nettle's CBC mode calls.
+void DecryptBlocks(const void* schedule, std::size_t length, std::uint8_t* dst,
+                   const std::uint8_t* src) {
+    aes256_decrypt(static_cast<const aes256_ctx*>(schedule), length, dst, src);
 }
 
-EVP_CIPHER_CTX* NewContext(const EVP_CIPHER* cipher, const std::uint8_t* key,
-                           const std::uint8_t* iv, int encrypt) {
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    if (!context) ThrowOpenSslFailure("allocate a cipher context");
-    if (EVP_CipherInit_ex2(context, cipher, key, iv, encrypt, nullptr) != 1) {
-        EVP_CIPHER_CTX_free(context);
-        ThrowOpenSslFailure("set up AES-256-CBC");
-    }
-    return context;
-}
-
-const EVP_CIPHER* Aes256Cbc() {
-    static EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
-    if (!cipher) ThrowOpenSslFailure("find AES-256-CBC");
-    return cipher;
-}
-
-// Restarts the context at the IV, keeping the key schedule it was set up with.
-void Restart(EVP_CIPHER_CTX* context, const std::uint8_t* iv, int encrypt) {
-    if (EVP_CipherInit_ex2(context, nullptr, nullptr, iv, encrypt, nullptr) != 1) {
-        ThrowOpenSslFailure("reset the cipher");
-    }
+// The PKCS#7 padding of a decrypted message: its last byte, when that is from 1 to a block and
+// the bytes it covers all equal it; otherwise 0.
+std::size_t PaddingLength(std::span<const std::uint8_t> plain) {
+    const std::uint8_t last = plain.back();
+    if (last == 0 || last > RijndaelCipher::kBlockSize) return 0;
+    const bool whole = std::all_of(plain.end() - last, plain.end(),
+                                   [last](std::uint8_t byte) { return byte == last; });
+    return whole ? last : 0;
 }
 
 }  // namespace
 
-void RijndaelCipher::ContextDeleter::operator()(evp_cipher_ctx_st* context) const {
-    EVP_CIPHER_CTX_free(context);
-}
+struct RijndaelCipher::KeySchedules {
+    aes256_ctx encrypt;
+    aes256_ctx decrypt;
+};
 
 RijndaelCipher::RijndaelCipher(std::span<const std::uint8_t, kKeySize> key,
                                std::span<const std::uint8_t, kIvSize> iv)
-    : encryptor_(NewContext(Aes256Cbc(), key.data(), iv.data(), 1)),
-      decryptor_(NewContext(Aes256Cbc(), key.data(), iv.data(), 0)) {
+    : schedules_(std::make_unique<KeySchedules>()) {
     std::copy(key.begin(), key.end(), key_.begin());
     std::copy(iv.begin(), iv.end(), iv_.begin());
+    aes256_set_encrypt_key(&schedules_->encrypt, key.data());
+    aes256_invert_key(&schedules_->decrypt, &schedules_->encrypt);
 }
 
-void RijndaelCipher::Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out) {
-    Restart(encryptor_.get(), iv_.data(), 1);
-    out.resize(plain.size() + kBlockSize);
-    int written = 0;
-    int last = 0;
-    if (EVP_EncryptUpdate(encryptor_.get(), out.data(), &written, plain.data(),
-                          static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(encryptor_.get(), out.data() + written, &last) != 1) {
-        ThrowOpenSslFailure("encrypt");
-    }
-    out.resize(static_cast<std::size_t>(written + last));
+RijndaelCipher::RijndaelCipher(RijndaelCipher&&) noexcept = default;
+RijndaelCipher& RijndaelCipher::operator=(RijndaelCipher&&) noexcept = default;
+RijndaelCipher::~RijndaelCipher() = default;
+
+void RijndaelCipher::Encrypt(std::span<const std::uint8_t> plain,
+                             std::vector<std::uint8_t>& out) const {
+    const std::size_t padding = kBlockSize - plain.size() % kBlockSize;
+    out.assign(plain.begin(), plain.end());
+    out.insert(out.end(), padding, static_cast<std::uint8_t>(padding));
+    std::array<std::uint8_t, kIvSize> chain = iv_;
+    cbc_aes256_encrypt(&schedules_->encrypt, chain.data(), out.size(), out.data(), out.data());
 }
 
-void RijndaelCipher::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::uint8_t>& out) {
+void RijndaelCipher::Decrypt(std::span<const std::uint8_t> cipher,
+                             std::vector<std::uint8_t>& out) const {
     if (cipher.empty() || cipher.size() % kBlockSize != 0) {
         throw std::invalid_argument("does not decrypt: not a whole number of AES blocks");
     }
-    Restart(decryptor_.get(), iv_.data(), 0);
-    out.resize(cipher.size() + kBlockSize);
-    int written = 0;
-    int last = 0;
-    if (EVP_DecryptUpdate(decryptor_.get(), out.data(), &written, cipher.data(),
-                          static_cast<int>(cipher.size())) != 1) {
-        ThrowOpenSslFailure("decrypt");
-    }
-    if (EVP_DecryptFinal_ex(decryptor_.get(), out.data() + written, &last) != 1) {
-        ERR_clear_error();
-        throw std::invalid_argument("does not decrypt: bad padding");
-    }
-    out.resize(static_cast<std::size_t>(written + last));
+    out.resize(cipher.size());
+    std::array<std::uint8_t, kIvSize> chain = iv_;
+    cbc_decrypt(&schedules_->decrypt, DecryptBlocks, kBlockSize, chain.data(), out.size(),
+                out.data(), cipher.data());
+    const std::size_t padding = PaddingLength(out);
+    if (padding == 0) throw std::invalid_argument("does not decrypt: bad padding");
+    out.resize(out.size() - padding);
 }

@@ -6,11 +6,9 @@
 #include <span>
 #include <vector>
 
-struct evp_cipher_ctx_st;
-
-// AES-256-CBC with PKCS#7 padding under one fixed key and IV. The OpenSSL contexts are set up
-// once with the key and only have their IV reset per message, so encrypting a short value costs
-// the cipher work and little else.
+// AES-256-CBC with PKCS#7 padding under one fixed key and IV. The key schedules are expanded
+// once, and every message starts again at the IV, so encrypting a short value costs the cipher
+// work and little else.
 class RijndaelCipher {
   public:
     static constexpr std::size_t kKeySize = 32;
@@ -19,24 +17,23 @@ class RijndaelCipher {
 
     RijndaelCipher(std::span<const std::uint8_t, kKeySize> key,
                    std::span<const std::uint8_t, kIvSize> iv);
+    RijndaelCipher(RijndaelCipher&&) noexcept;
+    RijndaelCipher& operator=(RijndaelCipher&&) noexcept;
+    ~RijndaelCipher();
 
     // Replaces `out` with the ciphertext, padding block included.
-    void Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out);
+    void Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out) const;
     // Replaces `out` with the plaintext; throws std::invalid_argument when the input is not whole
     // blocks or its padding is wrong.
-    void Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::uint8_t>& out);
+    void Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::uint8_t>& out) const;
 
     const std::array<std::uint8_t, kKeySize>& Key() const { return key_; }
     const std::array<std::uint8_t, kIvSize>& Iv() const { return iv_; }
 
   private:
-    struct ContextDeleter {
-        void operator()(evp_cipher_ctx_st* context) const;
-    };
-    using Context = std::unique_ptr<evp_cipher_ctx_st, ContextDeleter>;
+    struct KeySchedules;
 
     std::array<std::uint8_t, kKeySize> key_;
     std::array<std::uint8_t, kIvSize> iv_;
-    Context encryptor_;
-    Context decryptor_;
+    std::unique_ptr<KeySchedules> schedules_;
 };

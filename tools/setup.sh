@@ -8,7 +8,7 @@ packages=(
     "$@"
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libpng-dev fontconfig libfontconfig-dev fonts-wqy-microhei fonts-noto-cjk fonts-material-design-icons-iconfont
-    libglm-dev libssl-dev nlohmann-json3-dev
+    libglm-dev nettle-dev nlohmann-json3-dev
     openjdk-17-jdk-headless default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri time

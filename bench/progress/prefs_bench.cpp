@@ -1,8 +1,11 @@
 // The scrambled store's cost: SetInt plus GetInt of one key with its cipher cached, against the
-// bare OpenSSL work the round trip cannot avoid (encrypting, decrypting and Base64-coding one
-// block on prepared contexts); and the first use of a new key, dominated by the key derivation.
+// bare cipher work the round trip cannot avoid (encrypting, decrypting and Base64-coding one
+// block under expanded keys, with nettle alone); and the first use of a new key, dominated by the
+// key derivation.
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
 
 #include <array>
 #include <cstdio>
@@ -35,32 +38,41 @@ void BM_SetGetIntWarm(benchmark::State& state) {
 // it.
 BENCHMARK(BM_SetGetIntWarm)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void DecryptBlocks(const void* schedule, std::size_t length, std::uint8_t* dst,
+                   const std::uint8_t* src) {
+    aes256_decrypt(static_cast<const aes256_ctx*>(schedule), length, dst, src);
+}
+
 // What any round trip of a small value must do: one block each way plus Base64 each way.
-void BM_BareOpenSslBlock(benchmark::State& state) {
-    const std::array<unsigned char, 32> key{1, 2, 3};
-    const std::array<unsigned char, 16> iv{4, 5, 6};
-    EVP_CIPHER_CTX* encryptor = EVP_CIPHER_CTX_new();
-    EVP_CIPHER_CTX* decryptor = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex2(encryptor, EVP_aes_256_cbc(), key.data(), iv.data(), nullptr);
-    EVP_DecryptInit_ex2(decryptor, EVP_aes_256_cbc(), key.data(), iv.data(), nullptr);
-    const unsigned char plain[4] = {'5', 0, '0', 0};
-    unsigned char cipher[32], text[64], decoded[48], back[48];
+void BM_BareCipherBlock(benchmark::State& state) {
+    const std::array<std::uint8_t, 32> key{1, 2, 3};
+    const std::array<std::uint8_t, 16> iv{4, 5, 6};
+    aes256_ctx encryptor;
+    aes256_ctx decryptor;
+    aes256_set_encrypt_key(&encryptor, key.data());
+    aes256_set_decrypt_key(&decryptor, key.data());
+    // "50" in UTF-16LE, padded to a block.
+    const std::array<std::uint8_t, 16> plain{'5', 0,  '0', 0,  12, 12, 12, 12,
+                                             12,  12, 12,  12, 12, 12, 12, 12};
+    std::array<std::uint8_t, 16> cipher, back, chain;
+    std::array<char, BASE64_ENCODE_RAW_LENGTH(16)> text;
+    std::array<std::uint8_t, BASE64_DECODE_LENGTH(BASE64_ENCODE_RAW_LENGTH(16))> decoded;
     for (auto _ : state) {
-        int n = 0, last = 0;
-        EVP_EncryptInit_ex2(encryptor, nullptr, nullptr, iv.data(), nullptr);
-        EVP_EncryptUpdate(encryptor, cipher, &n, plain, sizeof plain);
-        EVP_EncryptFinal_ex(encryptor, cipher + n, &last);
-        const int length = EVP_EncodeBlock(text, cipher, n + last);
-        const int decodedLength = EVP_DecodeBlock(decoded, text, length);
-        EVP_DecryptInit_ex2(decryptor, nullptr, nullptr, iv.data(), nullptr);
-        EVP_DecryptUpdate(decryptor, back, &n, decoded, decodedLength - 2);
-        EVP_DecryptFinal_ex(decryptor, back + n, &last);
+        chain = iv;
+        cbc_aes256_encrypt(&encryptor, chain.data(), cipher.size(), cipher.data(), plain.data());
+        base64_encode_raw(text.data(), cipher.size(), cipher.data());
+        base64_decode_ctx decoder;
+        base64_decode_init(&decoder);
+        std::size_t decodedLength = 0;
+        base64_decode_update(&decoder, &decodedLength, decoded.data(), text.size(), text.data());
+        chain = iv;
+        cbc_decrypt(&decryptor, DecryptBlocks, 16, chain.data(), back.size(), back.data(),
+                    decoded.data());
+        benchmark::DoNotOptimize(decodedLength);
         benchmark::DoNotOptimize(back);
     }
-    EVP_CIPHER_CTX_free(encryptor);
-    EVP_CIPHER_CTX_free(decryptor);
 }
-BENCHMARK(BM_BareOpenSslBlock)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareCipherBlock)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_FirstUseOfANewKey(benchmark::State& state) {
     ConfigureStore();
@@ -71,7 +83,7 @@ BENCHMARK(BM_FirstUseOfANewKey);
 
 }  // namespace
 
-// Prints the ratio of the warm round trip's median to the bare OpenSSL work's after the table;
+// Prints the ratio of the warm round trip's median to the bare cipher work's after the table;
 // exits 1 when it is above 3x.
 int main(int argc, char** argv) {
     engine::Log::SetQuiet(true);
@@ -84,7 +96,7 @@ int main(int argc, char** argv) {
                 if (run.aggregate_name != "median") continue;
                 const std::string name = run.run_name.function_name;
                 if (name == "BM_SetGetIntWarm") store = run.GetAdjustedCPUTime();
-                if (name == "BM_BareOpenSslBlock") bare = run.GetAdjustedCPUTime();
+                if (name == "BM_BareCipherBlock") bare = run.GetAdjustedCPUTime();
             }
         }
     } reporter;
@@ -92,6 +104,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (reporter.store <= 0 || reporter.bare <= 0) return 0;
     const double ratio = reporter.store / reporter.bare;
-    std::printf("SetInt+GetInt (warm) / bare OpenSSL block round trip: %.2fx (limit 3x)\n", ratio);
+    std::printf("SetInt+GetInt (warm) / bare cipher block round trip: %.2fx (limit 3x)\n", ratio);
     return ratio <= 3.0 ? 0 : 1;
 }

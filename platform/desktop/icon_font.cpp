@@ -54,7 +54,7 @@ bool IconFont::Open() {
     return font_ != nullptr;
 }
 
-Texture IconFont::Render(const std::string& picture) {
+TextureImage IconFont::Render(const std::string& picture) {
     std::string name = picture.substr(std::string(kPrefix).size());
     char32_t codePoint = IconCodePoint(name);
     if (!codePoint) {
@@ -68,9 +68,9 @@ Texture IconFont::Render(const std::string& picture) {
         Log::Error("the icon \"" + name + "\" cannot be drawn: " + TTF_GetError());
         return {};
     }
-    Texture texture = UploadSurface(surface, true);
+    TextureImage image = ImageOfSurface(surface, true);
     SDL_FreeSurface(surface);
-    return texture;
+    return image;
 }
 
 }  // namespace engine::desktop

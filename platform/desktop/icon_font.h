@@ -21,8 +21,9 @@ class IconFont {
     ~IconFont();
 
     static bool IsIconName(const std::string& picture);
-    // The icon as a texture; none (reported) when the font or the icon is missing.
-    Texture Render(const std::string& picture);
+    // The icon's pixels, ready to upload (no GL: any thread that owns the font); empty
+    // (reported) when the font or the icon is missing.
+    TextureImage Render(const std::string& picture);
 
   private:
     bool Open();

@@ -15,7 +15,7 @@ std::filesystem::path FindPicture(const std::string& name) {
     return given.has_extension() ? given : Assets::Path("pictures/" + name + ".png");
 }
 
-Texture LoadPicture(const std::string& name) {
+TextureImage DecodePicture(const std::string& name) {
     // Names come from scene data; refuse anything that would leave the pictures folder.
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
         name.find("..") != std::string::npos) {
@@ -29,7 +29,7 @@ Texture LoadPicture(const std::string& name) {
         Log::Error("picture \"" + name + "\" cannot be loaded from " + path.string() + ": " + why);
         return {};
     }
-    return UploadRgba({pixels.width, pixels.height, std::move(pixels.rgba)}, true);
+    return ImageOfPixels({pixels.width, pixels.height, std::move(pixels.rgba)}, true);
 }
 
 }  // namespace
@@ -38,13 +38,29 @@ PictureCache::~PictureCache() {
     for (auto& [name, texture] : pictures_) FreeTexture(texture);
 }
 
+TextureImage PictureCache::Decode(const std::string& name) {
+    return IconFont::IsIconName(name) ? icons_.Render(name) : DecodePicture(name);
+}
+
 const Texture& PictureCache::Get(const std::string& name) {
     auto it = pictures_.find(name);
     if (it == pictures_.end()) {
-        Texture texture = IconFont::IsIconName(name) ? icons_.Render(name) : LoadPicture(name);
+        auto prepared = prepared_.find(name);
+        Texture texture;
+        if (prepared != prepared_.end()) {
+            texture = Upload(prepared->second);
+            prepared_.erase(prepared);
+        } else {
+            texture = Upload(Decode(name));
+        }
         it = pictures_.emplace(name, texture).first;
     }
     return it->second;
+}
+
+void PictureCache::Prepare(const std::string& name) {
+    if (pictures_.contains(name) || prepared_.contains(name)) return;
+    prepared_.emplace(name, Decode(name));
 }
 
 void PictureCache::Put(const std::string& name, Texture texture) {

@@ -11,6 +11,10 @@ namespace engine::desktop {
 // Pictures from assets/pictures by name ("ball_3" or "ball_3.png"), or icons of the icon font
 // ("icon:pause"), loaded on first use. A picture that cannot be read is reported once and reads
 // as no texture from then on.
+//
+// The first frame's pictures can be decoded before there is a GL context (Prepare); their first
+// Get then only uploads them. The cache belongs to one thread at a time: a thread that prepares
+// owns it until it hands it to the GL thread.
 class PictureCache {
   public:
     PictureCache() = default;
@@ -19,12 +23,19 @@ class PictureCache {
     ~PictureCache();
 
     const Texture& Get(const std::string& name);
+    // Decodes the picture (or draws the icon) now, without GL, for the next frame's Get.
+    void Prepare(const std::string& name);
+    // Once per frame: forgets the prepared pictures this frame did not use.
+    void EndFrame() { prepared_.clear(); }
     // A texture made elsewhere (a rendered portrait), owned by the cache from now on under
     // `name`; it replaces and frees whatever had that name.
     void Put(const std::string& name, Texture texture);
 
   private:
+    TextureImage Decode(const std::string& name);
+
     std::unordered_map<std::string, Texture> pictures_;
+    std::unordered_map<std::string, TextureImage> prepared_;
     IconFont icons_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/desktop/text_layout.h"
 #include "platform/startup_trace.h"
@@ -79,29 +80,34 @@ const TextRenderer::Lines& TextRenderer::LinesOf(const Text& text, TTF_Font* fon
     return it->second;
 }
 
-const Texture& TextRenderer::Rasterise(TTF_Font* font, int pixelSize, bool bold,
-                                       const std::string& line) {
+TextRenderer::Rendered& TextRenderer::Rasterise(TTF_Font* font, int pixelSize, bool bold,
+                                                const std::string& line, bool upload) {
     std::string key = FontKey(pixelSize, bold) + line;
     auto it = rendered_.find(key);
     if (it == rendered_.end()) {
         StartupPhase phase("fonts and labels");
         Rendered entry;
         if (SDL_Surface* surface = RenderLine(font, line)) {
-            entry.texture = UploadSurface(surface, false);
+            entry.prepared = ImageOfSurface(surface, false);
             SDL_FreeSurface(surface);
         }
-        it = rendered_.emplace(std::move(key), entry).first;
+        it = rendered_.emplace(std::move(key), std::move(entry)).first;
     }
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+    Rendered& entry = it->second;
+    if (upload && !entry.prepared.Empty()) {
+        entry.texture = Upload(entry.prepared);
+        entry.prepared = {};
+    }
+    entry.lastUsed = frame_;
+    return entry;
 }
 
-std::vector<TextLineQuad> TextRenderer::Layout(const Text& text, const Rect& box, float scale,
-                                               const Rect& visible) {
-    std::vector<TextLineQuad> quads;
+template <typename Each>
+void TextRenderer::ForEachVisibleLine(const Text& text, const Rect& box, float scale,
+                                      const Rect& visible, Each each) {
     int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
     TTF_Font* font = text.text.empty() ? nullptr : fonts_.Get(pixelSize, text.bold);
-    if (!font) return quads;
+    if (!font) return;
     const Lines& laid = LinesOf(text, font, pixelSize, box.width);
     float lineHeight = static_cast<float>(TTF_FontHeight(font));
     float advance = std::max(1.0f, std::round(pixelSize * text.lineSpacing));
@@ -111,17 +117,39 @@ std::vector<TextLineQuad> TextRenderer::Layout(const Text& text, const Rect& box
         float y = std::round(top - advance * static_cast<float>(i) - lineHeight);
         if (y > visible.y + visible.height || y + lineHeight < visible.y) continue;
         if (laid.lines[i].empty()) continue;
-        const Texture& texture = Rasterise(font, pixelSize, text.bold, laid.lines[i]);
-        if (!texture.id) continue;
         float x = std::round(Horizontal(text.alignment, box, laid.widths[i]));
-        quads.push_back(
-            {&texture,
-             {x, y, static_cast<float>(texture.width), static_cast<float>(texture.height)}});
+        each(font, pixelSize, laid.lines[i], x, y);
     }
+}
+
+std::vector<TextLineQuad> TextRenderer::Layout(const Text& text, const Rect& box, float scale,
+                                               const Rect& visible) {
+    std::vector<TextLineQuad> quads;
+    ForEachVisibleLine(
+        text, box, scale, visible,
+        [&](TTF_Font* font, int pixelSize, const std::string& line, float x, float y) {
+            const Texture& texture = Rasterise(font, pixelSize, text.bold, line, true).texture;
+            if (!texture.id) return;
+            quads.push_back(
+                {&texture,
+                 {x, y, static_cast<float>(texture.width), static_cast<float>(texture.height)}});
+        });
     return quads;
 }
 
+void TextRenderer::Prepare(const Text& text, const Rect& box, float scale, const Rect& visible) {
+    anyPrepared_ = true;
+    ForEachVisibleLine(text, box, scale, visible,
+                       [&](TTF_Font* font, int pixelSize, const std::string& line, float, float) {
+                           Rasterise(font, pixelSize, text.bold, line, false);
+                       });
+}
+
 void TextRenderer::EndFrame() {
+    // A prepared line not drawn by now belongs to a text that changed before its first frame.
+    if (std::exchange(anyPrepared_, false)) {
+        std::erase_if(rendered_, [](const auto& item) { return !item.second.prepared.Empty(); });
+    }
     ++frame_;
     if (frame_ % 60 != 0) return;
     std::erase_if(layouts_,

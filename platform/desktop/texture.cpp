@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/desktop/clear_centre.h"
 #include "platform/desktop/mip_chain.h"
@@ -30,24 +31,39 @@ MipLevel CopyRows(const SDL_Surface& rgba) {
 
 }  // namespace
 
-Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
+TextureImage ImageOfSurface(SDL_Surface* surface, bool mipmaps) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
     MipLevel base = CopyRows(*rgba);
     SDL_FreeSurface(rgba);
-    return UploadRgba(base, mipmaps);
+    return ImageOfPixels(std::move(base), mipmaps);
 }
 
-Texture UploadRgba(const MipLevel& base, bool mipmaps) {
-    Texture texture{0, base.width, base.height, ClearCentre(base)};
+TextureImage ImageOfPixels(MipLevel base, bool mipmaps) {
+    TextureImage image;
+    image.levels.push_back(std::move(base));
+    image.mipmaps = mipmaps;
+    image.clearCentre = ClearCentre(image.levels.front());
+    if (mipmaps) {
+        for (MipLevel& smaller : SmallerLevels(image.levels.front())) {
+            image.levels.push_back(std::move(smaller));
+        }
+    }
+    return image;
+}
+
+Texture Upload(const TextureImage& image) {
+    if (image.Empty()) return {};
+    const MipLevel& base = image.levels.front();
+    Texture texture{0, base.width, base.height, image.clearCentre};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    UploadLevel(0, base);
+    for (std::size_t level = 0; level < image.levels.size(); ++level) {
+        UploadLevel(static_cast<int>(level), image.levels[level]);
+    }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (mipmaps) {
-        int level = 0;
-        for (const MipLevel& smaller : SmallerLevels(base)) UploadLevel(++level, smaller);
+    if (image.mipmaps) {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -57,6 +73,10 @@ Texture UploadRgba(const MipLevel& base, bool mipmaps) {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     return texture;
+}
+
+Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
+    return Upload(ImageOfSurface(surface, mipmaps));
 }
 
 Texture WhiteTexture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/desktop/gl.h"
 #include "platform/desktop/mip_chain.h"
 #include "platform/ui/rect_transform.h"
@@ -16,7 +18,23 @@ struct Texture {
     Rect clearCentre;  // see ClearCentre; empty for the white texture
 };
 
-// Uploads a surface of any pixel format as straight (not premultiplied) RGBA.
+// A texture's pixels made ready on the CPU, on any thread, for the GL thread to upload.
+struct TextureImage {
+    std::vector<MipLevel> levels;  // the picture, then its mip chain when it has one
+    bool mipmaps = false;
+    Rect clearCentre;  // see ClearCentre
+
+    bool Empty() const { return levels.empty(); }
+};
+
+// A surface of any pixel format as straight (not premultiplied) RGBA, with its mip chain when
+// asked. Needs no GL context: any thread. Empty when the surface cannot be converted.
+TextureImage ImageOfSurface(SDL_Surface* surface, bool mipmaps);
+// The same for straight RGBA pixels, top row first.
+TextureImage ImageOfPixels(MipLevel base, bool mipmaps);
+// Uploads an image made by ImageOfSurface; an empty one makes no texture.
+Texture Upload(const TextureImage& image);
+// Both at once.
 Texture UploadSurface(SDL_Surface* surface, bool mipmaps);
 // Uploads straight RGBA pixels, top row first.
 Texture UploadRgba(const MipLevel& base, bool mipmaps);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <future>
 #include <thread>
 #include <vector>
 
@@ -111,7 +110,7 @@ void Window::LimitSoftwareRasteriserThreads() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& status,
-                                     const std::function<void()>& whileOpening) {
+                                     const OpeningWork& whileOpening) {
     LimitSoftwareRasteriserThreads();
     bool driverChosen = IsSet("SDL_VIDEODRIVER");
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
@@ -119,13 +118,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
             NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set"));
         return nullptr;
     }
-    // Finding and opening the fonts needs no window: it runs while SDL opens one.
-    std::future<FoundFonts> fonts = std::async(std::launch::async, [] {
-        StartupPhase phase("fonts and labels");
-        FoundFonts found{std::make_unique<FontLibrary>(), {}};
-        if (!found.library->Init(found.error)) found.library.reset();
-        return found;
-    });
+    // Finding the fonts, and the first frame's texts and pictures, need no window: they are
+    // made while SDL opens one.
+    FramePreparation preparation;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");
@@ -138,9 +133,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         status = StartStatus::Failed(NoDisplayMessage("no display to show it on"));
         return nullptr;
     }
-    if (whileOpening) whileOpening();
+    if (whileOpening) {
+        auto [width, height] = FittedSize(options);
+        preparation.PrepareFrame(width, height, whileOpening(width, height));
+    }
     std::unique_ptr<Window> window(new Window());
-    if (std::string error; !window->Init(options, fonts, error)) {
+    if (std::string error; !window->Init(options, preparation, error)) {
         status = StartStatus::Failed(error);
         return nullptr;
     }
@@ -149,8 +147,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     return window;
 }
 
-bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
-                  std::string& error) {
+bool Window::Init(const WindowOptions& options, FramePreparation& preparation, std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
     screenshotDir_ = options.screenshotDir;
     {
@@ -171,15 +168,15 @@ bool Window::Init(const WindowOptions& options, std::future<FoundFonts>& fonts,
             pacer_.emplace(RefreshRate(window_));
         }
     }
-    pictures_ = std::make_unique<PictureCache>();
     {
-        StartupPhase phase("waiting for fonts");
-        FoundFonts found = fonts.get();
-        fonts_ = std::move(found.library);
-        error = found.error;
+        StartupPhase phase("waiting for texts");
+        FramePreparation::Ready ready = preparation.Take();
+        fonts_ = std::move(ready.fonts);
+        error = ready.error;
         if (!fonts_) return false;
+        texts_ = std::move(ready.texts);
+        pictures_ = std::move(ready.pictures);
     }
-    texts_ = std::make_unique<TextRenderer>(*fonts_);
     scene_ = std::make_unique<SceneRenderer>(*pictures_);
     ui_ = std::make_unique<UiRenderer>(*pictures_, *texts_);
     {
@@ -351,6 +348,7 @@ void Window::Render() {
     // On the back buffer, after the glow: the UI's own light never blooms, and its shapes smooth
     // their own edges without multisampling.
     ui_->Draw(width_, height_);
+    pictures_->EndFrame();
 }
 
 void Window::BindWorldTarget() const {

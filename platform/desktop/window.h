@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/desktop/bloom_pass.h"
 #include "platform/desktop/font_library.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/frame_preparation.h"
 #include "platform/desktop/input_feed.h"
 #include "platform/desktop/multisample_target.h"
 #include "platform/desktop/picture_cache.h"
@@ -37,14 +37,18 @@ class Window {
     // writes the environment, which is safe only while no other thread runs: a program that
     // starts threads before it opens its window calls this first (Open calls it too).
     static void LimitSoftwareRasteriserThreads();
+    // What runs on other threads while the window opens (the scenes), started with the size the
+    // window opens at; it answers how to wait for the scene to stand as the first frame shows it.
+    using OpeningWork = std::function<FramePreparation::SceneReady(int width, int height)>;
     // Opens the window; null, with the one-line reason in `status`, when it cannot (no display,
     // no OpenGL 3.3, no font for Chinese). The caller says what to run instead.
     // `whileOpening`, when given, is called as soon as the display is known to be there, before
-    // the window and its GL context are made, to start work that runs on other threads meanwhile
-    // (the scenes); the window then leaves the engine alone until the caller, that work done,
-    // calls JoinEngine().
+    // the window and its GL context are made; the window then leaves the engine alone until the
+    // caller, that work done, calls JoinEngine(). Meanwhile, once the scene stands, the first
+    // frame's texts and pictures are made ready on another thread, which reads the scene until
+    // Open returns.
     static std::unique_ptr<Window> Open(const WindowOptions& options, StartStatus& status,
-                                        const std::function<void()>& whileOpening = {});
+                                        const OpeningWork& whileOpening = {});
     // Gives the engine the window's size and records every fixed step, so frames are drawn
     // between the last two.
     void JoinEngine();
@@ -76,14 +80,8 @@ class Window {
     SDL_Window* Handle() const { return window_; }
 
   private:
-    // The fonts, or why there are none.
-    struct FoundFonts {
-        std::unique_ptr<FontLibrary> library;
-        std::string error;
-    };
-
     Window() = default;
-    bool Init(const WindowOptions& options, std::future<FoundFonts>& fonts, std::string& error);
+    bool Init(const WindowOptions& options, FramePreparation& preparation, std::string& error);
     void Render();
     void RecordFixedStep();
     void UpdateSize();

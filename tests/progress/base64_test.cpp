@@ -27,6 +27,13 @@ TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
     }
 }
 
+// Stored values have always read this way: the bits of the last group beyond its last whole byte
+// do not count.
+TEST(Base64Test, IgnoresStrayBitsBeforeThePadding) {
+    EXPECT_EQ(Base64Decode("Zh=="), Bytes("f"));
+    EXPECT_EQ(Base64Decode("Zm9="), Bytes("fo"));
+}
+
 TEST(Base64Test, RefusesAnythingButAnExactEncoding) {
     const std::vector<std::string> cases = {
         "Zg", "Zg=", "Z===", "====", "Zm9v\n", " Zm9v", "Zm 9", "Zg==Zg==", "Zm9*", "Zm-_", "Zm=v",

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/font_library.h"
+#include "platform/desktop/picture_cache.h"
+#include "platform/desktop/text_renderer.h"
+
+namespace engine::desktop {
+
+// What the window's first frame needs that no GL context does, made on a thread of its own while
+// SDL opens the window: the fonts found, then, once the scene stands as the first frame will show
+// it, that frame's texts laid out and rasterised and its pictures decoded, so that the first draw
+// only uploads them.
+//
+// The thread owns the fonts, the text renderer and the picture cache until Take joins it; from
+// then on they are the caller's. It reads the scene from the moment `sceneReady` answers true
+// until Take: the caller leaves the scene alone meanwhile.
+class FramePreparation {
+  public:
+    // Waits for the scene: true once it stands as the first frame will show it, false when it
+    // will not (its start failed).
+    using SceneReady = std::function<bool()>;
+    struct Ready {
+        std::unique_ptr<FontLibrary> fonts;  // null when there are none, with the reason in error
+        std::unique_ptr<TextRenderer> texts;
+        std::unique_ptr<PictureCache> pictures;
+        std::string error;
+    };
+
+    // Starts finding the fonts.
+    FramePreparation();
+    // Joins the thread if Take has not.
+    ~FramePreparation();
+    FramePreparation(const FramePreparation&) = delete;
+    FramePreparation& operator=(const FramePreparation&) = delete;
+
+    // Prepares the first frame, drawn at width x height, once `sceneReady` answers true. Without
+    // this call, or with an empty `sceneReady`, only the fonts are found. At most once.
+    void PrepareFrame(int width, int height, SceneReady sceneReady);
+    // Waits for the thread and takes what it made. Once.
+    Ready Take();
+
+  private:
+    struct Plan {
+        int width = 0;
+        int height = 0;
+        SceneReady sceneReady;
+    };
+    static Ready Run(std::future<Plan> plan);
+
+    std::promise<Plan> plan_;
+    bool planned_ = false;
+    std::future<Ready> ready_;
+};
+
+// Lays out and rasterises the texts and decodes the pictures a frame of the scene as it stands
+// would draw at width x height, without GL.
+void PrepareFrame(int width, int height, TextRenderer& texts, PictureCache& pictures);
+
+}  // namespace engine::desktop
