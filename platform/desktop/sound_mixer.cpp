@@ -11,20 +11,33 @@ float SoundMixer::Gain(float volume, bool mute) {
     return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
-const SoundSamples* SoundMixer::Samples(const AudioClip& clip) {
+const SoundMixer::Sound* SoundMixer::SoundOf(const AudioClip& clip) {
     if (clip.path.empty()) return nullptr;  // a missing clip, already reported: silence
-    auto it = sounds_.find(clip.path);
-    if (it != sounds_.end()) return it->second.get();
-    std::string error;
-    std::optional<SoundSamples> decoded = DecodeWav(clip.path, rate_, error);
-    if (!decoded) Log::Error("sound " + clip.path + " cannot be decoded: " + error);
-    auto& slot = sounds_[clip.path];
-    if (decoded) slot = std::make_unique<const SoundSamples>(std::move(*decoded));
-    return slot.get();
+    auto& sound = sounds_[clip.path];
+    if (!sound) {
+        sound = std::make_unique<Sound>();
+        sound->decoding =
+            std::async(std::launch::async, [&decoded = *sound, path = clip.path, rate = rate_] {
+                std::string error;
+                std::optional<SoundSamples> samples = DecodeWav(path, rate, error);
+                if (!samples) {
+                    Log::Error("sound " + path + " cannot be decoded: " + error);
+                    decoded.state.store(Sound::kFailed, std::memory_order_release);
+                    return;
+                }
+                decoded.samples = std::move(*samples);
+                decoded.state.store(Sound::kReady, std::memory_order_release);
+            });
+    }
+    return sound->state.load(std::memory_order_acquire) == Sound::kFailed ? nullptr : sound.get();
+}
+
+void SoundMixer::FinishDecoding() {
+    for (auto& [path, sound] : sounds_) sound->decoding.wait();
 }
 
 void SoundMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
-    const SoundSamples* sound = Samples(clip);
+    const Sound* sound = SoundOf(clip);
     if (!sound || source.Mute()) return;
     std::lock_guard lock(mutex_);
     auto free = std::find_if(channels_.begin() + kSourceChannels, channels_.end(),
@@ -54,7 +67,7 @@ int SoundMixer::ChannelFor(const AudioSource& source) {
 }
 
 void SoundMixer::Play(const AudioSource& source) {
-    const SoundSamples* sound = source.clip ? Samples(*source.clip) : nullptr;
+    const Sound* sound = source.clip ? SoundOf(*source.clip) : nullptr;
     if (!sound) return;
     int channel = -1;
     {
@@ -88,7 +101,8 @@ bool SoundMixer::IsPlaying(const AudioSource& source) const {
     auto it = sourceChannels_.find(source.Id());
     if (it == sourceChannels_.end()) return false;
     std::lock_guard lock(mutex_);
-    return channels_[static_cast<std::size_t>(it->second)].sound != nullptr;
+    const Sound* sound = channels_[static_cast<std::size_t>(it->second)].sound;
+    return sound && sound->state.load(std::memory_order_acquire) != Sound::kFailed;
 }
 
 void SoundMixer::Forget(const AudioSource& source) {
@@ -108,7 +122,16 @@ void SoundMixer::Silence() {
 }
 
 void SoundMixer::MixChannel(Channel& channel, float* out, int frames) {
-    const SoundSamples& sound = *channel.sound;
+    switch (channel.sound->state.load(std::memory_order_acquire)) {
+        case Sound::kDecoding:
+            return;  // starts once its clip is ready
+        case Sound::kFailed:
+            channel = {};
+            return;
+        case Sound::kReady:
+            break;
+    }
+    const SoundSamples& sound = channel.sound->samples;
     const std::size_t length = sound.Frames();
     const float scale = channel.gain / 32768.0f;
     std::size_t done = 0;
