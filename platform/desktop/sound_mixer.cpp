@@ -1,5 +1,7 @@
 #include "platform/desktop/sound_mixer.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -11,29 +13,42 @@ float SoundMixer::Gain(float volume, bool mute) {
     return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+SoundMixer::~SoundMixer() {
+    FinishDecoding();
+}
+
+int SoundMixer::Decode(void* decoded) {
+    Sound& sound = *static_cast<Sound*>(decoded);
+    std::string error;
+    std::optional<SoundSamples> samples = DecodeWav(sound.path, sound.rate, error);
+    if (!samples) {
+        Log::Error("sound " + sound.path + " cannot be decoded: " + error);
+        sound.state.store(Sound::kFailed, std::memory_order_release);
+        return 1;
+    }
+    sound.samples = std::move(*samples);
+    sound.state.store(Sound::kReady, std::memory_order_release);
+    return 0;
+}
+
 const SoundMixer::Sound* SoundMixer::SoundOf(const AudioClip& clip) {
     if (clip.path.empty()) return nullptr;  // a missing clip, already reported: silence
     auto& sound = sounds_[clip.path];
     if (!sound) {
         sound = std::make_unique<Sound>();
-        sound->decoding =
-            std::async(std::launch::async, [&decoded = *sound, path = clip.path, rate = rate_] {
-                std::string error;
-                std::optional<SoundSamples> samples = DecodeWav(path, rate, error);
-                if (!samples) {
-                    Log::Error("sound " + path + " cannot be decoded: " + error);
-                    decoded.state.store(Sound::kFailed, std::memory_order_release);
-                    return;
-                }
-                decoded.samples = std::move(*samples);
-                decoded.state.store(Sound::kReady, std::memory_order_release);
-            });
+        sound->path = clip.path;
+        sound->rate = rate_;
+        sound->decoding = SDL_CreateThread(&SoundMixer::Decode, "pipeball sound", sound.get());
+        if (!sound->decoding) Decode(sound.get());  // no thread to spare: here and now
     }
     return sound->state.load(std::memory_order_acquire) == Sound::kFailed ? nullptr : sound.get();
 }
 
 void SoundMixer::FinishDecoding() {
-    for (auto& [path, sound] : sounds_) sound->decoding.wait();
+    for (auto& [path, sound] : sounds_) {
+        if (sound->decoding) SDL_WaitThread(sound->decoding, nullptr);
+        sound->decoding = nullptr;
+    }
 }
 
 void SoundMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {

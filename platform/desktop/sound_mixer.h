@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +11,8 @@
 
 #include "platform/audio.h"
 #include "platform/desktop/wav_decoder.h"
+
+struct SDL_Thread;
 
 namespace engine::desktop {
 
@@ -31,6 +32,7 @@ class SoundMixer : public AudioDevice {
     static constexpr int kOutputChannels = 2;
 
     explicit SoundMixer(int rate) : rate_(rate) {}
+    ~SoundMixer() override;
     SoundMixer(const SoundMixer&) = delete;
     SoundMixer& operator=(const SoundMixer&) = delete;
 
@@ -61,9 +63,13 @@ class SoundMixer : public AudioDevice {
     // `state` says Ready, and never change again.
     struct Sound {
         enum State { kDecoding, kReady, kFailed };
+        std::string path;
+        int rate = 0;
         std::atomic<State> state{kDecoding};
         SoundSamples samples;
-        std::future<void> decoding;
+        // The game's thread only; null once waited for. An SDL thread, since SDL keeps the error
+        // a failed decoding sets per thread and frees it only for threads it made.
+        SDL_Thread* decoding = nullptr;
     };
     struct Channel {
         const Sound* sound = nullptr;  // null while the channel is free
@@ -76,6 +82,7 @@ class SoundMixer : public AudioDevice {
     const Sound* SoundOf(const AudioClip& clip);
     int ChannelFor(const AudioSource& source);  // with mutex_ held
     static void MixChannel(Channel& channel, float* out, int frames);
+    static int Decode(void* sound);  // the decoding thread's body
 
     const int rate_;
     // The game's thread only: every clip asked for, by path.
