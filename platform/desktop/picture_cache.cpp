@@ -71,6 +71,14 @@ void PictureCache::Prepare(const std::string& name) {
     prepared_.emplace(name, Decode(name));
 }
 
+void PictureCache::EndFrame() {
+    // One that could not be read has been reported: it stays none rather than be tried again.
+    for (const auto& [name, image] : prepared_) {
+        if (image.Empty()) pictures_.emplace(name, Texture{});
+    }
+    prepared_.clear();
+}
+
 void PictureCache::Put(const std::string& name, Texture texture) {
     Texture& slot = pictures_[name];
     FreeTexture(slot);

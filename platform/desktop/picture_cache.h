@@ -26,7 +26,7 @@ class PictureCache {
     // Decodes the picture (or draws the icon) now, without GL, for the next frame's Get.
     void Prepare(const std::string& name);
     // Once per frame: forgets the prepared pictures this frame did not use.
-    void EndFrame() { prepared_.clear(); }
+    void EndFrame();
     // A texture made elsewhere (a rendered portrait), owned by the cache from now on under
     // `name`; it replaces and frees whatever had that name.
     void Put(const std::string& name, Texture texture);
