@@ -269,11 +269,12 @@ int RunWindow(const Options& commandLine) {
         }
         RunFrame(java);
         window->Draw();
-        java.Start();
+        // A run that ends with this frame has no use for the Java side: it is not started.
         if (options.frames &&
             window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {
             break;
         }
+        java.Start();
     }
     audio->SilenceForExit();
     java.Abandon();

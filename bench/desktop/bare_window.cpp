@@ -4,15 +4,23 @@
 //   bare_window [--window WxH] --seconds S [--rate HZ]
 //                                                   clears and presents HZ times a second (60) for
 //                                                   S seconds, as a paced idle screen would
+//   ... --jvm LIBJVM [--jvm-option OPTION]...      also starts a JVM with these options once the
+//                                                   first frame is shown, as the game does: the
+//                                                   baseline for the game's memory with its Java
+//                                                   side up
 // With PIPEBALL_STARTUP_TRACE set it writes when its first frame was presented, as the game does.
 #include <GL/glcorearb.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <jni.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -21,6 +29,8 @@ struct Arguments {
     int height = 1280;
     double seconds = 0;
     double rate = 60;
+    const char* jvm = nullptr;
+    std::vector<std::string> jvmOptions;
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -32,6 +42,10 @@ Arguments Parse(int argc, char** argv) {
             arguments.seconds = std::atof(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--rate") == 0) {
             arguments.rate = std::atof(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--jvm") == 0) {
+            arguments.jvm = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--jvm-option") == 0) {
+            arguments.jvmOptions.emplace_back(argv[i + 1]);
         }
     }
     return arguments;
@@ -43,6 +57,30 @@ void TraceFirstFrame() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     std::fprintf(stderr, "startup: first frame at %.6f\n",
                  std::chrono::duration<double>(now).count());
+}
+
+// A JVM with nothing of the game's in it; false when it does not start.
+bool StartJvm(const char* library, std::vector<std::string> options) {
+    void* jvm = dlopen(library, RTLD_NOW | RTLD_GLOBAL);
+    auto create =
+        jvm ? reinterpret_cast<jint (*)(JavaVM**, void**, void*)>(dlsym(jvm, "JNI_CreateJavaVM"))
+            : nullptr;
+    if (!create) {
+        std::fprintf(stderr, "bare_window: no JVM in %s\n", library);
+        return false;
+    }
+    options.emplace_back("-Xrs");
+    std::vector<JavaVMOption> jvmOptions;
+    for (std::string& option : options) jvmOptions.push_back({option.data(), nullptr});
+    JavaVMInitArgs args{JNI_VERSION_10, static_cast<jint>(jvmOptions.size()), jvmOptions.data(),
+                        JNI_FALSE};
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    if (create(&vm, &env, &args) != JNI_OK) {
+        std::fprintf(stderr, "bare_window: the JVM did not start\n");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -71,6 +109,7 @@ int main(int argc, char** argv) {
     SDL_GL_SwapWindow(window);
     finish();
     TraceFirstFrame();
+    if (arguments.jvm && !StartJvm(arguments.jvm, arguments.jvmOptions)) return 1;
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / arguments.rate));

@@ -6,7 +6,8 @@
 #   memory       peak resident memory of those runs                       aim <= 1.4x the bare
 #   session      peak resident memory of 10 s on the home screen, with the Java side up (a
 #                `--frames 1` run quits before the JVM starts), beside the bare window's 10 s
-#                                                                         aim <= 1.4x the bare
+#                with a JVM started as the game starts its own (same library and options,
+#                none of the game's classes)                              aim <= 1.4x the bare
 #   phases       where the game's time to its first frame goes (its start-up trace)
 #   frame        CPU time per frame of a live run at 720 x 1280, beside the bare window's
 #                clear-and-present frame; and its wall time, which must fit the display's period
@@ -33,6 +34,14 @@ for program in "$game" "$bare" "$frames" "$java"; do
     [[ -x $program ]] || { echo "missing $program: build the project first" >&2; exit 1; }
 done
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
+# The JVM the game loads first (see platform/java/jvm_library.cpp), and the game's options for it.
+libjvm=${JAVA_HOME:-/usr/lib/jvm/default-java}/lib/server/libjvm.so
+[[ -f $libjvm ]] || { echo "no JVM at $libjvm: set JAVA_HOME" >&2; exit 1; }
+mapfile -t jvm_options < <(python3 -c 'import json, sys
+for option in json.load(open(sys.argv[1]))["javaVm"]["options"]: print(option)' \
+    "$build/share/pipeball/config/game.json")
+bare_jvm=(--jvm "$libjvm")
+for option in "${jvm_options[@]}"; do bare_jvm+=(--jvm-option "$option"); done
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -66,6 +75,8 @@ done
 "$frames" --benchmark_format=json 2>/dev/null >"$data/frames.json"
 /usr/bin/time -f "%e %U %S %M" -o "$data/bare.idle" "$bare" --window 720x1280 --seconds 10 --rate 60 \
     2>/dev/null
+/usr/bin/time -f "%e %U %S %M" -o "$data/bare.session" "$bare" --window 720x1280 --seconds 10 \
+    "${bare_jvm[@]}" 2>/dev/null
 /usr/bin/time -f "%e %U %S %M" -o "$data/game.idle" "$game" --window 720x1280 --seconds 10 \
     --data-dir "$data/idle" >/dev/null 2>&1
 "$java" --benchmark_format=json 2>/dev/null >"$data/java.json"
@@ -89,8 +100,8 @@ def cpu_share(name):
     wall, user, system, _ = map(float, open(f"{data}/{name}.idle").read().split())
     return 100 * (user + system) / wall
 
-def session_kib(name):
-    return float(open(f"{data}/{name}.idle").read().split()[3])
+def session_kib(run):
+    return float(open(f"{data}/{run}").read().split()[3])
 
 missed = []
 def aim(label, ratio, limit):
@@ -106,10 +117,10 @@ print(f"exit         bare {bare_exit * 1000:6.1f} ms  pipeball {game_exit * 1000
       + aim("exit", game_exit / bare_exit, 1.5))
 print(f"memory       bare {bare_kib / 1024:6.1f} MiB pipeball {game_kib / 1024:6.1f} MiB "
       + aim("memory", game_kib / bare_kib, 1.4))
-bare_session, game_session = session_kib("bare"), session_kib("game")
+bare_session, game_session = session_kib("bare.session"), session_kib("game.idle")
 print(f"session      bare {bare_session / 1024:6.1f} MiB pipeball {game_session / 1024:6.1f} MiB "
       + aim("session memory", game_session / bare_session, 1.4)
-      + " over 10 s on the home screen, the Java side up")
+      + " over 10 s on the home screen, a JVM up in each")
 
 phases = {}
 for line in open(f"{data}/game.traces"):

@@ -61,7 +61,8 @@ void main() {
         vec3 ambient = mix(kGroundAmbient, kSkyAmbient, n.y * 0.5 + 0.5);
         vec3 halfway = normalize(uLightDirection + toEye);
         float highlight = pow(max(dot(n, halfway), 0.0), uShininess) * kSpecular;
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * kRim;
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = edge * edge * edge * kRim;
         vec3 lit = base.rgb * (ambient + diffuse * kLightColor) + highlight * kLightColor +
                    rim * mix(base.rgb, vec3(1.0), 0.6);
         color = mix(lit, base.rgb, clamp(uEmission, 0.0, 1.0));
