@@ -53,13 +53,11 @@ float WavLength(const std::string& path) {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
-    for (const char* extension : {".wav", ".ogg"}) {
-        auto path = Assets::Path("sounds/" + name + extension);
-        if (std::filesystem::exists(path)) {
-            clip->path = path.string();
-            clip->length = WavLength(clip->path);
-            return clip;
-        }
+    auto path = Assets::Path("sounds/" + name + ".wav");
+    if (std::filesystem::exists(path)) {
+        clip->path = path.string();
+        clip->length = WavLength(clip->path);
+        return clip;
     }
     Log::Error("sound \"" + name + "\" not found in " + Assets::Path("sounds").string());
     return clip;
@@ -74,8 +72,15 @@ AudioDevice* AudioDevice::Get() {
 
 AudioSource::AudioSource() : id_(NextSourceId()) {}
 
+// A copy (a template's source spawned) plays what the original would, as a source of its own.
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf(other), volume_(other.volume_), mute_(other.mute_), id_(NextSourceId()) {}
+    : ComponentOf(other),
+      clip(other.clip),
+      loop(other.loop),
+      playOnStart(other.playOnStart),
+      volume_(other.volume_),
+      mute_(other.mute_),
+      id_(NextSourceId()) {}
 
 AudioSource::~AudioSource() {
     if (AudioDevice* device = Device()) device->Forget(*this);

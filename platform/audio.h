@@ -15,7 +15,7 @@ struct AudioClip {
     std::string path;
     float length = 0;  // seconds; 0 when unknown
 
-    // The clip "click" is assets/sounds/click.wav (or .ogg). Missing files are reported on the
+    // The clip "click" is assets/sounds/click.wav. Missing files are reported on the
     // error log and give a clip that plays silence.
     static std::shared_ptr<AudioClip> Load(const std::string& name);
 };

@@ -1,7 +1,5 @@
 #include "platform/desktop/frame_preparation.h"
 
-#include <SDL_image.h>
-
 #include <utility>
 
 #include "platform/camera.h"
@@ -65,8 +63,6 @@ FramePreparation::Ready FramePreparation::Run(std::future<Plan> planned) {
             return ready;
         }
     }
-    // SDL_image starts its decoders here, on the only thread that decodes before the first frame.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     ready.texts = std::make_unique<TextRenderer>(*ready.fonts);
     ready.pictures = std::make_unique<PictureCache>();
     Plan plan = planned.get();

@@ -1,24 +1,18 @@
 #include "platform/desktop/picture_cache.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "platform/assets.h"
+#include "platform/desktop/pixels.h"
 #include "platform/log.h"
 
 namespace engine::desktop {
 namespace {
 
-// The file for a picture name: as given when it has an extension, else the first that exists.
+// The file for a picture name: as given when it has an extension, else the PNG.
 std::filesystem::path FindPicture(const std::string& name) {
     auto given = Assets::Path("pictures/" + name);
-    if (given.has_extension()) return given;
-    for (const char* extension : {".png", ".jpg", ".jpeg", ".bmp"}) {
-        auto candidate = Assets::Path("pictures/" + name + extension);
-        if (std::filesystem::exists(candidate)) return candidate;
-    }
-    return given;
+    return given.has_extension() ? given : Assets::Path("pictures/" + name + ".png");
 }
 
 TextureImage DecodePicture(const std::string& name) {
@@ -29,15 +23,13 @@ TextureImage DecodePicture(const std::string& name) {
         return {};
     }
     auto path = FindPicture(name);
-    SDL_Surface* surface = IMG_Load(path.string().c_str());
-    if (!surface) {
-        Log::Error("picture \"" + name + "\" cannot be loaded from " + path.string() + ": " +
-                   IMG_GetError());
+    std::string why;
+    Pixels pixels = Pixels::LoadPicture(path, &why);
+    if (pixels.rgba.empty()) {
+        Log::Error("picture \"" + name + "\" cannot be loaded from " + path.string() + ": " + why);
         return {};
     }
-    TextureImage image = ImageOfSurface(surface, true);
-    SDL_FreeSurface(surface);
-    return image;
+    return ImageOfPixels({pixels.width, pixels.height, std::move(pixels.rgba)}, true);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/desktop/pixels.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <system_error>
@@ -35,43 +34,49 @@ Pixels Pixels::ReadFramebuffer(int width, int height) {
 bool Pixels::SavePng(const std::filesystem::path& path) const {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error(std::string("screenshot cannot be made: ") + SDL_GetError());
-        return false;
-    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
     // Written beside the target and renamed, so nobody ever reads half a picture.
     auto partial = path;
     partial += ".partial";
-    bool saved = IMG_SavePNG(surface, partial.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
+    bool saved =
+        png_image_write_to_file(&image, partial.string().c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    const std::string why = saved ? std::string() : image.message;
+    png_image_free(&image);
     if (saved) std::filesystem::rename(partial, path, error);
     if (!saved || error) {
         Log::Error("screenshot cannot be written to " + path.string() + ": " +
-                   (saved ? error.message() : std::string(IMG_GetError())));
+                   (saved ? error.message() : why));
         std::filesystem::remove(partial, error);
         return false;
     }
     return true;
 }
 
-Pixels Pixels::LoadPicture(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    if (!loaded) return {};
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) return {};
-    Pixels pixels{surface->w, surface->h, {}};
-    pixels.rgba.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&pixels.rgba[static_cast<std::size_t>(y) * surface->w * 4],
-                    static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
-                    static_cast<std::size_t>(surface->w) * 4);
+Pixels Pixels::LoadPicture(const std::filesystem::path& path, std::string* why) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Pixels pixels;
+    if (png_image_begin_read_from_file(&image, path.string().c_str()) != 0) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels.rgba.resize(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr) != 0) {
+            pixels.width = static_cast<int>(image.width);
+            pixels.height = static_cast<int>(image.height);
+            return pixels;
+        }
     }
-    SDL_FreeSurface(surface);
-    return pixels;
+    // libpng's own words are terse ("Read Error" for a cut file); say what it means.
+    if (why) {
+        *why = std::filesystem::exists(path)
+                   ? std::string("damaged or not a PNG (") + image.message + ")"
+                   : "no such file";
+    }
+    png_image_free(&image);
+    return {};
 }
 
 }  // namespace engine::desktop

@@ -22,8 +22,8 @@ struct Pixels {
     static Pixels ReadFramebuffer(int width, int height);
     // Writes a PNG; false (with the reason on the error log) when it cannot.
     bool SavePng(const std::filesystem::path& path) const;
-    // Reads a PNG (or any picture SDL_image knows); empty when it cannot.
-    static Pixels LoadPicture(const std::filesystem::path& path);
+    // Reads a PNG as straight RGBA; empty, with the reason in `why` if given, when it cannot.
+    static Pixels LoadPicture(const std::filesystem::path& path, std::string* why = nullptr);
 };
 
 }  // namespace engine::desktop

@@ -34,9 +34,14 @@ MipLevel CopyRows(const SDL_Surface& rgba) {
 TextureImage ImageOfSurface(SDL_Surface* surface, bool mipmaps) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
-    TextureImage image;
-    image.levels.push_back(CopyRows(*rgba));
+    MipLevel base = CopyRows(*rgba);
     SDL_FreeSurface(rgba);
+    return ImageOfPixels(std::move(base), mipmaps);
+}
+
+TextureImage ImageOfPixels(MipLevel base, bool mipmaps) {
+    TextureImage image;
+    image.levels.push_back(std::move(base));
     image.mipmaps = mipmaps;
     image.clearCentre = ClearCentre(image.levels.front());
     if (mipmaps) {

@@ -15,7 +15,7 @@ struct Texture {
     GLuint id = 0;
     int width = 0;
     int height = 0;
-    Rect clearCentre;  // see ClearCentre; empty unless the picture was uploaded from a surface
+    Rect clearCentre;  // see ClearCentre; empty for the white texture
 };
 
 // A texture's pixels made ready on the CPU, on any thread, for the GL thread to upload.
@@ -30,10 +30,14 @@ struct TextureImage {
 // A surface of any pixel format as straight (not premultiplied) RGBA, with its mip chain when
 // asked. Needs no GL context: any thread. Empty when the surface cannot be converted.
 TextureImage ImageOfSurface(SDL_Surface* surface, bool mipmaps);
+// The same for straight RGBA pixels, top row first.
+TextureImage ImageOfPixels(MipLevel base, bool mipmaps);
 // Uploads an image made by ImageOfSurface; an empty one makes no texture.
 Texture Upload(const TextureImage& image);
 // Both at once.
 Texture UploadSurface(SDL_Surface* surface, bool mipmaps);
+// Uploads straight RGBA pixels, top row first.
+Texture UploadRgba(const MipLevel& base, bool mipmaps);
 // A 1 x 1 opaque white texture: what untextured surfaces sample.
 Texture WhiteTexture();
 void FreeTexture(Texture& texture);

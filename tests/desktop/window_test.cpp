@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "tests/desktop/window_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ TEST_F(WindowTest, SkinsAndPicturesComeFromTheAssetPictures) {
     Pixels green{8, 8, {}};
     for (int i = 0; i < 64; ++i) green.rgba.insert(green.rgba.end(), {30, 220, 60, 255});
     ASSERT_TRUE(green.SavePng(pictures / "skin.png"));
+    WriteFile(pictures / "broken.png", ReadFile(pictures / "skin.png").substr(0, 40));
     engine::Assets::SetRoot(tempDir / "assets");
     std::vector<std::string> errors;
     int sink = engine::Log::AddSink([&](engine::Log::Level level, std::string_view line) {
@@ -283,13 +285,19 @@ TEST_F(WindowTest, SkinsAndPicturesComeFromTheAssetPictures) {
     Pixels shot = Shot();
     Color ball = At(shot, PixelOf(scene->ball->GetTransform().Position()));
     Color badge = At(shot, TopDown(shot, ScreenRect(*scene->badge).Center()));
+    scene->ring->InstanceMaterial().texture = "broken";
+    const auto presented = window->PresentedFrames();
+    Frames(2);
 
     engine::Log::RemoveSink(sink);
     engine::Assets::SetRoot(oldRoot);
     EXPECT_GT(ball.g, ball.r + 0.3f);
     EXPECT_LT(ColorDistance(badge, Color(30, 220, 60, 255) / 255.0f), 0.03f);
-    ASSERT_EQ(errors.size(), 1u);  // once, not every frame
+    EXPECT_EQ(window->PresentedFrames(), presented + 2);
+    ASSERT_EQ(errors.size(), 2u);  // once each, not every frame
     EXPECT_NE(errors[0].find("no_such_picture"), std::string::npos);
+    EXPECT_NE(errors[1].find("\"broken\" cannot be loaded from "), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("damaged or not a PNG"), std::string::npos) << errors[1];
 }
 
 }  // namespace

@@ -28,9 +28,13 @@ TEST(PackageTest, TheDebianPackageHasItsDependenciesAndPassesTheDistributionsChe
     BinaryResult fields = RunProgram("/usr/bin/dpkg-deb", {"--field", deb.string(), "Depends"});
     ASSERT_EQ(fields.status, 0) << fields.err;
     for (const char* needed :
-         {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-mixer-2.0-0", "libnettle8",
+         {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libpng16-16", "libnettle8",
           "openjdk-17-jre-headless", "fonts-noto-cjk", "fonts-material-design-icons-iconfont"}) {
         EXPECT_NE(fields.out.find(needed), std::string::npos) << needed << " in " << fields.out;
+    }
+    // The game mixes its own sound and reads its own PNGs: their libraries' codecs stay off.
+    for (const char* unneeded : {"libsdl2-mixer", "libsdl2-image"}) {
+        EXPECT_EQ(fields.out.find(unneeded), std::string::npos) << unneeded << " in " << fields.out;
     }
 
     const fs::path unpacked = out.Path() / "root";

@@ -45,6 +45,28 @@ TEST_F(AudioSourceTest, SourcesHaveDistinctIdsHoweverTheyAreMade) {
     EXPECT_EQ(ids.size(), std::size(made));
 }
 
+// The game's music channel lives on a template: a copy that lost the loop flag would play the
+// track once and fall silent.
+TEST_F(AudioSourceTest, ASpawnedCopyKeepsWhatAndHowItPlays) {
+    Load(0, [](engine::Scene& scene) {
+        auto& source = scene.CreateTemplate("Template").AddComponent<AudioSource>();
+        source.clip = Clip("music");
+        source.loop = true;
+        source.playOnStart = true;
+        source.SetVolume(0.6f);
+        source.SetMute(true);
+    });
+    const AudioSource& original =
+        *engine::SceneManager::Active()->Templates().front()->GetComponent<AudioSource>();
+    const AudioSource& copy = SceneObject::Instantiate(original);
+    EXPECT_EQ(copy.clip, original.clip);
+    EXPECT_TRUE(copy.loop);
+    EXPECT_TRUE(copy.playOnStart);
+    EXPECT_FLOAT_EQ(copy.Volume(), 0.6f);
+    EXPECT_TRUE(copy.Mute());
+    EXPECT_NE(copy.Id(), original.Id());
+}
+
 TEST_F(AudioSourceTest, StoppingOneAddedSourceLeavesAnotherPlaying) {
     Load(0, [](engine::Scene&) {});
     SceneObject& speaker = SceneObject::Create("Speaker");
