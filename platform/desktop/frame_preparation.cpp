@@ -21,9 +21,9 @@ void PrepareWorld(int width, int height, PictureCache& pictures) {
     }
 }
 
-}  // namespace
-
-void PrepareFrame(int width, int height, TextRenderer& texts, PictureCache& pictures) {
+// Lays out and rasterises the texts and decodes the pictures a frame of the scene as it stands
+// would draw at width x height.
+void PrepareDrawing(int width, int height, TextRenderer& texts, PictureCache& pictures) {
     for (const UiItem& item : BuildUiList(width, height)) {
         if (item.shape == UiShape::Text) {
             texts.Prepare(*item.text, item.rect, item.scale, item.clip);
@@ -35,6 +35,8 @@ void PrepareFrame(int width, int height, TextRenderer& texts, PictureCache& pict
     StartupPhase phase("pictures");
     PrepareWorld(width, height, pictures);
 }
+
+}  // namespace
 
 FramePreparation::FramePreparation(std::filesystem::path fontSubsetDir)
     : ready_(std::async(std::launch::async, &FramePreparation::Run, std::move(fontSubsetDir),
@@ -69,7 +71,7 @@ FramePreparation::Ready FramePreparation::Run(std::filesystem::path fontSubsetDi
     ready.pictures = std::make_unique<PictureCache>();
     Plan plan = planned.get();
     if (plan.sceneReady && plan.sceneReady()) {
-        desktop::PrepareFrame(plan.width, plan.height, *ready.texts, *ready.pictures);
+        PrepareDrawing(plan.width, plan.height, *ready.texts, *ready.pictures);
     }
     return ready;
 }

@@ -26,7 +26,8 @@ class FramePreparation {
     // will not (its start failed).
     using SceneReady = std::function<bool()>;
     struct Ready {
-        std::unique_ptr<FontLibrary> fonts;  // null when there are none, with the reason in error
+        // All three null when there are no fonts, with the reason in `error`.
+        std::unique_ptr<FontLibrary> fonts;
         std::unique_ptr<TextRenderer> texts;
         std::unique_ptr<PictureCache> pictures;
         std::string error;
@@ -57,9 +58,5 @@ class FramePreparation {
     bool planned_ = false;
     std::future<Ready> ready_;
 };
-
-// Lays out and rasterises the texts and decodes the pictures a frame of the scene as it stands
-// would draw at width x height, without GL.
-void PrepareFrame(int width, int height, TextRenderer& texts, PictureCache& pictures);
 
 }  // namespace engine::desktop

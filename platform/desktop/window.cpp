@@ -187,7 +187,7 @@ bool Window::Init(const WindowOptions& options, FramePreparation& preparation, s
         programsLoaded_ = programs.Loaded();
         programsSaved_ = programs.Saved();
     }
-    portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
+    portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_, IsSoftwareRenderer());
     return true;
 }
 
