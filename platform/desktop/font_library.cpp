@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -322,6 +323,9 @@ void FontLibrary::KeepSubsets() {
     cutting_ = std::async(std::launch::async, [this, cuts = std::move(cuts)] {
         RunBehindTheGame();
         CutAndKeep(cuts);
+        // The cut's working memory, megabytes for a CJK face, goes back to the system: freed, it
+        // would stay resident in this thread's heap for the rest of the run.
+        malloc_trim(0);
     });
 }
 
