@@ -214,8 +214,8 @@ void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& co
               Place::Centered({0, 472}, {300, 80}));
     engine::SceneObject& balance =
         ui::Node(w.scene, "Balance", card, Place::Centered({-220, 472}, {180, 64}));
-    Decoration(w.scene, "RubyIcon", balance, "circle", colors::kRuby,
-               Place::Anchored({0, 0.5f}, {22, 0}, {40, 40}));
+    ui::Icon(w.scene, "RubyIcon", balance, "diamond", colors::kRuby,
+             Place::Anchored({0, 0.5f}, {22, 0}, {44, 44}));
     engine::Text& amount =
         ui::Label(w.scene, "BalanceText", balance, "0", {40, colors::kTextDark, true},
                   Place::Anchored({0, 0.5f}, {108, 0}, {120, 60}));
@@ -223,7 +223,8 @@ void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& co
     amount.Object().AddComponent<CurrencyBallance>();
     engine::Ref<GameManager> run(controller);
     engine::Button& close = ui::Button(
-        w.scene, "CloseButton", card, "×", colors::kQuiet, Place::Centered({262, 472}, {84, 84}),
+        w.scene, "CloseButton", card, "close", "", colors::kQuiet,
+        Place::Centered({262, 472}, {84, 84}),
         [run] {
             if (run) run->HideShopPanel();
         },
@@ -240,8 +241,8 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
         {0, 18});
     engine::SceneObject& price =
         ui::Node(w.scene, "Price", buy.Object(), Place::Centered({0, -28}, {200, 40}));
-    Decoration(w.scene, "RubyIcon", price, "circle", colors::kRuby,
-               Place::Anchored({0.5f, 0.5f}, {-30, 0}, {28, 28}));
+    ui::Icon(w.scene, "RubyIcon", price, "diamond", colors::kRuby,
+             Place::Anchored({0.5f, 0.5f}, {-30, 0}, {32, 32}));
     ui::Label(w.scene, "Text", price, std::to_string(ShopPanel::kDrawPrice),
               {30, colors::kText, true}, Place::Anchored({0.5f, 0.5f}, {18, 0}, {70, 40}));
     w.shop.RandomBuyBallBtn = buy.Object();

@@ -21,9 +21,9 @@ void PrepareWorld(int width, int height, PictureCache& pictures) {
     }
 }
 
-}  // namespace
-
-void PrepareFrame(int width, int height, TextRenderer& texts, PictureCache& pictures) {
+// Lays out and rasterises the texts and decodes the pictures a frame of the scene as it stands
+// would draw at width x height.
+void PrepareDrawing(int width, int height, TextRenderer& texts, PictureCache& pictures) {
     for (const UiItem& item : BuildUiList(width, height)) {
         if (item.shape == UiShape::Text) {
             texts.Prepare(*item.text, item.rect, item.scale, item.clip);
@@ -36,8 +36,11 @@ void PrepareFrame(int width, int height, TextRenderer& texts, PictureCache& pict
     PrepareWorld(width, height, pictures);
 }
 
-FramePreparation::FramePreparation()
-    : ready_(std::async(std::launch::async, &FramePreparation::Run, plan_.get_future())) {}
+}  // namespace
+
+FramePreparation::FramePreparation(std::filesystem::path fontSubsetDir)
+    : ready_(std::async(std::launch::async, &FramePreparation::Run, std::move(fontSubsetDir),
+                        plan_.get_future())) {}
 
 FramePreparation::~FramePreparation() {
     if (ready_.valid()) Take();
@@ -53,11 +56,12 @@ FramePreparation::Ready FramePreparation::Take() {
     return ready_.get();
 }
 
-FramePreparation::Ready FramePreparation::Run(std::future<Plan> planned) {
+FramePreparation::Ready FramePreparation::Run(std::filesystem::path fontSubsetDir,
+                                              std::future<Plan> planned) {
     Ready ready;
     {
         StartupPhase phase("fonts and labels");
-        ready.fonts = std::make_unique<FontLibrary>();
+        ready.fonts = std::make_unique<FontLibrary>(std::move(fontSubsetDir));
         if (!ready.fonts->Init(ready.error)) {
             ready.fonts.reset();
             return ready;
@@ -67,7 +71,7 @@ FramePreparation::Ready FramePreparation::Run(std::future<Plan> planned) {
     ready.pictures = std::make_unique<PictureCache>();
     Plan plan = planned.get();
     if (plan.sceneReady && plan.sceneReady()) {
-        desktop::PrepareFrame(plan.width, plan.height, *ready.texts, *ready.pictures);
+        PrepareDrawing(plan.width, plan.height, *ready.texts, *ready.pictures);
     }
     return ready;
 }

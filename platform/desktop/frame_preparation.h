@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -25,14 +26,15 @@ class FramePreparation {
     // will not (its start failed).
     using SceneReady = std::function<bool()>;
     struct Ready {
-        std::unique_ptr<FontLibrary> fonts;  // null when there are none, with the reason in error
+        // All three null when there are no fonts, with the reason in `error`.
+        std::unique_ptr<FontLibrary> fonts;
         std::unique_ptr<TextRenderer> texts;
         std::unique_ptr<PictureCache> pictures;
         std::string error;
     };
 
-    // Starts finding the fonts.
-    FramePreparation();
+    // Starts finding the fonts, with their subsets kept in `fontSubsetDir` (see FontLibrary).
+    explicit FramePreparation(std::filesystem::path fontSubsetDir = {});
     // Joins the thread if Take has not.
     ~FramePreparation();
     FramePreparation(const FramePreparation&) = delete;
@@ -50,15 +52,11 @@ class FramePreparation {
         int height = 0;
         SceneReady sceneReady;
     };
-    static Ready Run(std::future<Plan> plan);
+    static Ready Run(std::filesystem::path fontSubsetDir, std::future<Plan> plan);
 
     std::promise<Plan> plan_;
     bool planned_ = false;
     std::future<Ready> ready_;
 };
-
-// Lays out and rasterises the texts and decodes the pictures a frame of the scene as it stands
-// would draw at width x height, without GL.
-void PrepareFrame(int width, int height, TextRenderer& texts, PictureCache& pictures);
 
 }  // namespace engine::desktop

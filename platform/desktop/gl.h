@@ -59,6 +59,7 @@ namespace engine::desktop::gl {
     X(GETSHADERIV, GetShaderiv)                                       \
     X(GETSTRING, GetString)                                           \
     X(GETUNIFORMLOCATION, GetUniformLocation)                         \
+    X(ISTEXTURE, IsTexture)                                           \
     X(LINKPROGRAM, LinkProgram)                                       \
     X(PIXELSTOREI, PixelStorei)                                       \
     X(READPIXELS, ReadPixels)                                         \

@@ -4,7 +4,9 @@
 
 #include "platform/assets.h"
 #include "platform/desktop/pixels.h"
+#include "platform/desktop/ui_afterimages.h"
 #include "platform/log.h"
+#include "platform/time.h"
 
 namespace engine::desktop {
 namespace {
@@ -36,6 +38,7 @@ TextureImage DecodePicture(const std::string& name) {
 
 PictureCache::~PictureCache() {
     for (auto& [name, texture] : pictures_) FreeTexture(texture);
+    for (Retired& retired : retired_) FreeTexture(retired.texture);
 }
 
 TextureImage PictureCache::Decode(const std::string& name) {
@@ -63,9 +66,23 @@ void PictureCache::Prepare(const std::string& name) {
     prepared_.emplace(name, Decode(name));
 }
 
+void PictureCache::EndFrame() {
+    // One that could not be read has been reported: it stays none rather than be tried again.
+    for (const auto& [name, image] : prepared_) {
+        if (image.Empty()) pictures_.emplace(name, Texture{});
+    }
+    prepared_.clear();
+    const double now = Time::RealTime();
+    std::erase_if(retired_, [now](Retired& retired) {
+        if (now < retired.freeAt) return false;
+        FreeTexture(retired.texture);
+        return true;
+    });
+}
+
 void PictureCache::Put(const std::string& name, Texture texture) {
     Texture& slot = pictures_[name];
-    FreeTexture(slot);
+    if (slot.id) retired_.push_back({slot, Time::RealTime() + UiAfterimages::kSeconds});
     slot = texture;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/desktop/icon_font.h"
 #include "platform/desktop/texture.h"
@@ -25,10 +26,12 @@ class PictureCache {
     const Texture& Get(const std::string& name);
     // Decodes the picture (or draws the icon) now, without GL, for the next frame's Get.
     void Prepare(const std::string& name);
-    // Once per frame: forgets the prepared pictures this frame did not use.
-    void EndFrame() { prepared_.clear(); }
+    // Once per frame: forgets the prepared pictures this frame did not use, and frees replaced
+    // textures no afterimage can draw any more.
+    void EndFrame();
     // A texture made elsewhere (a rendered portrait), owned by the cache from now on under
-    // `name`; it replaces and frees whatever had that name.
+    // `name`. What had that name is freed once a panel's afterimage, which keeps the last frame's
+    // texture names, can no longer draw it.
     void Put(const std::string& name, Texture texture);
 
   private:
@@ -36,6 +39,11 @@ class PictureCache {
 
     std::unordered_map<std::string, Texture> pictures_;
     std::unordered_map<std::string, TextureImage> prepared_;
+    struct Retired {
+        Texture texture;
+        double freeAt = 0;  // real time
+    };
+    std::vector<Retired> retired_;
     IconFont icons_;
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/desktop/draw_list.h"
+#include "platform/desktop/mip_chain.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/ui/canvas.h"
@@ -115,10 +116,26 @@ void PortraitRenderer::Render(const std::string& sprite, const Portrait& portrai
         }
     }
     scene_.End();
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
-    gl::GenerateMipmap(GL_TEXTURE_2D);
+    MakeMipmaps(portrait.size);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     pictures_.Put(sprite, texture);
+}
+
+void PortraitRenderer::MakeMipmaps(int size) const {
+    if (!cpuMipmaps_) {
+        gl::GenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    // Rows come back bottom first, the order the texture keeps them in.
+    MipLevel base{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl::ReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, base.rgba.data());
+    int level = 0;
+    for (const MipLevel& smaller : SmallerLevels(base)) {
+        gl::TexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, smaller.rgba.data());
+    }
 }
 
 }  // namespace engine::desktop

@@ -15,8 +15,10 @@ namespace engine::desktop {
 // scene renderer's own shading: each when an image first shows it, and again once it is replaced.
 class PortraitRenderer {
   public:
-    PortraitRenderer(SceneRenderer& scene, PictureCache& pictures)
-        : scene_(scene), pictures_(pictures) {}
+    // `cpuMipmaps`: the smaller levels are averaged on the CPU (see SmallerLevels), for a driver
+    // that renders in software.
+    PortraitRenderer(SceneRenderer& scene, PictureCache& pictures, bool cpuMipmaps)
+        : scene_(scene), pictures_(pictures), cpuMipmaps_(cpuMipmaps) {}
     PortraitRenderer(const PortraitRenderer&) = delete;
     PortraitRenderer& operator=(const PortraitRenderer&) = delete;
     ~PortraitRenderer();
@@ -29,9 +31,12 @@ class PortraitRenderer {
     void Render(const std::string& sprite, const Portrait& portrait);
     // Binds the framebuffer with a depth buffer of this size.
     void PrepareDepth(int size);
+    // Fills in the smaller levels of the texture just drawn, which is bound.
+    void MakeMipmaps(int size) const;
 
     SceneRenderer& scene_;
     PictureCache& pictures_;
+    const bool cpuMipmaps_;
     std::map<std::string, std::uint64_t> rendered_;  // sprite name to generation
     GLuint framebuffer_ = 0;
     GLuint depth_ = 0;

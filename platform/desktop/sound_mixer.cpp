@@ -1,5 +1,7 @@
 #include "platform/desktop/sound_mixer.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -11,20 +13,46 @@ float SoundMixer::Gain(float volume, bool mute) {
     return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
-const SoundSamples* SoundMixer::Samples(const AudioClip& clip) {
-    if (clip.path.empty()) return nullptr;  // a missing clip, already reported: silence
-    auto it = sounds_.find(clip.path);
-    if (it != sounds_.end()) return it->second.get();
+SoundMixer::~SoundMixer() {
+    FinishDecoding();
+}
+
+int SoundMixer::Decode(void* decoded) {
+    Sound& sound = *static_cast<Sound*>(decoded);
     std::string error;
-    std::optional<SoundSamples> decoded = DecodeWav(clip.path, rate_, error);
-    if (!decoded) Log::Error("sound " + clip.path + " cannot be decoded: " + error);
-    auto& slot = sounds_[clip.path];
-    if (decoded) slot = std::make_unique<const SoundSamples>(std::move(*decoded));
-    return slot.get();
+    std::optional<SoundSamples> samples = DecodeWav(sound.path, sound.rate, error);
+    if (!samples) {
+        Log::Error("sound " + sound.path + " cannot be decoded: " + error);
+        sound.state.store(Sound::kFailed, std::memory_order_release);
+        return 1;
+    }
+    sound.samples = std::move(*samples);
+    sound.state.store(Sound::kReady, std::memory_order_release);
+    return 0;
+}
+
+const SoundMixer::Sound* SoundMixer::SoundOf(const AudioClip& clip) {
+    if (clip.path.empty()) return nullptr;  // a missing clip, already reported: silence
+    auto& sound = sounds_[clip.path];
+    if (!sound) {
+        sound = std::make_unique<Sound>();
+        sound->path = clip.path;
+        sound->rate = rate_;
+        sound->decoding = SDL_CreateThread(&SoundMixer::Decode, "pipeball sound", sound.get());
+        if (!sound->decoding) Decode(sound.get());  // no thread to spare: here and now
+    }
+    return sound->state.load(std::memory_order_acquire) == Sound::kFailed ? nullptr : sound.get();
+}
+
+void SoundMixer::FinishDecoding() {
+    for (auto& [path, sound] : sounds_) {
+        if (sound->decoding) SDL_WaitThread(sound->decoding, nullptr);
+        sound->decoding = nullptr;
+    }
 }
 
 void SoundMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
-    const SoundSamples* sound = Samples(clip);
+    const Sound* sound = SoundOf(clip);
     if (!sound || source.Mute()) return;
     std::lock_guard lock(mutex_);
     auto free = std::find_if(channels_.begin() + kSourceChannels, channels_.end(),
@@ -54,7 +82,7 @@ int SoundMixer::ChannelFor(const AudioSource& source) {
 }
 
 void SoundMixer::Play(const AudioSource& source) {
-    const SoundSamples* sound = source.clip ? Samples(*source.clip) : nullptr;
+    const Sound* sound = source.clip ? SoundOf(*source.clip) : nullptr;
     if (!sound) return;
     int channel = -1;
     {
@@ -88,7 +116,8 @@ bool SoundMixer::IsPlaying(const AudioSource& source) const {
     auto it = sourceChannels_.find(source.Id());
     if (it == sourceChannels_.end()) return false;
     std::lock_guard lock(mutex_);
-    return channels_[static_cast<std::size_t>(it->second)].sound != nullptr;
+    const Sound* sound = channels_[static_cast<std::size_t>(it->second)].sound;
+    return sound && sound->state.load(std::memory_order_acquire) != Sound::kFailed;
 }
 
 void SoundMixer::Forget(const AudioSource& source) {
@@ -108,7 +137,16 @@ void SoundMixer::Silence() {
 }
 
 void SoundMixer::MixChannel(Channel& channel, float* out, int frames) {
-    const SoundSamples& sound = *channel.sound;
+    switch (channel.sound->state.load(std::memory_order_acquire)) {
+        case Sound::kDecoding:
+            return;  // starts once its clip is ready
+        case Sound::kFailed:
+            channel = {};
+            return;
+        case Sound::kReady:
+            break;
+    }
+    const SoundSamples& sound = channel.sound->samples;
     const std::size_t length = sound.Frames();
     const float scale = channel.gain / 32768.0f;
     std::size_t done = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -11,15 +12,19 @@
 #include "platform/audio.h"
 #include "platform/desktop/wav_decoder.h"
 
+struct SDL_Thread;
+
 namespace engine::desktop {
 
 // The engine's audio channels, mixed into interleaved stereo floats at a fixed rate. Every
 // AudioSource that plays its own clip gets a channel of its own from a reserved pool, so its
 // volume and mute can change while it plays (a music fade); one-shots take any free channel of
-// the rest and keep the volume they started with. Clips are decoded on first use and kept.
+// the rest and keep the volume they started with.
 //
-// The game's thread plays and stops; the audio device's thread calls Mix. Decoding happens on
-// the game's thread outside the lock, so the device never waits for a file.
+// The game's thread plays and stops; the audio device's thread calls Mix. A clip is decoded on
+// a thread of its own when it is first played, and kept: a channel that plays it waits, silent
+// and counted as playing, until it is ready, so neither the game's frame nor the device ever
+// waits for a file (the main music takes a frame's worth of time to convert).
 class SoundMixer : public AudioDevice {
   public:
     static constexpr int kSourceChannels = 16;
@@ -27,6 +32,7 @@ class SoundMixer : public AudioDevice {
     static constexpr int kOutputChannels = 2;
 
     explicit SoundMixer(int rate) : rate_(rate) {}
+    ~SoundMixer() override;
     SoundMixer(const SoundMixer&) = delete;
     SoundMixer& operator=(const SoundMixer&) = delete;
 
@@ -39,31 +45,47 @@ class SoundMixer : public AudioDevice {
 
     // Stops every channel at once; the output is silence from the next Mix on.
     void Silence();
+    // Waits until every clip played so far is decoded (or has failed): for a caller that wants
+    // the output exact from the next buffer on.
+    void FinishDecoding();
 
     // Writes the next `frames` frames of the mix over `out` (kOutputChannels floats a frame,
     // clipped to -1..1) and moves every playing channel on by as much. What the audio device's
     // callback plays; any thread.
     void Mix(float* out, int frames);
 
-    int Rate() const { return rate_; }
     // The gain a source plays at.
     static float Gain(float volume, bool mute);
 
   private:
+    // A clip being decoded, decoded, or that cannot be; its samples are written once, before
+    // `state` says Ready, and never change again.
+    struct Sound {
+        enum State { kDecoding, kReady, kFailed };
+        std::string path;
+        int rate = 0;
+        std::atomic<State> state{kDecoding};
+        SoundSamples samples;
+        // The game's thread only; null once waited for. An SDL thread, since SDL keeps the error
+        // a failed decoding sets per thread and frees it only for threads it made.
+        SDL_Thread* decoding = nullptr;
+    };
     struct Channel {
-        const SoundSamples* sound = nullptr;  // null while the channel is free
-        std::size_t frame = 0;                // the next frame to mix
+        const Sound* sound = nullptr;  // null while the channel is free
+        std::size_t frame = 0;         // the next frame to mix
         float gain = 1;
         bool loop = false;
     };
 
-    const SoundSamples* Samples(const AudioClip& clip);
+    // The clip's sound, its decoding started if need be; null for a clip that cannot play.
+    const Sound* SoundOf(const AudioClip& clip);
     int ChannelFor(const AudioSource& source);  // with mutex_ held
     static void MixChannel(Channel& channel, float* out, int frames);
+    static int Decode(void* sound);  // the decoding thread's body
 
     const int rate_;
-    // Decoded clips by path; null for a file that cannot be decoded (reported once).
-    std::unordered_map<std::string, std::unique_ptr<const SoundSamples>> sounds_;
+    // The game's thread only: every clip asked for, by path.
+    std::unordered_map<std::string, std::unique_ptr<Sound>> sounds_;
 
     mutable std::mutex mutex_;  // guards channels_, which the device's thread mixes
     std::array<Channel, kSourceChannels + kOneShotChannels> channels_{};

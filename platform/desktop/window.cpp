@@ -120,7 +120,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     }
     // Finding the fonts, and the first frame's texts and pictures, need no window: they are
     // made while SDL opens one.
-    FramePreparation preparation;
+    FramePreparation preparation(options.fontSubsetDir);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");
@@ -187,7 +187,7 @@ bool Window::Init(const WindowOptions& options, FramePreparation& preparation, s
         programsLoaded_ = programs.Loaded();
         programsSaved_ = programs.Saved();
     }
-    portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_);
+    portraits_ = std::make_unique<PortraitRenderer>(*scene_, *pictures_, IsSoftwareRenderer());
     return true;
 }
 
@@ -369,8 +369,13 @@ void Window::Draw() {
         SDL_GL_SwapWindow(window_);
     }
     if (presented_ == 0) StartupTrace::FirstFramePresented();
+    fonts_->KeepSubsets();
     if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
+}
+
+void Window::FinishFontSubsets() {
+    fonts_->FinishSubsets();
 }
 
 void Window::StartPads() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -82,8 +83,13 @@ class SoundMixerTest : public testing::Test {
         source.loop = loop;
         return source;
     }
-    // The next `frames` frames of the output, left and right interleaved.
+    // The next `frames` frames of the output, left and right interleaved, once every clip
+    // played so far is decoded.
     std::vector<float> Mixed(int frames) {
+        mixer.FinishDecoding();
+        return MixedNow(frames);
+    }
+    std::vector<float> MixedNow(int frames) {
         std::vector<float> out(static_cast<std::size_t>(frames) * 2, -9.0f);
         mixer.Mix(out.data(), frames);
         return out;
@@ -126,7 +132,8 @@ TEST_F(SoundMixerTest, AStereoClipKeepsItsSidesAndTheSumIsClipped) {
     auto out = Mixed(10);
     EXPECT_FLOAT_EQ(Left(out, 5), 0.25f);
     EXPECT_FLOAT_EQ(Right(out, 5), -0.25f);
-    for (int i = 0; i < 5; ++i) source.PlayOneShot(Level("loud", 0.5f, 50));
+    auto loud = Level("loud", 0.5f, 50);
+    for (int i = 0; i < 5; ++i) source.PlayOneShot(loud);
     out = Mixed(10);
     EXPECT_FLOAT_EQ(Left(out, 0), 1.0f);
     EXPECT_FLOAT_EQ(Right(out, 0), 1.0f);
@@ -137,6 +144,7 @@ TEST_F(SoundMixerTest, MusicLoopsFromItsStartUntilStopped) {
     AudioSource& music =
         Source(Clip("ramp", Wav(kRate, 1, 100, [](int f, int) { return f * 100; })), true);
     music.Play();
+    EXPECT_TRUE(music.IsPlaying()) << "while its clip is still being decoded too";
     auto out = Mixed(250);
     for (int frame : {0, 99, 100, 150, 249}) {
         EXPECT_FLOAT_EQ(Left(out, frame), (frame % 100) * 100 / 32768.0f) << frame;
@@ -199,15 +207,19 @@ TEST_F(SoundMixerTest, AMissingOrDamagedClipIsReportedOnceAndPlaysSilence) {
     std::string header = Wav(kRate, 1, 100, [](int, int) { return 1000; }).substr(0, 30);
     AudioSource& damaged = Source(Clip("damaged", header), true);
     AudioSource& garbage = Source(Clip("garbage", std::string(64, 'x')), true);
-    for (int i = 0; i < 2; ++i) {
-        damaged.Play();
-        garbage.PlayOneShot(garbage.clip);
-    }
+    damaged.Play();
+    garbage.PlayOneShot(garbage.clip);
+    EXPECT_TRUE(Silent(Mixed(16)));
+    EXPECT_FALSE(damaged.IsPlaying());
+    damaged.Play();
+    garbage.PlayOneShot(garbage.clip);
     EXPECT_FALSE(missing.IsPlaying());
     EXPECT_FALSE(damaged.IsPlaying());
     EXPECT_TRUE(Silent(Mixed(16)));
+    // Each once, the decoding ones in whichever order their threads finish.
     ASSERT_EQ(log.errors.size(), 3u);
     EXPECT_NE(log.errors[0].find("no_such_sound"), std::string::npos);
+    std::sort(log.errors.begin() + 1, log.errors.end());
     EXPECT_NE(log.errors[1].find("damaged.wav cannot be decoded: "), std::string::npos);
     EXPECT_NE(log.errors[2].find("garbage.wav cannot be decoded: "), std::string::npos);
 }
@@ -260,6 +272,7 @@ TEST(MixerAudio, OpensTheDeviceAndPlaysTheGamesSounds) {
     music.loop = true;
     music.Play();
     music.PlayOneShot(AudioClip::Load("click"));
+    audio->FinishDecoding();
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_TRUE(log.errors.empty()) << log.errors[0];
     audio->Silence();

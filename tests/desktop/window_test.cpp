@@ -4,6 +4,8 @@
 
 #include "platform/application.h"
 #include "platform/assets.h"
+#include "platform/desktop/picture_cache.h"
+#include "platform/desktop/ui_afterimages.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -298,6 +300,24 @@ TEST_F(WindowTest, SkinsAndPicturesComeFromTheAssetPictures) {
     EXPECT_NE(errors[0].find("no_such_picture"), std::string::npos);
     EXPECT_NE(errors[1].find("\"broken\" cannot be loaded from "), std::string::npos) << errors[1];
     EXPECT_NE(errors[1].find("damaged or not a PNG"), std::string::npos) << errors[1];
+}
+
+// A panel's afterimage draws the texture names of its last frame for a while after it closed:
+// a portrait drawn again meanwhile must not free the texture it replaces under it.
+TEST_F(WindowTest, AReplacedPictureOutlivesTheAfterimagesThatMayStillDrawIt) {
+    engine::desktop::PictureCache pictures;
+    const Pixels red{1, 1, {255, 0, 0, 255}};
+    const engine::desktop::TextureImage image{{{1, 1, red.rgba}}, false, {}};
+    const engine::desktop::Texture first = engine::desktop::Upload(image);
+    pictures.Put("portrait:ball", first);
+    pictures.Put("portrait:ball", engine::desktop::Upload(image));
+
+    pictures.EndFrame();
+    EXPECT_TRUE(engine::desktop::gl::IsTexture(first.id));
+    clock.Advance(engine::desktop::UiAfterimages::kSeconds);
+    pictures.EndFrame();
+    EXPECT_FALSE(engine::desktop::gl::IsTexture(first.id));
+    EXPECT_TRUE(engine::desktop::gl::IsTexture(pictures.Get("portrait:ball").id));
 }
 
 }  // namespace
