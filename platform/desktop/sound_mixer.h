@@ -54,7 +54,6 @@ class SoundMixer : public AudioDevice {
     // callback plays; any thread.
     void Mix(float* out, int frames);
 
-    int Rate() const { return rate_; }
     // The gain a source plays at.
     static float Gain(float volume, bool mute);
 
