@@ -53,6 +53,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
     window.shaderCacheDir = options.dataDir / "shaders";
+    window.fontSubsetDir = options.dataDir / "fonts";
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
@@ -279,6 +280,8 @@ int RunWindow(const Options& commandLine) {
     audio->SilenceForExit();
     java.Abandon();
     StopGame(options);
+    // A run as short as one frame still leaves the next launch its fonts' subsets.
+    window->FinishFontSubsets();
     EndProcess(status);
 }
 

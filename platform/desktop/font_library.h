@@ -1,6 +1,14 @@
 #pragma once
 
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+
+#include "platform/desktop/kept_subset.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,36 +24,79 @@ struct FontFace {
 // where it is installed, else any sans-serif face that covers Chinese. Each weight is opened once
 // and set to the size asked for: a CJK face holds megabytes of tables, which a font per size
 // would load again for every size on screen.
+//
+// Given a folder of the game's data, it keeps there a subset of each weight: the few hundred
+// glyphs of the characters the game has drawn, cut from the face after a launch has drawn them.
+// A launch that finds a subset for the very face it would open opens the subset instead, tens of
+// kilobytes where the whole face costs megabytes of memory; a text with a character the subset
+// lacks is drawn with the whole face (opened then), and that character joins the next subset.
 class FontLibrary {
   public:
-    FontLibrary() = default;
+    // `subsetDir` empty: every text is drawn with the whole faces and nothing is kept.
+    explicit FontLibrary(std::filesystem::path subsetDir = {});
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
+    // Waits for a subset being cut.
     ~FontLibrary();
 
     // Finds the font files; false with the reason in `error` when there is none.
     bool Init(std::string& error);
-    // The font at a pixel size; null when it cannot be opened (reported once). It keeps that size
-    // until the next Get of the same weight.
-    TTF_Font* Get(int pixelSize, bool bold);
-    const std::string& File() const { return regular_.file; }
-    const std::string& BoldFile() const { return bold_.file; }
+    // The font that draws `text` at a pixel size: the weight's subset when it has every
+    // character of the text, else the whole face. Null when it cannot be opened (reported once).
+    // It keeps that size until the next Get of the same weight.
+    TTF_Font* Get(int pixelSize, bool bold, std::string_view text);
+    // Once a frame is on the screen: when texts have been drawn with characters the kept subsets
+    // lack, cuts new subsets for the next launch on a thread behind the game.
+    void KeepSubsets();
+    // On the way out: waits for the subsets being cut, and cuts those still wanting.
+    void FinishSubsets();
+
     // Whether bold text has a face of its own (rather than the regular one made heavier).
-    bool HasBoldFace() const { return !bold_.file.empty(); }
+    bool HasBoldFace() const { return !bold_.embolden; }
+    // Whether a text of this weight has needed the whole face in this launch.
+    bool OpenedWholeFace(bool bold) const { return (bold ? bold_ : regular_).whole.font; }
 
   private:
-    // Opens the regular face as the regular font when it covers Chinese.
-    bool KeepIfChinese();
-
-    FontFace regular_;
-    FontFace bold_;
     struct SizedFont {
         TTF_Font* font = nullptr;
         int pixelSize = 0;
         bool failed = false;
     };
-    SizedFont regularFont_;
-    SizedFont boldFont_;
+    struct Weight {
+        explicit Weight(std::string weightName) : name(std::move(weightName)) {}
+
+        FontFace face;
+        // No face of this weight: the regular one made heavier.
+        bool embolden = false;
+        std::string name;
+        // The subset taken at Init; its font stays in memory while it is open.
+        std::optional<KeptSubset> subset;
+        SizedFont fromSubset;
+        SizedFont whole;
+        // Guarded by the library's mutex: the characters drawn that `subset` lacks, and those the
+        // subset on the disk has (as read, then as last cut).
+        std::set<char32_t> wanted;
+        std::set<char32_t> kept;
+        // Cutting failed this launch (an unwritable folder): not tried again until the next.
+        bool cutFailed = false;
+    };
+    struct Cut;
+
+    bool KeepIfChinese();
+    void TakeSubset(Weight& weight);
+    void Remember(Weight& weight, std::string_view text);
+    TTF_Font* Sized(Weight& weight, SizedFont& sized, int pixelSize);
+    std::vector<Cut> CutsWanted();
+    void CutAndKeep(const std::vector<Cut>& cuts);
+    std::filesystem::path SubsetFile(const Weight& weight) const;
+
+    const std::filesystem::path subsetDir_;
+    Weight regular_{"regular"};
+    Weight bold_{"bold"};
+    std::mutex mutex_;
+    // Characters were wanted since the last cut was started.
+    bool freshWanted_ = false;
+    std::future<void> cutting_;
 };
 
 // The face fontconfig picks for a pattern ("sans-serif:lang=zh-cn"); false when it finds none.

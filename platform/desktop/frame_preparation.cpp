@@ -38,8 +38,9 @@ void PrepareDrawing(int width, int height, TextRenderer& texts, PictureCache& pi
 
 }  // namespace
 
-FramePreparation::FramePreparation()
-    : ready_(std::async(std::launch::async, &FramePreparation::Run, plan_.get_future())) {}
+FramePreparation::FramePreparation(std::filesystem::path fontSubsetDir)
+    : ready_(std::async(std::launch::async, &FramePreparation::Run, std::move(fontSubsetDir),
+                        plan_.get_future())) {}
 
 FramePreparation::~FramePreparation() {
     if (ready_.valid()) Take();
@@ -55,11 +56,12 @@ FramePreparation::Ready FramePreparation::Take() {
     return ready_.get();
 }
 
-FramePreparation::Ready FramePreparation::Run(std::future<Plan> planned) {
+FramePreparation::Ready FramePreparation::Run(std::filesystem::path fontSubsetDir,
+                                              std::future<Plan> planned) {
     Ready ready;
     {
         StartupPhase phase("fonts and labels");
-        ready.fonts = std::make_unique<FontLibrary>();
+        ready.fonts = std::make_unique<FontLibrary>(std::move(fontSubsetDir));
         if (!ready.fonts->Init(ready.error)) {
             ready.fonts.reset();
             return ready;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -32,8 +33,8 @@ class FramePreparation {
         std::string error;
     };
 
-    // Starts finding the fonts.
-    FramePreparation();
+    // Starts finding the fonts, with their subsets kept in `fontSubsetDir` (see FontLibrary).
+    explicit FramePreparation(std::filesystem::path fontSubsetDir = {});
     // Joins the thread if Take has not.
     ~FramePreparation();
     FramePreparation(const FramePreparation&) = delete;
@@ -51,7 +52,7 @@ class FramePreparation {
         int height = 0;
         SceneReady sceneReady;
     };
-    static Ready Run(std::future<Plan> plan);
+    static Ready Run(std::filesystem::path fontSubsetDir, std::future<Plan> plan);
 
     std::promise<Plan> plan_;
     bool planned_ = false;

@@ -160,4 +160,12 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool 
     return lines;
 }
 
+char32_t NextCharacter(std::string_view text, std::size_t& at) {
+    std::size_t length =
+        std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    char32_t c = DecodeAt(text, at, length);
+    at += length;
+    return c;
+}
+
 }  // namespace engine::desktop

@@ -106,7 +106,7 @@ template <typename Each>
 void TextRenderer::ForEachVisibleLine(const Text& text, const Rect& box, float scale,
                                       const Rect& visible, Each each) {
     int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
-    TTF_Font* font = text.text.empty() ? nullptr : fonts_.Get(pixelSize, text.bold);
+    TTF_Font* font = text.text.empty() ? nullptr : fonts_.Get(pixelSize, text.bold, text.text);
     if (!font) return;
     const Lines& laid = LinesOf(text, font, pixelSize, box.width);
     float lineHeight = static_cast<float>(TTF_FontHeight(font));

@@ -164,7 +164,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     }
     // Finding the fonts, and the first frame's texts and pictures, need no window: they are
     // made while SDL opens one.
-    FramePreparation preparation;
+    FramePreparation preparation(options.fontSubsetDir);
     if (whileOpening) {
         auto [width, height] = FittedSize(options);
         preparation.PrepareFrame(width, height, whileOpening(width, height));
@@ -401,8 +401,13 @@ void Window::Draw() {
         SDL_GL_SwapWindow(window_);
     }
     if (presented_ == 0) StartupTrace::FirstFramePresented();
+    fonts_->KeepSubsets();
     if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
+}
+
+void Window::FinishFontSubsets() {
+    fonts_->FinishSubsets();
 }
 
 void Window::StartPads() {

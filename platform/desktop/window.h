@@ -61,6 +61,9 @@ class Window {
     bool PumpEvents();
     // Draws the world and the UI as they stand and shows them.
     void Draw();
+    // On the way out: keeps for the next launch the subsets of the fonts not yet kept (see
+    // FontLibrary), waiting for those being cut.
+    void FinishFontSubsets();
     // Draws the current frame again and writes it as a PNG; false when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& png);
     // Draws the current frame again and reads it back.

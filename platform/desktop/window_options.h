@@ -32,6 +32,8 @@ struct WindowOptions {
     std::filesystem::path screenshotDir;
     // Where linked shader programs are kept between launches; empty compiles them every time.
     std::filesystem::path shaderCacheDir;
+    // Where subsets of the UI's fonts are kept between launches; empty opens the whole faces.
+    std::filesystem::path fontSubsetDir;
 };
 
 }  // namespace engine::desktop

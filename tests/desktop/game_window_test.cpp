@@ -172,6 +172,23 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
     EXPECT_GT(MeanIn(over, FaceOf(card)).r, 0.9f);  // the continue offer's white card
 }
 
+// A launch that quits after its first frame still leaves the next one its fonts' subsets, and
+// the next draws its first frame from them alone: it has nothing new to cut.
+TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
+    const std::filesystem::path fonts = dir / "data" / "fonts";
+    ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
+    ASSERT_TRUE(std::filesystem::exists(fonts / "regular.subset")) << ReadFile(dir / "err.txt");
+    ASSERT_TRUE(std::filesystem::exists(fonts / "bold.subset"));
+    const std::string regular = ReadFile(fonts / "regular.subset");
+    const std::string bold = ReadFile(fonts / "bold.subset");
+
+    ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
+    EXPECT_EQ(ReadFile(fonts / "regular.subset"), regular);
+    EXPECT_EQ(ReadFile(fonts / "bold.subset"), bold);
+    EXPECT_EQ(ReadFile(dir / "err.txt").find("font subset"), std::string::npos)
+        << ReadFile(dir / "err.txt");
+}
+
 TEST_F(GameWindowTest, QaCanForceTheGlowOnForARunOnSoftwareGl) {
     std::string script =
         "at 1.2 click Canvas/HomePanel/PlayButton\n"
