@@ -1,6 +1,5 @@
 #include "app/game_startup.h"
 
-#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -65,25 +64,13 @@ engine::StartStatus LoadConfiguration(const Options& options) {
     return engine::StartStatus::Started();
 }
 
-// The store's ciphers, derived on a thread of their own while the window opens and the Java side
-// starts; the scenes, which read the store, wait for them.
-std::future<void>& PreparedCiphers() {
-    static std::future<void> prepared;
-    return prepared;
-}
-
-void PrepareCiphersMeanwhile() {
-    PreparedCiphers() = std::async(std::launch::async, [] {
-        try {
-            CPlayerPrefs::PrepareCiphers();
-        } catch (const std::exception&) {
-            // A key that cannot be prepared is derived again, and reported, when it is read.
-        }
-    });
-}
-
-void WaitForCiphers() {
-    if (PreparedCiphers().valid()) PreparedCiphers().get();
+// The store's ciphers, derived before the scenes read the store. A key that cannot be prepared
+// is derived again, and reported, when it is read.
+void PrepareCiphers() {
+    try {
+        CPlayerPrefs::PrepareCiphers();
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace
@@ -96,7 +83,6 @@ engine::StartStatus PrepareGame(const Options& options) {
     if (auto status = PrepareDataDir(options.dataDir); !status) return status;
     if (auto status = LoadConfiguration(options); !status) return status;
     engine::Settings::Open(options.dataDir);
-    PrepareCiphersMeanwhile();
     engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
     return engine::StartStatus::Started();
 }
@@ -131,7 +117,7 @@ void StartJavaSide(const Options& options) {
 }
 
 engine::StartStatus OpenScenes(const Options& options) {
-    WaitForCiphers();
+    PrepareCiphers();
     RegisterGameScenes();
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");

@@ -20,7 +20,8 @@ void StartJavaSide(const Options& options);
 DesktopJavaLaunch PrepareJavaSide(const Options& options);
 engine::StartStatus LaunchJavaSide(const DesktopJavaLaunch& launch);
 void ConnectJavaSide(const engine::StartStatus& launched);
-// The scenes: the first one is loaded, and the autoplay bot joins when asked for.
+// The scenes: the store's ciphers derived, the first scene loaded, and the autoplay bot joined
+// when asked for.
 engine::StartStatus OpenScenes(const Options& options);
 
 // All three in order.

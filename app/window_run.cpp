@@ -215,7 +215,7 @@ Options WithDesktopLog(Options options) {
 }  // namespace
 
 int RunWindow(const Options& commandLine) {
-    // Before the first thread (the store's ciphers): it writes the environment.
+    // Before any thread: it writes the environment.
     engine::desktop::Window::LimitSoftwareRasteriserThreads();
     const Options options = WithDesktopLog(commandLine);
     std::unique_ptr<engine::desktop::Window> window;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/desktop/draw_list.h"
 #include "platform/startup_trace.h"
 
 namespace engine::desktop {
@@ -14,6 +15,11 @@ const MeshCache::GpuMesh& MeshCache::Get(const std::shared_ptr<const Mesh>& mesh
     auto it = entries_.find(mesh->id);
     if (it == entries_.end()) it = entries_.emplace(mesh->id, Entry{mesh, Upload(*mesh)}).first;
     return it->second.gpu;
+}
+
+float MeshCache::Reach(const Mesh& mesh) const {
+    auto it = entries_.find(mesh.id);
+    return it == entries_.end() ? MeshReach(mesh) : it->second.gpu.reach;
 }
 
 void MeshCache::Sweep() {
@@ -31,6 +37,7 @@ MeshCache::GpuMesh MeshCache::Upload(const Mesh& mesh) {
     StartupPhase phase("meshes");
     GpuMesh gpu;
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gpu.reach = MeshReach(mesh);
     gl::GenVertexArrays(1, &gpu.vertexArray);
     gl::BindVertexArray(gpu.vertexArray);
     gl::GenBuffers(1, &gpu.vertexBuffer);

@@ -18,6 +18,7 @@ class MeshCache {
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        float reach = 0;  // see MeshReach
     };
 
     MeshCache() = default;
@@ -26,6 +27,8 @@ class MeshCache {
     ~MeshCache();
 
     const GpuMesh& Get(const std::shared_ptr<const Mesh>& mesh);
+    // MeshReach, kept from the mesh's upload (worked out afresh for one not uploaded yet).
+    float Reach(const Mesh& mesh) const;
     void Sweep();
     std::size_t Size() const { return entries_.size(); }
 

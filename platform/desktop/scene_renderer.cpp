@@ -57,11 +57,13 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height,
     view.fogRange = {camera.fogStart, camera.fogEnd};
     view.glowInAlpha = glowInAlpha;
     Begin(view);
-    auto items = BuildDrawList(MeshRenderer::Active(), view.view, [&](const MeshRenderer& r) {
+    auto modelOf = [&](const MeshRenderer& r) {
         Mat4 model = history.Matrix(r, alpha);
         if (r.drawnPosition) model[3] = Vec4(*r.drawnPosition, 1.0f);
         return model;
-    });
+    };
+    auto reachOf = [this](const Mesh& mesh) { return meshes_.Reach(mesh); };
+    auto items = BuildDrawList(MeshRenderer::Active(), view.view, modelOf, reachOf);
     for (const auto& item : items) {
         DrawMesh(item.renderer->mesh, *item.renderer->SharedMaterial(), item.model, item.blended);
     }

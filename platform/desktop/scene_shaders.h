@@ -10,12 +10,14 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+out vec3 vToEye;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    // Linear across a triangle, so it interpolates exactly and each pixel is spared a subtraction.
+    vToEye = uCameraPosition - world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     gl_Position = uViewProjection * world;
@@ -28,7 +30,7 @@ void main() {
 // track and gives the tube its depth. For the bloom, opaque surfaces may put how much they glow
 // in place of their alpha; the glow fades with the fog like the colour does.
 inline constexpr const char* kSceneFragment = R"(#version 330 core
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
@@ -38,7 +40,6 @@ uniform float uShininess;
 uniform float uEmission;
 uniform bool uGlowInAlpha;
 uniform float uGlow;
-uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
@@ -53,10 +54,12 @@ const float kRim = 0.28;
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
     vec3 color = base.rgb;
+    // One square root serves the fog's distance and the light's direction to the eye.
+    float eyeDistance = length(vToEye);
     if (uLit) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        vec3 toEye = normalize(uCameraPosition - vWorld);
+        vec3 toEye = vToEye / eyeDistance;
         float diffuse = max(dot(n, uLightDirection), 0.0);
         vec3 ambient = mix(kGroundAmbient, kSkyAmbient, n.y * 0.5 + 0.5);
         vec3 halfway = normalize(uLightDirection + toEye);
@@ -67,7 +70,7 @@ void main() {
                    rim * mix(base.rgb, vec3(1.0), 0.6);
         color = mix(lit, base.rgb, clamp(uEmission, 0.0, 1.0));
     }
-    float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPosition, vWorld));
+    float fog = smoothstep(uFogRange.x, uFogRange.y, eyeDistance);
     float alpha = uGlowInAlpha ? clamp(uGlow, 0.0, 1.0) * (1.0 - fog) : base.a;
     fragColor = vec4(mix(color, uFogColor, fog), alpha);
 }

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/desktop/clear_centre.h"
 #include "platform/desktop/mip_chain.h"
+#include "platform/desktop/visible_parts.h"
 
 namespace engine::desktop {
 namespace {
@@ -43,7 +43,7 @@ TextureImage ImageOfPixels(MipLevel base, bool mipmaps) {
     TextureImage image;
     image.levels.push_back(std::move(base));
     image.mipmaps = mipmaps;
-    image.clearCentre = ClearCentre(image.levels.front());
+    image.visibleParts = VisibleParts(image.levels.front());
     if (mipmaps) {
         for (MipLevel& smaller : SmallerLevels(image.levels.front())) {
             image.levels.push_back(std::move(smaller));
@@ -55,7 +55,7 @@ TextureImage ImageOfPixels(MipLevel base, bool mipmaps) {
 Texture Upload(const TextureImage& image) {
     if (image.Empty()) return {};
     const MipLevel& base = image.levels.front();
-    Texture texture{0, base.width, base.height, image.clearCentre};
+    Texture texture{0, base.width, base.height, image.visibleParts};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);

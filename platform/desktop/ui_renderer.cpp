@@ -125,20 +125,14 @@ void UiRenderer::AddPicture(const UiItem& item) {
         return;
     }
     Rect rect = item.image->preserveAspect ? FitAspect(item.rect, texture) : item.rect;
-    const Rect& hole = texture.clearCentre;
     bool magnified = rect.width >= texture.width && rect.height >= texture.height;
-    if (hole.width <= 0 || !magnified) {
+    if (texture.visibleParts.empty() || !magnified) {
         Add(item, rect, texture.id, QuadFill::Textured, 0);
         return;
     }
-    // Four bands round the clear centre: a software rasteriser pays for every pixel of a
-    // full-screen overlay, even where it is transparent.
-    float holeEndU = hole.x + hole.width;
-    float holeEndV = hole.y + hole.height;
-    AddPicturePart(item, rect, texture.id, {0, 0, 1, hole.y});
-    AddPicturePart(item, rect, texture.id, {0, holeEndV, 1, 1 - holeEndV});
-    AddPicturePart(item, rect, texture.id, {0, hole.y, hole.x, hole.height});
-    AddPicturePart(item, rect, texture.id, {holeEndU, hole.y, 1 - holeEndU, hole.height});
+    // Only the parts that show: a software rasteriser pays for every pixel of a full-screen
+    // overlay, even where it is transparent.
+    for (const Rect& part : texture.visibleParts) AddPicturePart(item, rect, texture.id, part);
 }
 
 void UiRenderer::AddPicturePart(const UiItem& item, const Rect& rect, GLuint texture,

@@ -90,6 +90,31 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+// The game takes no typed text, so SDL opens the display's input method for the plain "C"
+// locale while this lives: for a UTF-8 locale, Xlib first loads that locale's converters and
+// tables, which takes a third of the time SDL needs to start. Keys, and their scancodes, reach
+// the game as before. Single-threaded only: it writes the environment.
+class PlainInputMethodLocale {
+  public:
+    PlainInputMethodLocale() {
+        if (const char* value = std::getenv(kVariable)) saved_ = value;
+        setenv(kVariable, "C", 1);
+    }
+    ~PlainInputMethodLocale() {
+        if (saved_) {
+            setenv(kVariable, saved_->c_str(), 1);
+        } else {
+            unsetenv(kVariable);
+        }
+    }
+    PlainInputMethodLocale(const PlainInputMethodLocale&) = delete;
+    PlainInputMethodLocale& operator=(const PlainInputMethodLocale&) = delete;
+
+  private:
+    static constexpr const char* kVariable = "LC_ALL";
+    std::optional<std::string> saved_;
+};
+
 // SDL falls back to drawing nowhere when there is no display; a game nobody can see is no game.
 bool IsInvisibleDriver(const char* driver) {
     std::string name = driver ? driver : "";
@@ -118,13 +143,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
             NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set"));
         return nullptr;
     }
-    // Finding the fonts, and the first frame's texts and pictures, need no window: they are
-    // made while SDL opens one.
-    FramePreparation preparation(options.fontSubsetDir);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
+    // Before any other thread: the display's input method reads its tables a character at a
+    // time, and each read takes a lock once the process has a second thread.
+    bool videoStarted = false;
+    {
+        PlainInputMethodLocale plainLocale;
+        videoStarted = SDL_InitSubSystem(kSubsystems) == 0;
+    }
+    if (!videoStarted) {
         status = StartStatus::Failed(NoDisplayMessage(SDL_GetError()));
         return nullptr;
     }
@@ -133,6 +162,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         status = StartStatus::Failed(NoDisplayMessage("no display to show it on"));
         return nullptr;
     }
+    // Finding the fonts, and the first frame's texts and pictures, need no window: they are
+    // made while SDL opens one.
+    FramePreparation preparation(options.fontSubsetDir);
     if (whileOpening) {
         auto [width, height] = FittedSize(options);
         preparation.PrepareFrame(width, height, whileOpening(width, height));

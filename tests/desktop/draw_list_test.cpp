@@ -56,6 +56,23 @@ TEST_F(DrawListTest, SolidsNearFirstThenSeeThroughFarFirst) {
               (std::vector<std::string>{"near wall", "far wall", "far smoke~", "near smoke~"}));
 }
 
+// The camera flies inside the tube: a segment around it has a near origin but is seen from
+// inside, and what it holds is drawn first so that the wall behind it is never shaded.
+TEST_F(DrawListTest, SolidsAroundTheEyeGoAfterTheSolidsTheyHold) {
+    auto tube = engine::Mesh::TubeSegment(5, 20);
+    Add("segment around the eye", -10, Color(1)).mesh = tube;
+    Add("next segment", 10, Color(1)).mesh = tube;
+    Add("brick", 15, Color(1));
+    Add("ball", 3, Color(1));
+    Add("far segment", 30, Color(1)).mesh = tube;
+    // A small mesh made large holds the eye as well.
+    Add("sky", 40, Color(1)).GetTransform().SetLocalScale(engine::Vec3(100));
+    Add("smoke", 2, Color(1, 1, 1, 0.4f), true).mesh = tube;
+    EXPECT_EQ(Order(),
+              (std::vector<std::string>{"ball", "brick", "far segment", "segment around the eye",
+                                        "next segment", "sky", "smoke~"}));
+}
+
 TEST_F(DrawListTest, AFadingSolidIsBlended) {
     Add("blinking ball", 5, Color(1, 0, 0, 0.5f));
     EXPECT_EQ(Order(), (std::vector<std::string>{"blinking ball~"}));
