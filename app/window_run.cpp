@@ -260,8 +260,17 @@ int RunWindow(const Options& commandLine) {
     }
     window->JoinEngine();
     std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
+    const auto framesDone = [&] {
+        return options.frames &&
+               window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames);
+    };
+    // The first picture is the scene as its thread left it, ready to be seen: the texts and
+    // pictures made ready while the window opened are exactly its own.
+    window->Draw();
     int status = 0;
-    while (!engine::Application::QuitRequested() && window->PumpEvents()) {
+    // A run that ends with its last frame has no use for the Java side: it is not started.
+    while (!framesDone() && !engine::Application::QuitRequested() && window->PumpEvents()) {
+        java.Start();
         double now = engine::Time::RealTime();
         if (end && now >= *end) break;
         if (script && !script->RunDue(now)) {
@@ -270,12 +279,6 @@ int RunWindow(const Options& commandLine) {
         }
         RunFrame(java);
         window->Draw();
-        // A run that ends with this frame has no use for the Java side: it is not started.
-        if (options.frames &&
-            window->PresentedFrames() >= static_cast<std::uint64_t>(*options.frames)) {
-            break;
-        }
-        java.Start();
     }
     audio->SilenceForExit();
     java.Abandon();
