@@ -146,8 +146,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     StartupPhase phase("window");
-    // Before any other thread: the display's input method reads its tables a character at a
-    // time, and each read takes a lock once the process has a second thread.
+    // Before any other thread: SDL may start a helper process (D-Bus), and a child forked while
+    // another thread holds a lock can wait on it for ever; and the display's input method reads
+    // its tables a character at a time, each read taking a lock once there is a second thread.
     bool videoStarted = false;
     {
         PlainInputMethodLocale plainLocale;
@@ -162,13 +163,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         status = StartStatus::Failed(NoDisplayMessage("no display to show it on"));
         return nullptr;
     }
+    // What the caller starts meanwhile (its audio first, while this is still the only thread).
+    auto [width, height] = FittedSize(options);
+    FramePreparation::SceneReady sceneReady = whileOpening ? whileOpening(width, height) : nullptr;
     // Finding the fonts, and the first frame's texts and pictures, need no window: they are
     // made while SDL opens one.
     FramePreparation preparation(options.fontSubsetDir);
-    if (whileOpening) {
-        auto [width, height] = FittedSize(options);
-        preparation.PrepareFrame(width, height, whileOpening(width, height));
-    }
+    if (whileOpening) preparation.PrepareFrame(width, height, std::move(sceneReady));
     std::unique_ptr<Window> window(new Window());
     if (std::string error; !window->Init(options, preparation, error)) {
         status = StartStatus::Failed(error);
