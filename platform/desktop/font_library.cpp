@@ -167,7 +167,7 @@ bool FontLibrary::Init(std::string& error) {
     // A subset is only ever cut from a face that covers Chinese: one kept for this very face
     // spares opening the whole face to look.
     if (FindFamilyFace(kFamily, "Regular", regular_.face) &&
-        (TakeSubset(regular_), regular_.subset || KeepIfChinese())) {
+        (TakeSubset(regular_) || KeepIfChinese())) {
         if (!FindFamilyFace(kFamily, "Bold", bold_.face)) {
             bold_.face = regular_.face;
             bold_.embolden = true;
@@ -181,8 +181,7 @@ bool FontLibrary::Init(std::string& error) {
         return false;
     }
     // Chinese needs the face to have the glyphs; fontconfig falls back to anything otherwise.
-    TakeSubset(regular_);
-    if (!regular_.subset && !KeepIfChinese()) {
+    if (!TakeSubset(regular_) && !KeepIfChinese()) {
         error = "the font fontconfig picks (" + regular_.face.file +
                 ") has no Chinese glyphs (install fonts-noto-cjk)";
         return false;
@@ -207,22 +206,23 @@ std::filesystem::path FontLibrary::SubsetFile(const Weight& weight) const {
     return subsetDir_ / (weight.name + ".subset");
 }
 
-void FontLibrary::TakeSubset(Weight& weight) {
-    if (subsetDir_.empty()) return;
+bool FontLibrary::TakeSubset(Weight& weight) {
+    if (subsetDir_.empty()) return false;
     const std::filesystem::path file = SubsetFile(weight);
     weight.subset =
         ReadKeptSubset(file, KeptSubset::SourceKey(weight.face.file, weight.face.index));
-    if (!weight.subset) return;
+    if (!weight.subset) return false;
     TTF_Font* font = OpenSubset(*weight.subset, kProbePixelSize);
     if (!font) {
         Log::Info("font subset " + file.string() + " cannot be opened (" + TTF_GetError() +
                   "); cutting it again");
         weight.subset.reset();
-        return;
+        return false;
     }
     Prepare(font, weight.embolden);
     weight.fromSubset = {font, kProbePixelSize, false};
     weight.kept.insert(weight.subset->characters.begin(), weight.subset->characters.end());
+    return true;
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, std::string_view text) {

@@ -83,7 +83,8 @@ class FontLibrary {
     struct Cut;
 
     bool KeepIfChinese();
-    void TakeSubset(Weight& weight);
+    // Opens the weight's kept subset when there is one for its face; false otherwise.
+    bool TakeSubset(Weight& weight);
     void Remember(Weight& weight, std::string_view text);
     TTF_Font* Sized(Weight& weight, SizedFont& sized, int pixelSize);
     std::vector<Cut> CutsWanted();
