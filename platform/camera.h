@@ -19,6 +19,16 @@ class Camera : public ComponentOf<Camera> {
     // they fade out just before the far clip, so nothing pops out of nothing.
     float fogStart = 150.0f;
     float fogEnd = 200.0f;
+    // Darker corners, drawn into the world's own pixels. Each pixel keeps
+    // 1 - strength * t^power of its colour, where t runs from 0 at `start` of the way from the
+    // screen's centre to a corner (measured across the screen's width and height as 0 to 1) to 1
+    // at the corner. A strength of 0 draws none.
+    struct Vignette {
+        float strength = 0.0f;
+        float start = 0.5f;
+        float power = 1.0f;
+    };
+    Vignette vignette;
     bool isMain = true;
 
     // The first active main camera; empty when there is none.

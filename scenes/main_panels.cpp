@@ -246,8 +246,6 @@ void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& 
     // The whole portrait layout fits on every screen shape; wider or taller screens give the
     // corners of the HUD more room.
     canvas.AddComponent<engine::Canvas>().scaleMode = engine::Canvas::ScaleMode::Expand;
-    // Darker corners draw the eye down the tube; under every screen, over the game.
-    ui::Picture(scene, "Vignette", canvas, "vignette.png", palette::Hex(0xFFFFFF), Place::Fill());
     Wiring wiring{scene, controller, sceneController};
     // Back to front: later screens cover earlier ones.
     BuildPlaying(wiring, canvas);

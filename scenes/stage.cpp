@@ -22,6 +22,8 @@ engine::SceneObject& BuildCamera(engine::Scene& scene, const SceneMaterials& mat
     camera.backgroundColor = materials.skies.front();
     camera.fogStart = kFogStart;
     camera.fogEnd = kFogEnd;
+    // Darker corners draw the eye down the tube.
+    camera.vignette = {0.55f, 0.55f, 1.5f};
     auto& fit = object.AddComponent<CameraFit>();
     fit.baseFieldOfView = kCameraFieldOfView;
     fit.fitRadius = track::kRingOuterRadius + 0.04f;

@@ -5,8 +5,7 @@ Each picture is a pattern in shades of grey that the game multiplies with a mate
   wall_N.png   the wall pattern of background N, one tile per 20-unit segment (u round the tube,
                v along it), so rings, spirals and tiles stream past and show the speed;
   skin_N.png   the pattern of ball skin N (u round the ball, v from pole to pole);
-  brick_edge.png   across a ring piece from its inner edge (u = 0) outwards: a bright lip;
-  vignette.png the darkening of the screen's corners, drawn over the game under the UI.
+  brick_edge.png   across a ring piece from its inner edge (u = 0) outwards: a bright lip.
 """
 import math
 import pathlib
@@ -17,7 +16,7 @@ OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "pictures"
 FACE, LIGHT, DARK = 0.80, 1.0, 0.58
 
 
-def save(name, width, height, shade, alpha=None):
+def save(name, width, height, shade):
     """Writes a picture whose pixel (x, y) is grey `shade(u, v)` with u, v in [0, 1) at its centre."""
     rows = bytearray()
     for y in range(height):
@@ -25,8 +24,7 @@ def save(name, width, height, shade, alpha=None):
         for x in range(width):
             u, v = (x + 0.5) / width, (y + 0.5) / height
             grey = round(255 * max(0.0, min(1.0, shade(u, v))))
-            a = 255 if alpha is None else round(255 * max(0.0, min(1.0, alpha(u, v))))
-            rows += bytes((grey, grey, grey, a))
+            rows += bytes((grey, grey, grey, 255))
     chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
                                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
     png = (b"\x89PNG\r\n\x1a\n" +
@@ -86,8 +84,6 @@ def main():
     for i, shade in enumerate(BALLS):
         save(f"skin_{i}.png", 128, 64, shade)
     save("brick_edge.png", 64, 4, lambda u, v: mix(LIGHT, FACE, max(0.0, min(1.0, (u - 0.12) / 0.06))))
-    save("vignette.png", 128, 128, lambda u, v: 0.0,
-         lambda u, v: 0.55 * max(0.0, min(1.0, (math.hypot(u - 0.5, v - 0.5) / 0.707 - 0.55) / 0.45)) ** 1.5)
 
 
 if __name__ == "__main__":

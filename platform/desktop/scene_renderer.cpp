@@ -28,6 +28,9 @@ void SceneRenderer::Begin(const View& view) {
     program_.Set("uLightDirection", glm::normalize(view.eyeRotation * kLightFromCamera));
     program_.Set("uFogColor", Vec3(view.fog));
     program_.Set("uFogRange", view.fogRange);
+    program_.Set("uVignette",
+                 Vec3(view.vignette.strength, view.vignette.start, view.vignette.power));
+    program_.Set("uViewportSize", view.viewportSize);
     program_.Set("uTexture", 0);
     glowInAlpha_ = view.glowInAlpha;
     gl::ActiveTexture(GL_TEXTURE0);
@@ -55,6 +58,8 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height,
     view.eyeRotation = eye.Rotation();
     view.fog = camera.backgroundColor;
     view.fogRange = {camera.fogStart, camera.fogEnd};
+    view.vignette = camera.vignette;
+    view.viewportSize = {static_cast<float>(width), static_cast<float>(height)};
     view.glowInAlpha = glowInAlpha;
     Begin(view);
     auto modelOf = [&](const MeshRenderer& r) {

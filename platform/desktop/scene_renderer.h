@@ -28,6 +28,8 @@ class SceneRenderer {
         Quat eyeRotation = IdentityRotation();
         Color fog{0.0f};
         Vec2 fogRange{0.0f};  // from where surfaces fade, to where they are gone
+        Camera::Vignette vignette;
+        Vec2 viewportSize{1.0f};  // pixels, for the vignette
         // The camera's view is mirrored (world +x on the right), so front faces come out
         // clockwise; a view that is also flipped upside down turns them back.
         bool clockwiseFront = true;

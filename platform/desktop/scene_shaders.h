@@ -27,8 +27,10 @@ void main() {
 // Lit: a key light from above and behind the camera, a sky/ground ambient, Blinn-Phong
 // highlights and a rim that brightens silhouettes, so rounded and faceted shapes read as solid.
 // Everything fades into the background colour with distance, which hides the far end of the
-// track and gives the tube its depth. For the bloom, opaque surfaces may put how much they glow
-// in place of their alpha; the glow fades with the fog like the colour does.
+// track and gives the tube its depth, and darkens towards the screen's corners (the camera's
+// vignette, drawn here because a picture laid over the world would cost a software rasteriser a
+// blended pass over most of the screen). For the bloom, opaque surfaces may put how much they
+// glow in place of their alpha; the glow fades with the fog like the colour does.
 inline constexpr const char* kSceneFragment = R"(#version 330 core
 in vec3 vToEye;
 in vec3 vNormal;
@@ -43,6 +45,8 @@ uniform float uGlow;
 uniform vec3 uLightDirection;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform vec3 uVignette;  // strength, start, power
+uniform vec2 uViewportSize;
 out vec4 fragColor;
 
 const vec3 kLightColor = vec3(0.85, 0.83, 0.78);
@@ -72,7 +76,11 @@ void main() {
     }
     float fog = smoothstep(uFogRange.x, uFogRange.y, eyeDistance);
     float alpha = uGlowInAlpha ? clamp(uGlow, 0.0, 1.0) * (1.0 - fog) : base.a;
-    fragColor = vec4(mix(color, uFogColor, fog), alpha);
+    vec2 fromCentre = gl_FragCoord.xy / uViewportSize - 0.5;
+    float corner = clamp((length(fromCentre) * 1.41421356 - uVignette.y) / (1.0 - uVignette.y),
+                         0.0, 1.0);
+    float shade = 1.0 - uVignette.x * pow(corner, uVignette.z);
+    fragColor = vec4(mix(color, uFogColor, fog) * shade, alpha);
 }
 )";
 

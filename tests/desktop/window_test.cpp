@@ -42,6 +42,23 @@ TEST_F(WindowTest, TheTubeFadesIntoTheBackgroundColourFarAhead) {
     EXPECT_GT(wall.g, wall.r + 0.15f);
 }
 
+// The camera's vignette darkens the world towards the corners, by its own curve, and leaves the
+// middle of the screen as it was.
+TEST_F(WindowTest, TheVignetteDarkensTheCornersOfTheWorldAndNotItsMiddle) {
+    auto brightness = [](const Color& c) { return c.r + c.g + c.b; };
+    const Vec2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    // Three quarters of the way from the middle to the top left corner.
+    const Vec2 towardsCorner = middle * 0.25f;
+    Pixels plain = Shot();
+    scene->camera->vignette = {0.5f, 0.5f, 1.0f};
+    Pixels shaded = Shot();
+
+    EXPECT_LT(ColorDistance(At(shaded, middle), At(plain, middle)), 0.01f);
+    // t = (0.75 - 0.5) / 0.5: the pixel keeps 1 - 0.5 * 0.5 of its colour.
+    EXPECT_NEAR(brightness(At(shaded, towardsCorner)) / brightness(At(plain, towardsCorner)), 0.75f,
+                0.03f);
+}
+
 TEST_F(WindowTest, TheRingShowsInItsColourAndItsGapShowsTheTube) {
     Pixels shot = Shot();
     Color brick = At(shot, PixelOf({0, 1.9f, 8.6f}));
