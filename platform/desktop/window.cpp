@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mesh_renderer.h"
+#include "platform/scoped_environment.h"
 #include "platform/screen.h"
 #include "platform/startup_trace.h"
 
@@ -90,31 +91,6 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-// The game takes no typed text, so SDL opens the display's input method for the plain "C"
-// locale while this lives: for a UTF-8 locale, Xlib first loads that locale's converters and
-// tables, which takes a third of the time SDL needs to start. Keys, and their scancodes, reach
-// the game as before. Single-threaded only: it writes the environment.
-class PlainInputMethodLocale {
-  public:
-    PlainInputMethodLocale() {
-        if (const char* value = std::getenv(kVariable)) saved_ = value;
-        setenv(kVariable, "C", 1);
-    }
-    ~PlainInputMethodLocale() {
-        if (saved_) {
-            setenv(kVariable, saved_->c_str(), 1);
-        } else {
-            unsetenv(kVariable);
-        }
-    }
-    PlainInputMethodLocale(const PlainInputMethodLocale&) = delete;
-    PlainInputMethodLocale& operator=(const PlainInputMethodLocale&) = delete;
-
-  private:
-    static constexpr const char* kVariable = "LC_ALL";
-    std::optional<std::string> saved_;
-};
-
 // SDL falls back to drawing nowhere when there is no display; a game nobody can see is no game.
 bool IsInvisibleDriver(const char* driver) {
     std::string name = driver ? driver : "";
@@ -151,7 +127,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     // its tables a character at a time, each read taking a lock once there is a second thread.
     bool videoStarted = false;
     {
-        PlainInputMethodLocale plainLocale;
+        // The game takes no typed text, so the display's input method is opened for the plain
+        // "C" locale: for a UTF-8 locale Xlib first loads converters and tables the game has no
+        // use for, a third of SDL's start. Keys and their scancodes reach the game as before.
+        ScopedEnvironmentVariable plainLocale("LC_ALL", "C");
         videoStarted = SDL_InitSubSystem(kSubsystems) == 0;
     }
     if (!videoStarted) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/scoped_environment.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -14,31 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets or clears an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using ScopedEnv = engine::ScopedEnvironmentVariable;
 
 TEST(DesktopPlacesTest, BaseDirectoriesFollowXdgAndIgnoreRelativeValues) {
     TempDir home;
