@@ -13,7 +13,7 @@ namespace engine::desktop {
 namespace {
 
 Texture EmptyTexture(int size) {
-    Texture texture{0, size, size, {}};
+    Texture texture{0, size, size};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/desktop/mip_chain.h"
-#include "platform/desktop/visible_parts.h"
 
 namespace engine::desktop {
 namespace {
@@ -43,7 +42,6 @@ TextureImage ImageOfPixels(MipLevel base, bool mipmaps) {
     TextureImage image;
     image.levels.push_back(std::move(base));
     image.mipmaps = mipmaps;
-    image.visibleParts = VisibleParts(image.levels.front());
     if (mipmaps) {
         for (MipLevel& smaller : SmallerLevels(image.levels.front())) {
             image.levels.push_back(std::move(smaller));
@@ -55,7 +53,7 @@ TextureImage ImageOfPixels(MipLevel base, bool mipmaps) {
 Texture Upload(const TextureImage& image) {
     if (image.Empty()) return {};
     const MipLevel& base = image.levels.front();
-    Texture texture{0, base.width, base.height, image.visibleParts};
+    Texture texture{0, base.width, base.height};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -81,7 +79,7 @@ Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
 
 Texture WhiteTexture() {
     static const unsigned char kWhite[4] = {255, 255, 255, 255};
-    Texture texture{0, 1, 1, {}};
+    Texture texture{0, 1, 1};
     gl::GenTextures(1, &texture.id);
     gl::BindTexture(GL_TEXTURE_2D, texture.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -15,14 +15,12 @@ struct Texture {
     GLuint id = 0;
     int width = 0;
     int height = 0;
-    std::vector<Rect> visibleParts;  // see VisibleParts; empty for the white texture
 };
 
 // A texture's pixels made ready on the CPU, on any thread, for the GL thread to upload.
 struct TextureImage {
     std::vector<MipLevel> levels;  // the picture, then its mip chain when it has one
     bool mipmaps = false;
-    std::vector<Rect> visibleParts;  // see VisibleParts
 
     bool Empty() const { return levels.empty(); }
 };

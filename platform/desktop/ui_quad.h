@@ -19,8 +19,7 @@ struct UiQuad {
     Rect clip;
     unsigned texture = 0;
     QuadFill fill = QuadFill::Textured;
-    float radius = 0;     // of a rounded box's corners
-    Rect uv{0, 0, 1, 1};  // the part of the texture drawn, v down from its top row
+    float radius = 0;  // of a rounded box's corners
 };
 
 // A frame of the UI: its quads back to front, and where each canvas's and panel's quads lie.

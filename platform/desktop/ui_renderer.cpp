@@ -84,7 +84,6 @@ void UiRenderer::DrawQuad(const UiQuad& quad) {
     program_.Set("uShape", static_cast<int>(quad.fill));
     program_.Set("uSize", Vec2(quad.rect.width, quad.rect.height));
     program_.Set("uRadius", quad.radius);
-    program_.Set("uUv", Vec4(quad.uv.x, quad.uv.y, quad.uv.width, quad.uv.height));
     gl::BindTexture(GL_TEXTURE_2D, quad.texture ? quad.texture : white_.id);
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
 }
@@ -125,22 +124,7 @@ void UiRenderer::AddPicture(const UiItem& item) {
         return;
     }
     Rect rect = item.image->preserveAspect ? FitAspect(item.rect, texture) : item.rect;
-    bool magnified = rect.width >= texture.width && rect.height >= texture.height;
-    if (texture.visibleParts.empty() || !magnified) {
-        Add(item, rect, texture.id, QuadFill::Textured, 0);
-        return;
-    }
-    // Only the parts that show: a software rasteriser pays for every pixel of a full-screen
-    // overlay, even where it is transparent.
-    for (const Rect& part : texture.visibleParts) AddPicturePart(item, rect, texture.id, part);
-}
-
-void UiRenderer::AddPicturePart(const UiItem& item, const Rect& rect, GLuint texture,
-                                const Rect& uv) {
-    // v runs down from the picture's top; the screen's y runs up.
-    Rect part{rect.x + uv.x * rect.width, rect.y + (1 - uv.y - uv.height) * rect.height,
-              uv.width * rect.width, uv.height * rect.height};
-    frame_.quads.push_back({part, item.color, item.clip, texture, QuadFill::Textured, 0, uv});
+    Add(item, rect, texture.id, QuadFill::Textured, 0);
 }
 
 void UiRenderer::AddText(const UiItem& item) {

@@ -29,7 +29,6 @@ class UiRenderer {
   private:
     void AddItem(const UiItem& item);
     void AddPicture(const UiItem& item);
-    void AddPicturePart(const UiItem& item, const Rect& rect, GLuint texture, const Rect& uv);
     void AddText(const UiItem& item);
     void Add(const UiItem& item, const Rect& rect, GLuint texture, QuadFill fill, float radius);
     void DrawQuad(const UiQuad& quad);

@@ -20,7 +20,6 @@ inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vLocal;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform vec4 uUv;
 uniform int uShape;
 uniform vec2 uSize;
 uniform float uRadius;
@@ -28,7 +27,7 @@ out vec4 fragColor;
 void main() {
     vec4 color = uColor;
     if (uShape == 0) {
-        color *= texture(uTexture, uUv.xy + vec2(vLocal.x, 1.0 - vLocal.y) * uUv.zw);
+        color *= texture(uTexture, vec2(vLocal.x, 1.0 - vLocal.y));
     } else {
         vec2 p = (vLocal - 0.5) * uSize;
         float distance;

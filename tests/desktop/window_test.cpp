@@ -324,7 +324,7 @@ TEST_F(WindowTest, SkinsAndPicturesComeFromTheAssetPictures) {
 TEST_F(WindowTest, AReplacedPictureOutlivesTheAfterimagesThatMayStillDrawIt) {
     engine::desktop::PictureCache pictures;
     const Pixels red{1, 1, {255, 0, 0, 255}};
-    const engine::desktop::TextureImage image{{{1, 1, red.rgba}}, false, {}};
+    const engine::desktop::TextureImage image{{{1, 1, red.rgba}}, false};
     const engine::desktop::Texture first = engine::desktop::Upload(image);
     pictures.Put("portrait:ball", first);
     pictures.Put("portrait:ball", engine::desktop::Upload(image));
