@@ -100,11 +100,12 @@ bool IsInvisibleDriver(const char* driver) {
 }  // namespace
 
 // Mesa's software rasteriser (llvmpipe) starts a thread per core and splits every frame between
-// them. Past a few threads a frame at a phone's size gets no faster, yet each thread adds CPU time
-// to every frame, so it gets a few unless the player chose a count. Only llvmpipe reads the
-// variable, when the driver starts; GPU drivers ignore it.
+// them. Six threads draw a frame at a phone's size in three fifths of the time three take, and
+// show the first one sooner, for up to a tenth more CPU; past six the wall time hardly moves
+// while each thread adds CPU time to every frame, so it gets six unless the player chose a
+// count. Only llvmpipe reads the variable, when the driver starts; GPU drivers ignore it.
 void Window::LimitSoftwareRasteriserThreads() {
-    constexpr unsigned kRasteriserThreads = 3;
+    constexpr unsigned kRasteriserThreads = 6;
     if (IsSet("LP_NUM_THREADS")) return;
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)).c_str(), 1);
@@ -347,6 +348,10 @@ void Window::Render() {
     // With the bloom the alpha says what glows, and the background does not.
     gl::ClearColor(background.r, background.g, background.b, bloom_ && worldShown ? 0.0f : 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The window's fresh buffers get their memory page by page as the first clear writes them, a
+    // third of the first frame's cost on a software rasteriser: its threads do that while this
+    // one sends the world.
+    if (presented_ == 0) gl::Flush();
     if (worldShown) {
         if (camera) {
             auto alpha = static_cast<float>(Engine::FixedStepAlpha());
