@@ -76,6 +76,7 @@ namespace engine::desktop::gl {
     X(UNIFORMMATRIX3FV, UniformMatrix3fv)                             \
     X(UNIFORMMATRIX4FV, UniformMatrix4fv)                             \
     X(USEPROGRAM, UseProgram)                                         \
+    X(VERTEXATTRIB4F, VertexAttrib4f)                                 \
     X(VERTEXATTRIBPOINTER, VertexAttribPointer)                       \
     X(VIEWPORT, Viewport)
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// GLSL of the 3D pass: one program for lit and unlit materials.
+// GLSL of the 3D pass: one program for lit and unlit materials. The UI's fragment stage takes
+// inputs of the same layout (see ui_shaders.h).
 namespace engine::desktop::shaders {
 
 inline constexpr const char* kSceneVertex = R"(#version 330 core

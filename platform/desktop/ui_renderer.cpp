@@ -80,9 +80,11 @@ void UiRenderer::Clip(const Rect& clip) {
 void UiRenderer::DrawQuad(const UiQuad& quad) {
     Clip(quad.clip);
     program_.Set("uRect", Vec4(quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height));
-    program_.Set("uColor", quad.color);
+    gl::VertexAttrib4f(1, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+    gl::VertexAttrib4f(2, quad.rect.width, quad.rect.height, 0, 1);
     program_.Set("uShape", static_cast<int>(quad.fill));
-    program_.Set("uSize", Vec2(quad.rect.width, quad.rect.height));
+    program_.Set("uCentre",
+                 Vec2(quad.rect.x + quad.rect.width / 2, quad.rect.y + quad.rect.height / 2));
     program_.Set("uRadius", quad.radius);
     gl::BindTexture(GL_TEXTURE_2D, quad.texture ? quad.texture : white_.id);
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
