@@ -2,6 +2,8 @@
 # The game's costs against a bare SDL2 + OpenGL 3.3 window, under Xvfb with Mesa's software GL,
 # each start-up figure the median of RUNS launches (5) after one untimed launch of each:
 #   first frame  wall time from launch to the first presented frame       aim <= 1.3x the bare
+#                (and, for the record, against the bare window made through EGL, as the game
+#                makes its own: SDL's default on X11 is GLX)
 #   exit         wall time of `--frames 1`, launch to exit                aim <= 1.5x the bare
 #   memory       peak resident memory of those runs                       aim <= 1.4x the bare
 #   session      peak resident memory of 10 s on the home screen, with the Java side up (a
@@ -63,11 +65,13 @@ $(tail -1 "$data/time")"
 }
 
 bare_run=("$bare" --window 720x1280)
+bare_egl_run=(env SDL_VIDEO_X11_FORCE_EGL=1 "${bare_run[@]}")
 game_run=("$game" --frames 1 --window 720x1280 --data-dir "$data/game")
 launch bare "${bare_run[@]}" >/dev/null
 launch game "${game_run[@]}" >/dev/null
 for ((i = 0; i < runs; ++i)); do
     launch bare "${bare_run[@]}" >>"$data/bare.runs"
+    launch bare_egl "${bare_egl_run[@]}" >>"$data/bare_egl.runs"
     launch game "${game_run[@]}" >>"$data/game.runs"
     cat "$data/game.trace" >>"$data/game.traces"
 done
@@ -113,6 +117,9 @@ bare_first, bare_exit, bare_kib = runs("bare")
 game_first, game_exit, game_kib = runs("game")
 print(f"first frame  bare {bare_first * 1000:6.1f} ms  pipeball {game_first * 1000:6.1f} ms  "
       + aim("first frame", game_first / bare_first, 1.3))
+egl_first, egl_exit, _ = runs("bare_egl")
+print(f"             bare through EGL {egl_first * 1000:.1f} ms: ratio {game_first / egl_first:.2f}x "
+      f"(exit {egl_exit * 1000:.1f} ms: {game_exit / egl_exit:.2f}x), for the record")
 print(f"exit         bare {bare_exit * 1000:6.1f} ms  pipeball {game_exit * 1000:6.1f} ms  "
       + aim("exit", game_exit / bare_exit, 1.5))
 print(f"memory       bare {bare_kib / 1024:6.1f} MiB pipeball {game_kib / 1024:6.1f} MiB "

@@ -119,9 +119,10 @@ const bool kThreadsChosenOutside = std::getenv("LP_NUM_THREADS") != nullptr;
 
 // The bare window's frame at the same size, for the ratio: clear and present, nothing else. It
 // runs the driver as a plain SDL + GL program does (as the bare window of the idle figure does),
-// not with the rasteriser threads the game's window chose for itself.
+// not with the rasteriser threads and the EGL the game's window chose for itself.
 void BM_BareClearAndPresent(benchmark::State& state) {
     if (!kThreadsChosenOutside) unsetenv("LP_NUM_THREADS");
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
         return;

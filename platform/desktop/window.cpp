@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/desktop/gl.h"
+#include "platform/desktop/gl_window.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mesh_renderer.h"
@@ -46,7 +47,7 @@ std::pair<int, int> FittedSize(const WindowOptions& options) {
     return {static_cast<int>(options.width * scale), static_cast<int>(options.height * scale)};
 }
 
-SDL_Window* CreateWindow(const WindowOptions& options) {
+GlWindow CreateWindow(const WindowOptions& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -55,8 +56,7 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
     auto [width, height] = FittedSize(options);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            width, height, flags);
+    return OpenGlWindow(options.title.c_str(), width, height, flags, error);
 }
 
 // The display's refresh rate; 0 when it does not say (a virtual display often does not).
@@ -122,6 +122,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    PreferEgl();
     StartupPhase phase("window");
     // Before any other thread: SDL may start a helper process (D-Bus), and a child forked while
     // another thread holds a lock can wait on it for ever; and the display's input method reads
@@ -163,17 +164,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
 bool Window::Init(const WindowOptions& options, FramePreparation& preparation, std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
     screenshotDir_ = options.screenshotDir;
-    {
-        StartupPhase phase("window");
-        window_ = CreateWindow(options);
+    GlWindow opened = CreateWindow(options, error);
+    window_ = opened.window;
+    context_ = opened.context;
+    if (!context_) {
+        error = NoDisplayMessage(error.c_str());
+        return false;
     }
     {
         StartupPhase phase("GL");
-        if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (!window_ || !context_) {
-            error = NoDisplayMessage(SDL_GetError());
-            return false;
-        }
         if (!gl::Load(error)) return false;
         ChooseMultisampling(options.multisamples, IsSoftwareRenderer());
         if (options.vsync) {

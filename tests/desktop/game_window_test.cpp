@@ -108,13 +108,15 @@ class GameWindowTest : public testing::Test {
         std::filesystem::remove_all(dir, ignored);
     }
 
-    // Runs the game in a 720 x 1280 window with this script; its exit status.
-    int RunGame(const std::string& script, const std::string& options = "") {
+    // Runs the game in a 720 x 1280 window with this script, and these environment variables
+    // besides the test's; its exit status.
+    int RunGame(const std::string& script, const std::string& options = "",
+                const std::string& environment = "") {
         std::ofstream(dir / "script.txt") << script;
         std::ostringstream command;
         command << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
                 << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
-                << PIPEBALL_BINARY << " --script " << dir / "script.txt"
+                << environment << " " << PIPEBALL_BINARY << " --script " << dir / "script.txt"
                 << " --frames 100000 --window 720x1280 --seed 3 " << options << " --data-dir "
                 << dir / "data"
                 << " > " << dir / "out.txt"
@@ -187,6 +189,17 @@ TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
     EXPECT_EQ(ReadFile(fonts / "bold.subset"), bold);
     EXPECT_EQ(ReadFile(dir / "err.txt").find("font subset"), std::string::npos)
         << ReadFile(dir / "err.txt");
+}
+
+// A driver with no EGL (here: no EGL vendor at all) still gets the window, through GLX.
+TEST_F(GameWindowTest, WithoutEglTheWindowOpensThroughGlx) {
+    std::string script = "at 1.0 screenshot " + (dir / "home.png").string() + "\nat 1.2 app quit\n";
+    ASSERT_EQ(RunGame(script, "", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"), 0)
+        << Output() << ReadFile(dir / "err.txt");
+    const std::string log = Output() + ReadFile(dir / "err.txt");
+    EXPECT_NE(log.find("through EGL"), std::string::npos) << log;
+    EXPECT_NE(log.find("trying GLX"), std::string::npos) << log;
+    EXPECT_GT(CountIn(Shot("home.png"), LaidOut("HomePanel/PlayButton"), IsVivid), 5000);
 }
 
 TEST_F(GameWindowTest, QaCanForceTheGlowOnForARunOnSoftwareGl) {
