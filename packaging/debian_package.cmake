@@ -14,10 +14,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libjvm is opened when the Java side starts, the fonts are found through fontconfig, harfbuzz's
-# subsetter is opened when the fonts' subsets are cut and SDL opens the GL driver itself.
+# subsetter is opened when the fonts' subsets are cut and SDL opens the GL driver itself (through
+# EGL, or GLX when EGL gives no context).
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS openjdk-17-jre-headless fontconfig
      "fonts-noto-cjk | fonts-wqy-microhei" fonts-material-design-icons-iconfont
-     libharfbuzz-subset0 libgl1 libgl1-mesa-dri)
+     libharfbuzz-subset0 libegl1 libgl1 libgl1-mesa-dri)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/deb_layout.cmake)

@@ -348,7 +348,7 @@ void Window::Render() {
     gl::ClearColor(background.r, background.g, background.b, bloom_ && worldShown ? 0.0f : 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The window's fresh buffers get their memory page by page as the first clear writes them, a
-    // third of the first frame's cost on a software rasteriser: its threads do that while this
+    // third of a software rasteriser's work on the first frame: its threads do that while this
     // one sends the world.
     if (presented_ == 0) gl::Flush();
     if (worldShown) {
