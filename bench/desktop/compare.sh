@@ -10,6 +10,9 @@
 #                `--frames 1` run quits before the JVM starts), beside the bare window's 10 s
 #                with a JVM started as the game starts its own (same library and options,
 #                none of the game's classes)                              aim <= 1.4x the bare
+#                Like the start-up figures it follows a launch that left the game's data (its
+#                shader binaries and font subsets); the very first session, which makes them,
+#                is printed for the record
 #   phases       where the game's time to its first frame goes (its start-up trace)
 #   frame        CPU time per frame of a live run at 720 x 1280, beside the bare window's
 #                clear-and-present frame; and its wall time, which must fit the display's period
@@ -82,7 +85,9 @@ done
 /usr/bin/time -f "%e %U %S %M" -o "$data/bare.session" "$bare" --window 720x1280 --seconds 10 \
     "${bare_jvm[@]}" 2>/dev/null
 /usr/bin/time -f "%e %U %S %M" -o "$data/game.idle" "$game" --window 720x1280 --seconds 10 \
-    --data-dir "$data/idle" >/dev/null 2>&1
+    --data-dir "$data/game" >/dev/null 2>&1
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.first" "$game" --window 720x1280 --seconds 10 \
+    --data-dir "$data/first" >/dev/null 2>&1
 "$java" --benchmark_format=json 2>/dev/null >"$data/java.json"
 
 python3 - "$data" <<'EOF'
@@ -128,6 +133,9 @@ bare_session, game_session = session_kib("bare.session"), session_kib("game.idle
 print(f"session      bare {bare_session / 1024:6.1f} MiB pipeball {game_session / 1024:6.1f} MiB "
       + aim("session memory", game_session / bare_session, 1.4)
       + " over 10 s on the home screen, a JVM up in each")
+first_session = session_kib("game.first")
+print(f"             the first session, which makes the shader binaries and font subsets: "
+      f"{first_session / 1024:.1f} MiB, ratio {first_session / bare_session:.2f}x, for the record")
 
 phases = {}
 for line in open(f"{data}/game.traces"):
