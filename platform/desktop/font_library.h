@@ -51,8 +51,6 @@ class FontLibrary {
     // On the way out: waits for the subsets being cut, and cuts those still wanting.
     void FinishSubsets();
 
-    // Whether bold text has a face of its own (rather than the regular one made heavier).
-    bool HasBoldFace() const { return !bold_.embolden; }
     // Whether a text of this weight has needed the whole face in this launch.
     bool OpenedWholeFace(bool bold) const { return (bold ? bold_ : regular_).whole.font; }
 

@@ -73,10 +73,6 @@ Texture Upload(const TextureImage& image) {
     return texture;
 }
 
-Texture UploadSurface(SDL_Surface* surface, bool mipmaps) {
-    return Upload(ImageOfSurface(surface, mipmaps));
-}
-
 Texture WhiteTexture() {
     static const unsigned char kWhite[4] = {255, 255, 255, 255};
     Texture texture{0, 1, 1};

@@ -30,12 +30,8 @@ struct TextureImage {
 TextureImage ImageOfSurface(SDL_Surface* surface, bool mipmaps);
 // The same for straight RGBA pixels, top row first.
 TextureImage ImageOfPixels(MipLevel base, bool mipmaps);
-// Uploads an image made by ImageOfSurface; an empty one makes no texture.
+// Uploads an image made by either of those; an empty one makes no texture.
 Texture Upload(const TextureImage& image);
-// Both at once.
-Texture UploadSurface(SDL_Surface* surface, bool mipmaps);
-// Uploads straight RGBA pixels, top row first.
-Texture UploadRgba(const MipLevel& base, bool mipmaps);
 // A 1 x 1 opaque white texture: what untextured surfaces sample.
 Texture WhiteTexture();
 void FreeTexture(Texture& texture);

@@ -47,16 +47,15 @@ std::pair<int, int> FittedSize(const WindowOptions& options) {
     return {static_cast<int>(options.width * scale), static_cast<int>(options.height * scale)};
 }
 
-GlWindow CreateWindow(const WindowOptions& options, std::string& error) {
+GlWindow CreateWindow(const WindowOptions& options, std::pair<int, int> size, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    auto [width, height] = FittedSize(options);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return OpenGlWindow(options.title.c_str(), width, height, flags, error);
+    return OpenGlWindow(options.title.c_str(), size.first, size.second, flags, error);
 }
 
 // The display's refresh rate; 0 when it does not say (a virtual display often does not).
@@ -145,14 +144,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
         return nullptr;
     }
     // What the caller starts meanwhile (its audio first, while this is still the only thread).
-    auto [width, height] = FittedSize(options);
+    const std::pair<int, int> size = FittedSize(options);
+    const auto [width, height] = size;
     FramePreparation::SceneReady sceneReady = whileOpening ? whileOpening(width, height) : nullptr;
     // Finding the fonts, and the first frame's texts and pictures, need no window: they are
     // made while SDL opens one.
     FramePreparation preparation(options.fontSubsetDir);
     if (whileOpening) preparation.PrepareFrame(width, height, std::move(sceneReady));
     std::unique_ptr<Window> window(new Window());
-    if (std::string error; !window->Init(options, preparation, error)) {
+    if (std::string error; !window->Init(options, size, preparation, error)) {
         status = StartStatus::Failed(error);
         return nullptr;
     }
@@ -161,10 +161,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& 
     return window;
 }
 
-bool Window::Init(const WindowOptions& options, FramePreparation& preparation, std::string& error) {
+bool Window::Init(const WindowOptions& options, std::pair<int, int> size,
+                  FramePreparation& preparation, std::string& error) {
     pauseWhenInactive_ = options.pauseWhenInactive;
     screenshotDir_ = options.screenshotDir;
-    GlWindow opened = CreateWindow(options, error);
+    GlWindow opened = CreateWindow(options, size, error);
     window_ = opened.window;
     context_ = opened.context;
     if (!context_) {

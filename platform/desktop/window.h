@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/bloom_pass.h"
 #include "platform/desktop/font_library.h"
@@ -84,7 +85,9 @@ class Window {
 
   private:
     Window() = default;
-    bool Init(const WindowOptions& options, FramePreparation& preparation, std::string& error);
+    // Makes the window at `size`, the size the first frame was prepared for.
+    bool Init(const WindowOptions& options, std::pair<int, int> size, FramePreparation& preparation,
+              std::string& error);
     void Render();
     void RecordFixedStep();
     void UpdateSize();
