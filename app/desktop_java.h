@@ -42,3 +42,7 @@ class DesktopJavaLaunch {
     std::string hostClass;
 };
 void ConnectDesktopJava();
+// The game's side of the connection without the Java side: what a replay does where the recorded
+// run connected (kDesktopJavaConnected).
+void AttachDesktopSdkClock();
+inline constexpr const char* kDesktopJavaConnected = "the desktop Java side connected";

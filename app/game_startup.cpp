@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "app/desktop_java.h"
+#include "app/game_replays.h"
+#include "autoplay/attract_mode.h"
 #include "autoplay/autoplay.h"
 #include "platform/application.h"
 #include "platform/config.h"
@@ -84,7 +86,7 @@ engine::StartStatus PrepareGame(const Options& options) {
     if (auto status = LoadConfiguration(options); !status) return status;
     engine::Settings::Open(options.dataDir);
     engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
-    return engine::StartStatus::Started();
+    return PrepareReplayedRun(options);
 }
 
 DesktopJavaLaunch PrepareJavaSide(const Options& options) {
@@ -117,24 +119,29 @@ void StartJavaSide(const Options& options) {
 }
 
 engine::StartStatus OpenScenes(const Options& options) {
+    StartRecordingOrReplay(options);
     PrepareCiphers();
     RegisterGameScenes();
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");
     engine::SceneManager::LoadNow(scenes.front().first);
     if (options.autoplay) EnableAutoplay();
+    if (options.attractMode.value_or(false)) EnableAttractMode();
     return engine::StartStatus::Started();
 }
 
 engine::StartStatus StartGame(const Options& options) {
     if (auto status = PrepareGame(options); !status) return status;
-    StartJavaSide(options);
+    // A replay's Java side is the recording.
+    if (options.replay.empty()) StartJavaSide(options);
     return OpenScenes(options);
 }
 
-void StopGame(const Options& options) {
+int StopGame(const Options& options) {
+    const int status = FinishRecordingOrReplay(options);
     engine::Engine::Quit();
     if (options.autoplay) std::cout << AutoplaySummaryLine() << std::endl;
     engine::Engine::Reset();
     HeldDataDir().reset();
+    return status;
 }

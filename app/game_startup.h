@@ -27,6 +27,6 @@ engine::StartStatus OpenScenes(const Options& options);
 // All three in order.
 engine::StartStatus StartGame(const Options& options);
 
-// The end of every run: OnAppQuit everywhere, the store flushed, the autoplay summary printed,
-// the world taken down.
-void StopGame(const Options& options);
+// The end of every run: the replay written or checked, OnAppQuit everywhere, the store flushed,
+// the autoplay summary printed, the world taken down. The exit status (1: a replay went otherwise).
+int StopGame(const Options& options);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/desktop_places.h"
+#include "app/replay_options.h"
 
 namespace {
 
@@ -118,6 +119,12 @@ const std::vector<OptionDefinition>& OptionTable() {
          [](Options& o, auto&, auto& v) { o.javaClasspath = v; }},
         {"--java-host", "CLASS", "start CLASS as the Java side's host activity",
          [](Options& o, auto&, auto& v) { o.javaHost = v; }},
+        {"--record", "FILE", "also write this run's replay to FILE",
+         [](Options& o, auto& n, auto& v) { o.record = NonEmptyPath(n, v); }},
+        {"--replay", "FILE", "play the replay FILE, in the window or --headless",
+         [](Options& o, auto& n, auto& v) { o.replay = NonEmptyPath(n, v); }},
+        {"--replay-speed", "X", "play a replay in the window X times as fast (1 to 64)",
+         [](Options& o, auto& n, auto& v) { o.replaySpeed = ParseReplaySpeed(n, v); }},
         {"--list-controls", "", "list every clickable control and what it calls",
          [](Options& o, auto&, auto&) { o.mode = Mode::ListControls; }},
         {"--help", "", "show this help and exit",
@@ -168,6 +175,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (prefs && options.mode == Options::Mode::Window) options.mode = Options::Mode::Prefs;
     if (options.dataDir.empty()) options.dataDir = desktop_places::DataDir();
+    CheckReplayOptions(options);
     if (options.frames && options.mode == Options::Mode::Headless) {
         throw UsageError("option --frames counts presented frames: use --seconds with --headless");
     }

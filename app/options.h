@@ -32,6 +32,12 @@ struct Options {
     std::string javaHost;
     std::string flavour;  // overrides the configuration's build flavour when set
 
+    std::filesystem::path record;  // --record: the run's replay is written here too
+    std::filesystem::path replay;  // --replay: this recording plays instead of the player
+    double replaySpeed = 1;        // a window's replay, this many times faster than recorded
+    // Whether an idle home screen plays a demo: decided by the window run, or the replay's.
+    std::optional<bool> attractMode;
+
     std::vector<std::string> prefsArgs;
 };
 

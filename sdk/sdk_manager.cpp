@@ -4,6 +4,7 @@
 #include "platform/config.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/replay_session.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "sdk/java_side.h"
@@ -19,6 +20,11 @@ U8SDKInterface& Sdk() {
 }
 ClientEventManager& Events() {
     return *GlobalObject<ClientEventManager>::Instance();
+}
+
+// The Java side's answers are the outside world's: a replay keeps them, and gives them back.
+bool Ask(std::string_view question, bool (U8SDKInterface::*ask)()) {
+    return engine::ReplaySession::Answer(question, [ask] { return (Sdk().*ask)(); });
 }
 
 // On the desktop the back and home keys are left alone, even with a Java side to talk to.
@@ -65,7 +71,7 @@ void SDKManager::OnFrame() {
     if (!IsShow) return;
     timer += offsetRealTime;
     if (timer >= intersDelay) {
-        if (Sdk().getIntersFlag()) Sdk().ShowInters();
+        if (Ask("interstitial ready", &U8SDKInterface::getIntersFlag)) Sdk().ShowInters();
         IsShow = false;
         timer = 0;
     }
@@ -115,9 +121,13 @@ void SDKManager::ShowInters2() {
 }
 
 void SDKManager::ShowReward() {
-    if (!Sdk().getVideoFlag()) return;
+    if (!Ask("video ready", &U8SDKInterface::getVideoFlag)) return;
     Events().DispatchClientEvent(ClientEventType::ReturnGame, {});
     Sdk().ShowReward();
+    // Whether the request reached the Java side, which then owes an answer.
+    const bool inFlight = engine::ReplaySession::Answer(
+        "video asked for", [] { return Sdk().IsRewardVideoInFlight(); });
+    Sdk().SetRewardVideoInFlight(inFlight);
 }
 
 void SDKManager::ShowSplash() {
@@ -147,8 +157,8 @@ void SDKManager::Exit() {
     Sdk().Exit();
 }
 bool SDKManager::IsVideoFlag() {
-    return Sdk().getVideoFlag();
+    return Ask("video ready", &U8SDKInterface::getVideoFlag);
 }
 bool SDKManager::IsInterFlag() {
-    return Sdk().getIntersFlag();
+    return Ask("interstitial ready", &U8SDKInterface::getIntersFlag);
 }
