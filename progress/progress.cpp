@@ -226,6 +226,10 @@ int Progress::CountSceneEntry(const std::string& sceneName) {
     return next;
 }
 
+void Progress::Save() {
+    CPlayerPrefs::Save();
+}
+
 void Progress::CheckStoredValues() {
     for (const std::string& key : engine::Settings::Keys()) {
         if (IsModelKey(key)) ReadInt(key, 0);

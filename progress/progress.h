@@ -66,4 +66,6 @@ class Progress {
     // reported, and answered from the last good copy) before the first save could make the file
     // holding it the last good copy. The app runs it once the store is open.
     static void CheckStoredValues();
+    // Writes the store to disk now, where a choice must not wait for the next save point.
+    static void Save();
 };

@@ -171,6 +171,7 @@ void ShopPanel::OkClick() {
     } else {
         SelectBg(bgBuyIndex);
     }
+    Progress::Save();
     CloseBuyFrame();
 }
 
