@@ -290,13 +290,13 @@ void GameManager::HideSettings() {
 }
 
 void GameManager::ShowShopPanel() {
-    shopPanel->Object().SetActive(true);
+    shopPanel->SetActive(true);
     ShowBannerAndInters();
     Dispatch(ClientEventType::HidenSetingBtn);
 }
 
 void GameManager::HideShopPanel() {
-    shopPanel->Object().SetActive(false);
+    shopPanel->SetActive(false);
     ShowBannerAndInters();
     Dispatch(ClientEventType::ShowSettingBtn);
 }
