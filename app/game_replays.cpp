@@ -177,8 +177,10 @@ void StartRecordingOrReplay(const Options& options) {
     engine::ReplaySession::StartRecording(StartOfThisRun(options));
     // A headless run's Java side is up before its scenes.
     if (JavaSideReady()) engine::ReplaySession::Happened(kDesktopJavaConnected);
-    engine::Log::Info("this run is kept as the replay " + LastRunReplay(options.dataDir).string() +
-                      " (attach it to a bug report)");
+    // Named within the data directory, so that runs on two directories log alike.
+    const auto replay = LastRunReplay(options.dataDir).lexically_relative(options.dataDir);
+    engine::Log::Info("this run is kept as the replay " + replay.string() +
+                      " in the data directory (attach it to a bug report)");
 }
 
 int FinishRecordingOrReplay(const Options& options) {

@@ -63,8 +63,8 @@ TEST_F(ReplayRunTest, AReplayedRunEndsAsTheRecordedOne) {
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     ASSERT_NE(recorded.err.find("[desktop SDK] rewarded video finished"), std::string::npos)
         << recorded.err;
-    EXPECT_NE(recorded.err.find("this run is kept as the replay " +
-                                (data.Path() / "replays/last-run.pbreplay").string()),
+    EXPECT_NE(recorded.err.find("this run is kept as the replay replays/last-run.pbreplay in the "
+                                "data directory"),
               std::string::npos)
         << recorded.err;
     EXPECT_EQ(ReadFile(data.Path() / "replays/last-run.pbreplay"), ReadFile(replay));
