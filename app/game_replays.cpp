@@ -71,6 +71,7 @@ engine::ReplayStart StartOfThisRun(const Options& options) {
     start.seed = options.seed;
     start.autoplay = options.autoplay;
     start.attractMode = options.attractMode.value_or(false);
+    start.runningClock = options.mode == Options::Mode::Window;
     start.screenWidth = engine::Screen::Width();
     start.screenHeight = engine::Screen::Height();
     start.store = StoreText();

@@ -32,7 +32,7 @@ int RunHeadless(const Options& commandLine) {
         replay ? std::nullopt : RunDuration(options, script ? &*script : nullptr);
     int status = 0;
     while (!engine::Application::QuitRequested()) {
-        double now = engine::Time::RealTime();
+        double now = engine::ReplaySession::BackendTime();
         if (end && now >= *end - 1e-9) break;
         if (replay && !engine::ReplaySession::FramesLeft()) break;
         if (script && !script->RunDue(now)) {

@@ -181,7 +181,7 @@ int PlayReplay(engine::desktop::Window& window, StartingJavaSide& java,
         int ran = 0;
         while (engine::ReplaySession::FramesLeft() && ran < kMostFramesPerPicture &&
                engine::ReplaySession::NextFrameAt() - firstAt <= due) {
-            if (script && !script->RunDue(engine::Time::RealTime())) return 1;
+            if (script && !script->RunDue(engine::ReplaySession::BackendTime())) return 1;
             RunFrame(java);
             drawn = false;
             ++ran;
@@ -318,7 +318,7 @@ int RunWindow(const Options& commandLine) {
     // A run that ends with its last frame has no use for the Java side: it is not started.
     while (!framesDone() && !engine::Application::QuitRequested() && window->PumpEvents()) {
         java.Start();
-        double now = engine::Time::RealTime();
+        double now = engine::ReplaySession::BackendTime();
         if (end && now >= *end) break;
         if (script && !script->RunDue(now)) {
             status = 1;

@@ -138,6 +138,7 @@ void WriteStart(Out& out, const ReplayStart& start) {
     out.Number(start.seed);
     out.Byte(start.autoplay ? 1 : 0);
     out.Byte(start.attractMode ? 1 : 0);
+    out.Byte(start.runningClock ? 1 : 0);
     out.Number(static_cast<std::uint64_t>(start.screenWidth));
     out.Number(static_cast<std::uint64_t>(start.screenHeight));
     out.Text(start.store);
@@ -162,6 +163,7 @@ ReplayStart ReadStart(In& in) {
     start.seed = static_cast<std::uint32_t>(in.Count(UINT32_MAX, "the seed"));
     start.autoplay = in.Count(1, "the autoplay flag") != 0;
     start.attractMode = in.Count(1, "the demo's flag") != 0;
+    start.runningClock = in.Count(1, "the clock's kind") != 0;
     start.screenWidth = in.Pixels();
     start.screenHeight = in.Pixels();
     start.store = in.Text();

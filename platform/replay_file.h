@@ -45,6 +45,8 @@ struct ReplayStart {
     std::uint32_t seed = 0;
     bool autoplay = false;     // the autoplay bot played
     bool attractMode = false;  // an idle home screen played its demo
+    // The backend's clock ran on between frames (a window's) rather than moving with them.
+    bool runningClock = false;
     int screenWidth = 0;
     int screenHeight = 0;
     std::string store;  // the settings store as it was, in the settings file's own text

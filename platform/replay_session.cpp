@@ -140,6 +140,16 @@ bool ReplaySession::Recording() {
 bool ReplaySession::Playing() {
     return State().player != nullptr;
 }
+double ReplaySession::BackendTime() {
+    const SessionState& s = State();
+    if (s.recorder) return s.before->RealTime();
+    // A running clock had moved on to about the next frame's time; a frame clock stays at the
+    // last frame's until the next frame moves it.
+    if (s.player && s.player->file.start.runningClock && FramesLeft()) {
+        return static_cast<double>(s.player->file.frames[s.player->nextFrame].timeNs) / 1e9;
+    }
+    return Time::RealTime();
+}
 
 std::optional<std::string> ReplaySession::FinishRecording(const std::string& finalDump) {
     SessionState& s = State();

@@ -23,6 +23,10 @@ class ReplaySession {
     static void StartPlaying(ReplayFile file);
     static bool Recording();
     static bool Playing();
+    // The real time between two frames as the backend's own pace sees it (a script's times),
+    // never for the game: the live clock while recording, which a frame's clock shows only once
+    // the next frame starts, and on a replay the same moment of the recording.
+    static double BackendTime();
 
     // The file of the run so far ending with this final dump; nothing when it grew too long.
     // The session ends and the clock in use before it is back.
