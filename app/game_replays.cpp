@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "platform/settings_codec.h"
 #include "platform/state_dump.h"
+#include "progress/progress.h"
 #include "sdk/java_side.h"
 
 namespace {
@@ -18,6 +19,12 @@ namespace {
 std::optional<engine::ReplayFile>& LoadedReplay() {
     static std::optional<engine::ReplayFile> replay;
     return replay;
+}
+
+// The best score as the recorded run found it: the run that raises it is the best run.
+int& BestScoreAtStart() {
+    static int best = 0;
+    return best;
 }
 
 std::uint64_t Digest(const std::string& text) {
@@ -120,7 +127,7 @@ void FinishRecording(const Options& options) {
             engine::Log::Error("the replay was not written: " + error);
         }
     }
-    KeepRunReplay(options.dataDir, *replay, dump);
+    KeepRunReplay(options.dataDir, *replay, Progress::BestScore() > BestScoreAtStart());
 }
 
 }  // namespace
@@ -175,6 +182,7 @@ void StartRecordingOrReplay(const Options& options) {
         LoadedReplay().reset();
         return;
     }
+    BestScoreAtStart() = Progress::BestScore();
     engine::ReplaySession::StartRecording(StartOfThisRun(options));
     // A headless run's Java side is up before its scenes.
     if (JavaSideReady()) engine::ReplaySession::Happened(kDesktopJavaConnected);

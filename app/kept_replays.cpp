@@ -16,19 +16,6 @@ fs::path ReplaysDir(const fs::path& dataDir) {
     return dataDir / "replays";
 }
 
-// The best score a kept run ended with; -1 when there is none that can be read.
-long long BestScoreOf(const fs::path& replay) {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(replay, error))) return -1;
-    try {
-        auto dump = nlohmann::json::parse(engine::ReplayFile::Parse(ReadReplay(replay)).finalDump);
-        return dump.value("best", -1LL);
-    } catch (const std::exception& failure) {
-        engine::Log::Info("the kept best run's replay is replaced: " + std::string(failure.what()));
-        return -1;
-    }
-}
-
 }  // namespace
 
 fs::path LastRunReplay(const fs::path& dataDir) {
@@ -67,8 +54,7 @@ std::string ReadReplay(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void KeepRunReplay(const fs::path& dataDir, const std::string& replay,
-                   const nlohmann::json& finalDump) {
+void KeepRunReplay(const fs::path& dataDir, const std::string& replay, bool setTheBest) {
     if (std::string error = engine::CreatePrivateDirectory(ReplaysDir(dataDir)); !error.empty()) {
         engine::Log::Error("the run's replay is not kept: " + error);
         return;
@@ -76,8 +62,7 @@ void KeepRunReplay(const fs::path& dataDir, const std::string& replay,
     if (std::string error = WriteReplay(LastRunReplay(dataDir), replay); !error.empty()) {
         engine::Log::Error("the run's replay is not kept: " + error);
     }
-    const long long best = finalDump.value("best", -1LL);
-    if (best > 0 && best > BestScoreOf(BestRunReplay(dataDir))) {
+    if (setTheBest) {
         if (std::string error = WriteReplay(BestRunReplay(dataDir), replay); !error.empty()) {
             engine::Log::Error("the best run's replay is not kept: " + error);
         }

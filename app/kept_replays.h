@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
 // The replays the game keeps of the player's own runs, in the data directory: the last run, and
@@ -11,10 +10,10 @@
 std::filesystem::path LastRunReplay(const std::filesystem::path& dataDir);
 std::filesystem::path BestRunReplay(const std::filesystem::path& dataDir);
 
-// Keeps the replay of the run that ended with `finalDump` as the last run's, and as the best
-// run's when it raised the best score past the kept best run's. A failure is only logged.
+// Keeps a run's replay as the last run's, and as the best run's when the run raised the best
+// score (a best score only rises, so no kept best run beat it). A failure is only logged.
 void KeepRunReplay(const std::filesystem::path& dataDir, const std::string& replay,
-                   const nlohmann::json& finalDump);
+                   bool setTheBest);
 
 // Writes a replay to `path` the same way; the error, or empty.
 std::string WriteReplay(const std::filesystem::path& path, const std::string& replay);

@@ -1,7 +1,9 @@
 // Runs of the real executable recorded and played again headless, and the replays it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,27 @@ TEST_F(ReplayRunTest, AReplayedRunEndsAsTheRecordedOne) {
     EXPECT_EQ(LastDump(replayed.out), LastDump(recorded.out));
     EXPECT_NE(LastDump(recorded.out).find("\"panels\":[\"PlayPanel\"]"), std::string::npos)
         << "the replay button started a new run: " << LastDump(recorded.out);
+}
+
+// The recorded run raised the best score from none; a later run that does not is kept as the last
+// run only, written in place of a link planted where the last run goes, not through it.
+TEST_F(ReplayRunTest, TheDataDirectoryKeepsTheLastRunAndTheBestOneNotThroughALink) {
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const std::filesystem::path kept = data.Path() / "replays";
+    EXPECT_EQ(ReadFile(kept / "best-run.pbreplay"), ReadFile(replay));
+    const std::filesystem::path elsewhere = files.Write("elsewhere.txt", "not the game's");
+    std::filesystem::remove(kept / "last-run.pbreplay");
+    std::filesystem::create_symlink(elsewhere, kept / "last-run.pbreplay");
+
+    BinaryResult idle = RunBinary(
+        {"--headless", "--seconds", "2", "--seed", "7", "--data-dir", data.Path().string()});
+    ASSERT_EQ(idle.status, 0) << idle.err;
+    EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(kept / "last-run.pbreplay")));
+    EXPECT_NE(ReadFile(kept / "last-run.pbreplay"), ReadFile(replay));
+    EXPECT_EQ(ReadFile(kept / "best-run.pbreplay"), ReadFile(replay));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 2);
 }
 
 TEST_F(ReplayRunTest, AReplayFromElsewhereOrDamagedIsRefusedWithAReason) {
