@@ -118,16 +118,20 @@ int FinishReplay() {
     return played.divergences.empty() ? 0 : 1;
 }
 
-void FinishRecording(const Options& options) {
-    const nlohmann::json dump = engine::StateDump::Collect();
-    std::optional<std::string> replay = engine::ReplaySession::FinishRecording(dump.dump());
-    if (!replay) return;
+// The run's replay, whole or so far, into --record's file and the data directory.
+void WriteRecording(const Options& options, const std::string& replay) {
     if (!options.record.empty()) {
-        if (std::string error = WriteReplay(options.record, *replay); !error.empty()) {
+        if (std::string error = WriteReplay(options.record, replay); !error.empty()) {
             engine::Log::Error("the replay was not written: " + error);
         }
     }
-    KeepRunReplay(options.dataDir, *replay, Progress::BestScore() > BestScoreAtStart());
+    KeepRunReplay(options.dataDir, replay, Progress::BestScore() > BestScoreAtStart());
+}
+
+void FinishRecording(const Options& options) {
+    const nlohmann::json dump = engine::StateDump::Collect();
+    std::optional<std::string> replay = engine::ReplaySession::FinishRecording(dump.dump());
+    if (replay) WriteRecording(options, *replay);
 }
 
 }  // namespace
@@ -184,6 +188,8 @@ void StartRecordingOrReplay(const Options& options) {
     }
     BestScoreAtStart() = Progress::BestScore();
     engine::ReplaySession::StartRecording(StartOfThisRun(options));
+    engine::ReplaySession::KeepRunSoFar(
+        [options](const std::string& replay) { WriteRecording(options, replay); });
     // A headless run's Java side is up before its scenes.
     if (JavaSideReady()) engine::ReplaySession::Happened(kDesktopJavaConnected);
     // Named within the data directory, so that runs on two directories log alike.

@@ -146,6 +146,12 @@ void WriteStart(Out& out, const ReplayStart& start) {
     out.Double(start.startWallMs);
 }
 
+void WriteEnd(std::string& bytes, const std::string& finalDump) {
+    Out out(bytes);
+    out.Byte(kEnd);
+    out.Text(finalDump);
+}
+
 ReplayStart ReadStart(In& in) {
     for (char c : kMagic) {
         if (in.Byte() != static_cast<std::uint8_t>(c)) {
@@ -273,10 +279,14 @@ void ReplayWriter::Answer(const ReplayAnswer& answer) {
 }
 
 std::string ReplayWriter::End(const std::string& finalDump) && {
-    Out out(bytes_);
-    out.Byte(kEnd);
-    out.Text(finalDump);
+    WriteEnd(bytes_, finalDump);
     return std::move(bytes_);
+}
+
+std::string ReplayWriter::SoFar(const std::string& dumpNow) const {
+    std::string bytes = bytes_;
+    WriteEnd(bytes, dumpNow);
+    return bytes;
 }
 
 ReplayFile ReplayFile::Parse(const std::string& bytes) {

@@ -93,6 +93,8 @@ class ReplayWriter {
     void Answer(const ReplayAnswer& answer);
     // The finished file.
     std::string End(const std::string& finalDump) &&;
+    // A whole file of the run so far, as if it ended now with this dump; the writing goes on.
+    std::string SoFar(const std::string& dumpNow) const;
 
     std::size_t Size() const { return bytes_.size(); }
 

@@ -9,6 +9,7 @@
 #include "platform/replay_clock.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
+#include "platform/state_dump.h"
 #include "platform/time.h"
 #include "platform/ui/control.h"
 
@@ -20,6 +21,8 @@ struct Recorder {
     ReplayWriter writer;
     bool tooLong = false;
     int askingDepth = 0;  // questions asked while answering one are the outer one's business
+    std::int64_t keptSoFarNs = 0;
+    bool wentToBackground = false;
 };
 
 struct Player {
@@ -35,6 +38,7 @@ struct SessionState {
     std::unique_ptr<Recorder> recorder;
     std::unique_ptr<Player> player;
     std::function<void(const std::string&)> onHappening;
+    std::function<void(const std::string&)> keepSoFar;
 };
 
 SessionState& State() {
@@ -76,6 +80,20 @@ void Click(Player& player, const std::string& path) {
         return;
     }
     GuardedHook(*control, "Click", [control] { control->Click(); });
+}
+
+// Between two frames, where a run can end: what the next frame changes is not in the file yet.
+void KeepSoFarIfDue(Recorder& recorder) {
+    SessionState& s = State();
+    const std::int64_t now = s.clock.Ns();
+    if (!s.keepSoFar || recorder.tooLong) return;
+    if (!recorder.wentToBackground &&
+        now - recorder.keptSoFarNs < FrameStartClock::ToNs(ReplaySession::kKeepSoFarEvery)) {
+        return;
+    }
+    recorder.wentToBackground = false;
+    recorder.keptSoFarNs = now;
+    s.keepSoFar(recorder.writer.SoFar(StateDump::Collect().dump()));
 }
 
 void RecordFrame(Recorder& recorder) {
@@ -122,6 +140,7 @@ void ReplaySession::StartRecording(ReplayStart start) {
     start.startWallMs = s.before->WallClockMs();
     InstallClock(start.startNs, start.startWallMs);
     s.recorder = std::make_unique<Recorder>(start);
+    s.recorder->keptSoFarNs = start.startNs;
 }
 
 void ReplaySession::StartPlaying(ReplayFile file) {
@@ -199,6 +218,10 @@ void ReplaySession::Happened(const std::string& what) {
     if (recorder && !recorder->tooLong) recorder->writer.Happened(what);
 }
 
+void ReplaySession::KeepRunSoFar(std::function<void(const std::string&)> keep) {
+    State().keepSoFar = std::move(keep);
+}
+
 void ReplaySession::OnHappening(std::function<void(const std::string&)> handler) {
     State().onHappening = std::move(handler);
 }
@@ -228,13 +251,21 @@ bool ReplaySession::Answer(std::string_view question, const std::function<bool()
 
 void ReplaySession::BeginFrame() {
     SessionState& s = State();
-    if (s.recorder) RecordFrame(*s.recorder);
+    if (s.recorder) {
+        KeepSoFarIfDue(*s.recorder);
+        RecordFrame(*s.recorder);
+    }
     if (s.player) PlayFrame(*s.player);
 }
 
 void ReplaySession::Posted(std::vector<bool>& pauses, bool& quit) {
     SessionState& s = State();
-    if (s.recorder && !s.recorder->tooLong) s.recorder->writer.Posted(pauses, quit);
+    if (s.recorder && !s.recorder->tooLong) {
+        s.recorder->writer.Posted(pauses, quit);
+        if (std::find(pauses.begin(), pauses.end(), true) != pauses.end()) {
+            s.recorder->wentToBackground = true;
+        }
+    }
     if (!s.player) return;
     const ReplayFrame* frame = PlayingFrame(*s.player);
     pauses = frame ? frame->pauses : std::vector<bool>{};
@@ -255,6 +286,7 @@ void ReplaySession::Reset() {
     SessionState& s = State();
     s.recorder.reset();
     s.player.reset();
+    s.keepSoFar = nullptr;
     PutClockBack();
 }
 

@@ -28,6 +28,12 @@ class ReplaySession {
     // the next frame starts, and on a replay the same moment of the recording.
     static double BackendTime();
 
+    // Recording: `keep` is handed the run so far as a whole replay, ending with the state dump of
+    // that moment, every kKeepSoFarEvery of the run and at the frame after the app went to the
+    // background, so that a run the process does not live to finish is kept as far as it went.
+    static constexpr double kKeepSoFarEvery = 30;
+    static void KeepRunSoFar(std::function<void(const std::string&)> keep);
+
     // The file of the run so far ending with this final dump; nothing when it grew too long.
     // The session ends and the clock in use before it is back.
     static std::optional<std::string> FinishRecording(const std::string& finalDump);

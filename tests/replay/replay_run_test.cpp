@@ -1,10 +1,13 @@
 // Runs of the real executable recorded and played again headless, and the replays it refuses.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/app/run_binary.h"
@@ -100,6 +103,27 @@ TEST_F(ReplayRunTest, TheDataDirectoryKeepsTheLastRunAndTheBestOneNotThroughALin
     EXPECT_NE(ReadFile(kept / "last-run.pbreplay"), ReadFile(replay));
     EXPECT_EQ(ReadFile(kept / "best-run.pbreplay"), ReadFile(replay));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 2);
+}
+
+// A run the process does not live to finish is kept as far as it went, and replays to there.
+TEST(ReplayKillTest, AKilledRunIsKeptAsFarAsItWent) {
+    TempDir data;
+    TempDir replayed;
+    const std::filesystem::path kept = data.Path() / "replays/last-run.pbreplay";
+    RunningBinary game({"--headless", "--autoplay", "--seconds", "100000", "--seed", "7",
+                        "--data-dir", data.Path().string()});
+    for (int tries = 0; tries < 3000 && !std::filesystem::exists(kept); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    game.Signal(SIGKILL);
+    game.Wait();
+    ASSERT_TRUE(std::filesystem::exists(kept)) << "nothing kept in 30 s";
+
+    BinaryResult replay = RunBinary(
+        {"--headless", "--replay", kept.string(), "--data-dir", replayed.Path().string()});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_NE(replay.err.find("the replay ended as the recorded run did"), std::string::npos)
+        << replay.err;
 }
 
 TEST_F(ReplayRunTest, AReplayFromElsewhereOrDamagedIsRefusedWithAReason) {
