@@ -58,7 +58,8 @@ std::string StoreText() {
 // The store the recording started from, in memory: a replay never saves the player's data.
 void OpenStoreOf(const std::string& text) {
     engine::Settings::OpenInMemory();
-    for (const auto& [key, value] : engine::settings_codec::Parse(text).entries) {
+    for (const auto& entry : engine::settings_codec::Parse(text).entries) {
+        const std::string& key = entry.first;
         std::visit(
             [&key](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -66,7 +67,7 @@ void OpenStoreOf(const std::string& text) {
                 if constexpr (std::is_same_v<V, float>) engine::Settings::SetFloat(key, v);
                 if constexpr (std::is_same_v<V, std::string>) engine::Settings::SetString(key, v);
             },
-            value);
+            entry.second);
     }
 }
 
