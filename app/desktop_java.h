@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/java/vm.h"
 #include "platform/start_status.h"
@@ -42,3 +43,8 @@ class DesktopJavaLaunch {
     std::string hostClass;
 };
 void ConnectDesktopJava();
+
+// The desktop SDK's settings, the configuration's "desktopSdk" section, as the JVM options
+// "-Dpipeball.desktopSdk.NAME=VALUE" of the system properties it reads. Throws
+// engine::Config::Error when the section is missing or holds something other than numbers.
+std::vector<std::string> DesktopSdkProperties();

@@ -6,11 +6,12 @@
 #   platform/headless, /desktop     backends, implementing what platform declares
 #   platform/java                   the Java bridge, for the folders that talk to the Java side
 #   flavour -> progress -> shell -> sdk -> run -> shop -> scenes -> autoplay -> app
+#   jni_entry                       the game as a library that Java loads, over app
 
 # Every folder the include rule judges; paths outside these (system headers) are not judged.
 set(PIPEBALL_INCLUDE_FOLDERS
     platform platform/headless platform/desktop platform/java
-    flavour progress shell sdk run shop scenes autoplay app tests bench fuzz)
+    flavour progress shell sdk run shop scenes autoplay app jni_entry tests bench fuzz)
 
 set(PIPEBALL_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
 

@@ -1,0 +1,118 @@
+package games.pipeball.android;
+
+import android.content.pm.ApplicationInfo;
+import android.content.pm.PackageManager;
+import android.os.Bundle;
+import android.util.DisplayMetrics;
+import games.pipeball.engine.GameLibrary;
+import games.pipeball.engine.GamePlayer;
+import games.pipeball.engine.NativeBridge;
+import org.libsdl.app.SDLActivity;
+
+/**
+ * The game's activity. SDL's activity (from SDL2's own sources) owns the surface and the touch
+ * input and runs the frame loop on its thread, entering the game's library at SDL_main; this
+ * class publishes itself as the host the game calls, creates the game, and hands it the
+ * lifecycle: pause, resume, the back key and the end.
+ *
+ * <p>The host methods are the ones the desktop host offers, with the same names and signatures;
+ * runOnUiThread is Activity's own.
+ */
+public class GameActivity extends SDLActivity {
+    private static final String CHANNEL_SDK_META = "games.pipeball.channelSdk";
+    private static final String RECEIVER = "OrvaneReceive";
+    private static final String RECEIVER_METHOD = "recieveMessageFromAndroid";
+
+    private ChannelSdk sdk;
+
+    /** SDL2 first, then the game's library, whose SDL_main SDL's thread calls. */
+    @Override
+    protected String[] getLibraries() {
+        return new String[] {"SDL2", "pipeball"};
+    }
+
+    @Override
+    protected void onCreate(Bundle savedInstanceState) {
+        // SDL's onCreate loads the libraries: the game's JNI_OnLoad takes this process's VM.
+        super.onCreate(savedInstanceState);
+        sdk = loadChannelSdk();
+        GamePlayer.currentActivity = this;
+        String files = getFilesDir().getAbsolutePath();
+        GameLibrary.create(
+                new String[] {"--data-dir", files + "/data"},
+                AssetUnpacker.unpack(this, files + "/assets"));
+        DisplayMetrics metrics = new DisplayMetrics();
+        getWindowManager().getDefaultDisplay().getRealMetrics(metrics);
+        GameLibrary.surfaceReady(metrics.widthPixels, metrics.heightPixels);
+        sdk.start(this, new ToGame());
+    }
+
+    @Override
+    protected void onPause() {
+        GameLibrary.pause();
+        super.onPause();
+    }
+
+    @Override
+    protected void onResume() {
+        super.onResume();
+        GameLibrary.resume();
+    }
+
+    /** The game decides: the back key asks the channel SDK to exit. */
+    @Override
+    public void onBackPressed() {
+        GameLibrary.backKey();
+    }
+
+    @Override
+    protected void onDestroy() {
+        GameLibrary.destroy();
+        GamePlayer.currentActivity = null;
+        super.onDestroy();
+    }
+
+    // --- the host methods the game calls
+
+    public void ReciveMessageFromPlovar(int code, String payload) {
+        sdk.handle(code, payload == null ? "" : payload);
+    }
+
+    public boolean getIntersFlag() {
+        return sdk.interstitialReady();
+    }
+
+    public boolean getVideoFlag() {
+        return sdk.videoReady();
+    }
+
+    public boolean getBigNativeFlag() {
+        return sdk.bigNativeReady();
+    }
+
+    public boolean isSupportExit() {
+        return sdk.supportsExit();
+    }
+
+    /** The SDK's results, handed to the game's receiver on the game's thread. */
+    private static final class ToGame implements ChannelSdk.Results {
+        @Override
+        public void send(String json) {
+            NativeBridge.sendMessage(RECEIVER, RECEIVER_METHOD, json);
+        }
+    }
+
+    /** The store flavour names its adapter in the manifest; without one the app cannot run. */
+    private ChannelSdk loadChannelSdk() {
+        try {
+            ApplicationInfo info =
+                    getPackageManager()
+                            .getApplicationInfo(getPackageName(), PackageManager.GET_META_DATA);
+            String name = info.metaData.getString(CHANNEL_SDK_META);
+            return (ChannelSdk) Class.forName(name).getConstructor().newInstance();
+        } catch (ReflectiveOperationException | PackageManager.NameNotFoundException
+                | RuntimeException e) {
+            throw new IllegalStateException("no channel SDK adapter for this build: " + e, e);
+        }
+    }
+}

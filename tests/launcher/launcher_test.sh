@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The game in the shape Android gives it, on the desktop: Java starts first, loads the game's
+# library and plays the activity's part through the desktop launcher. One run goes from start-up
+# to the home screen, plays to a crash, revives through the desktop channel SDK's rewarded video,
+# goes to the background and back through the launcher's lifecycle calls, and quits through the
+# back key, which asks the channel SDK to exit. The JVM checks every JNI call as it goes.
+#
+# usage: launcher_test.sh JAVA JAR LIBRARY_DIR ASSETS_DIR   (on a display, SDL_AUDIODRIVER=dummy)
+set -uo pipefail
+java=$1 jar=$2 library_dir=$3 assets=$4
+
+scratch=$(mktemp -d)
+launcher=
+cleanup() {
+    exec 3>&- 2>/dev/null
+    [[ -n $launcher ]] && kill "$launcher" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+out=$scratch/out log=$scratch/err
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- launcher's standard error:" >&2
+    cat "$log" >&2
+    echo "--- launcher's standard output:" >&2
+    cat "$out" >&2
+    exit 1
+}
+
+mkfifo "$scratch/in"
+"$java" -Xcheck:jni -Djava.library.path="$library_dir" -Dpipeball.assets="$assets" \
+    -Dpipeball.surface=360x640 -cp "$jar" games.pipeball.desktop.DesktopLauncher \
+    --data-dir "$scratch/data" --seed 1 <"$scratch/in" >"$out" 2>"$log" &
+launcher=$!
+exec 3>"$scratch/in"
+
+send() { echo "$1" >&3; }
+count() { grep -cF -- "$1" "$2"; }
+
+# Waits (at most 60 s) until FILE holds more than COUNT lines with TEXT; sends LINE (when given)
+# again every half second meanwhile.
+await() {
+    local file=$1 text=$2 before=${3:-0} line=${4:-}
+    for _ in $(seq 1 120); do
+        (($(count "$text" "$file") > before)) && return 0
+        kill -0 "$launcher" 2>/dev/null || fail "the launcher ended while waiting for \"$text\""
+        [[ -n $line ]] && send "$line"
+        sleep 0.5
+    done
+    fail "no \"$text\" within 60 s"
+}
+
+# The home screen: the start-up scene has logged in and opened "Main" in its ready state.
+await "$out" '"HomePanel"' 0 dump
+grep -q '"state":0' "$out" || fail "the home screen is not in the ready state"
+await "$log" "登录成功,进入游戏..."
+
+send "click Canvas/HomePanel/PlayButton"
+# Left alone, the ball rides into the bricks.
+await "$log" "游戏结束"
+
+send "click Canvas/ContinuePanel/Card/ReviveButton"
+await "$log" "[desktop SDK] rewarded video playing"
+await "$log" "[desktop SDK] rewarded video finished"
+dumps=$(count '"state":1' "$out")
+await "$out" '"state":1' "$dumps" dump
+
+# Going to the background and back: the scene controller saves the store each way.
+saves=$(count "On Application Pause" "$log")
+send pause
+await "$log" "On Application Pause" "$saves"
+send resume
+await "$log" "On Application Pause" $((saves + 1))
+
+send back
+await "$log" "[desktop SDK] exit confirmed, quitting"
+for _ in $(seq 1 60); do
+    kill -0 "$launcher" 2>/dev/null || break
+    sleep 0.5
+done
+kill -0 "$launcher" 2>/dev/null && fail "the launcher did not end within 30 s of the exit"
+wait "$launcher"
+status=$?
+launcher=
+((status == 0)) || fail "the launcher ended with status $status"
+
+# -Xcheck:jni reports every misuse as a warning or a fatal error "in native method", on the
+# JVM's standard output.
+grep -q "in native method" "$out" "$log" && fail "-Xcheck:jni reported a misuse of JNI"
+[[ -s $scratch/data/settings.json ]] || fail "the game saved no settings"
+grep -q "the game stopped\|no Java side" "$log" && fail "the game did not run through its Java side"
+echo "launcher test passed"
