@@ -108,7 +108,8 @@ void RunPostedScriptLines() {
     for (const std::string& line : Posted().TakeScriptLines()) {
         try {
             ScriptPlayer player(ParseScript("at 0 " + line, /*windowed=*/true), std::cout);
-            if (!player.RunDue(0)) engine::Log::Error("the posted line failed: " + line);
+            // A line that fails has said why in the log; the next one runs all the same.
+            player.RunDue(0);
         } catch (const ScriptError& failure) {
             engine::Log::Error(failure.what());
         }
