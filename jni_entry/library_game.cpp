@@ -134,29 +134,51 @@ int PlayFrames(engine::desktop::Window& window, const Options& options) {
     return 0;
 }
 
+// The end of every run that got as far as a window, however it ends: silence, then the game
+// quit (saving) and its data directory let go, before the window closes.
+class RunEnd {
+  public:
+    RunEnd(const Options& options, std::unique_ptr<engine::desktop::MixerAudio> mixer)
+        : options_(options), mixer_(std::move(mixer)) {
+        engine::AudioDevice::Set(mixer_.get());
+    }
+    ~RunEnd() {
+        engine::AudioDevice::Set(nullptr);
+        StopGame(options_);
+    }
+    RunEnd(const RunEnd&) = delete;
+    RunEnd& operator=(const RunEnd&) = delete;
+
+  private:
+    const Options& options_;
+    std::unique_ptr<engine::desktop::MixerAudio> mixer_;
+};
+
+std::unique_ptr<engine::desktop::MixerAudio> OpenAudio() {
+    engine::StartStatus status = engine::StartStatus::Started();
+    std::unique_ptr<engine::desktop::MixerAudio> mixer = engine::desktop::MixerAudio::Open(status);
+    if (!mixer) engine::Log::Error("no sound: " + status.Why());
+    return mixer;
+}
+
 int PlayInWindow(const Options& options, bool desktopChannelSdk, int width, int height) {
     engine::StartStatus opened = engine::StartStatus::Started();
     std::unique_ptr<engine::desktop::Window> window =
         engine::desktop::Window::Open(SurfaceWindow(options, width, height), opened);
     if (!window) {
+        StopGame(options);
         engine::Log::Error("the game cannot draw on its surface: " + opened.Why());
         return 1;
     }
-    engine::StartStatus audioStatus = engine::StartStatus::Started();
-    std::unique_ptr<engine::desktop::MixerAudio> mixer =
-        engine::desktop::MixerAudio::Open(audioStatus);
-    if (!mixer) engine::Log::Error("no sound: " + audioStatus.Why());
-    engine::AudioDevice::Set(mixer.get());
-
+    RunEnd end(options, OpenAudio());
     ConnectToActivity(desktopChannelSdk);
-    int status = 1;
-    if (engine::StartStatus scenes = OpenScenes(options); scenes) {
-        status = PlayFrames(*window, options);
-    } else {
+    if (engine::StartStatus scenes = OpenScenes(options); !scenes) {
         engine::Log::Error(scenes.Why());
+        return 1;
     }
-    engine::AudioDevice::Set(nullptr);
-    StopGame(options);
+    const int status = PlayFrames(*window, options);
+    // The next start finds its fonts' subsets ready.
+    window->FinishFontSubsets();
     return status;
 }
 
