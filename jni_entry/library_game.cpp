@@ -166,8 +166,8 @@ int PlayInWindow(const Options& options, bool desktopChannelSdk, int width, int 
     std::unique_ptr<engine::desktop::Window> window =
         engine::desktop::Window::Open(SurfaceWindow(options, width, height), opened);
     if (!window) {
-        StopGame(options);
         engine::Log::Error("the game cannot draw on its surface: " + opened.Why());
+        StopGame(options);
         return 1;
     }
     RunEnd end(options, OpenAudio());

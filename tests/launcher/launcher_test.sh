@@ -22,16 +22,37 @@ out=$scratch/out log=$scratch/err
 fail() {
     echo "FAIL: $*" >&2
     echo "--- launcher's standard error:" >&2
-    cat "$log" >&2
+    cat "$log" >&2 2>/dev/null
     echo "--- launcher's standard output:" >&2
-    cat "$out" >&2
+    cat "$out" >&2 2>/dev/null
     exit 1
 }
 
+# launch JVM_OPTION GAME_OPTIONS...; the JVM option may be empty.
+launch() {
+    local jvm_option=$1
+    shift
+    # shellcheck disable=SC2086
+    "$java" -Xcheck:jni $jvm_option -Djava.library.path="$library_dir" \
+        -Dpipeball.assets="$assets" -cp "$jar" games.pipeball.desktop.DesktopLauncher "$@"
+}
+
+# What the launcher cannot run it refuses in one line, starting nothing.
+while IFS='|' read -r property options expected; do
+    # shellcheck disable=SC2086
+    refused=$(launch "$property" $options --data-dir "$scratch/refused" </dev/null 2>&1)
+    status=$?
+    ((status == 1)) || fail "the launcher ran with $property $options (status $status)"
+    [[ $refused == *"$expected"* ]] || fail "with $property $options: \"$refused\" does not say \"$expected\""
+done <<'CASES'
+|--headless|the game as a library only plays in a window
+|--frobnicate|--frobnicate
+-Dpipeball.surface=wide||pipeball.surface is not WIDTHxHEIGHT: wide
+CASES
+[[ -e $scratch/refused/settings.json ]] && fail "a refused launch wrote save data"
+
 mkfifo "$scratch/in"
-"$java" -Xcheck:jni -Djava.library.path="$library_dir" -Dpipeball.assets="$assets" \
-    -Dpipeball.surface=360x640 -cp "$jar" games.pipeball.desktop.DesktopLauncher \
-    --data-dir "$scratch/data" --seed 1 <"$scratch/in" >"$out" 2>"$log" &
+launch -Dpipeball.surface=360x640 --data-dir "$scratch/data" --seed 1 <"$scratch/in" >"$out" 2>"$log" &
 launcher=$!
 exec 3>"$scratch/in"
 

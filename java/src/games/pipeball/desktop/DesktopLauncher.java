@@ -99,8 +99,9 @@ public final class DesktopLauncher {
     }
 
     public static void main(String[] args) throws InterruptedException {
-        int[] surface = surfaceSize(System.getProperty("pipeball.surface", "720x1280"));
+        int[] surface = null;
         try {
+            surface = surfaceSize(System.getProperty("pipeball.surface", "720x1280"));
             GameLibrary.create(args, System.getProperty("pipeball.assets", ""));
             GameLibrary.prepareDesktopChannelSdk();
             GamePlayer.currentActivity = new HostActivity();
