@@ -27,7 +27,8 @@ same() {
     [[ $left == "$right" ]] || fail "$what differ: [$left] against [$right]"
 }
 
-declared=$(grep -oE 'native [A-Za-z]+ [a-zA-Z]+\(' "$library_java" | sed -E 's/.* ([a-zA-Z]+)\($/\1/' | sorted)
+declared=$(grep -oE 'native [A-Za-z]+ [a-zA-Z]+\(' "$library_java" |
+    sed -E 's/.* ([a-zA-Z]+)\($/\1/' | sorted)
 bound=$(grep -oE 'const_cast<char\*>\("[a-zA-Z]+"\), const_cast' "$library_cpp" |
     sed -E 's/.*\("([a-zA-Z]+)"\).*/\1/' | sorted)
 documented=$(grep -oE 'GameLibrary\.[a-zA-Z]+\(' "$docs" | sed -E 's/GameLibrary\.|\(//g' | sorted)
@@ -38,9 +39,11 @@ grep -q 'JNI_OnLoad' "$library_cpp" || fail "the library has no JNI_OnLoad"
 grep -q 'JNI_OnLoad' "$docs" || fail "docs/android.md does not name JNI_OnLoad"
 
 # The Android activity calls only what the library has, and every step of its lifecycle.
-called=$(grep -rhoE 'GameLibrary\.[a-zA-Z]+\(' "$android_java" | sed -E 's/GameLibrary\.|\(//g' | sorted)
+called=$(grep -rhoE 'GameLibrary\.[a-zA-Z]+\(' "$android_java" |
+    sed -E 's/GameLibrary\.|\(//g' | sorted)
 for name in $called; do
-    [[ " $declared " == *" $name "* ]] || fail "the Android activity calls GameLibrary.$name, which the library does not have"
+    [[ " $declared " == *" $name "* ]] ||
+        fail "the Android activity calls GameLibrary.$name, which the library does not have"
 done
 for name in create surfaceReady pause resume backKey destroy; do
     [[ " $called " == *" $name "* ]] || fail "the Android activity never calls GameLibrary.$name"
@@ -52,7 +55,8 @@ grep -q 'int SDL_main(.*' "$root/jni_entry/android_main.cpp" &&
     fail "jni_entry/android_main.cpp does not enter the frame loop at SDL_main"
 grep -q '"pipeball"' "$android_java/games/pipeball/android/GameActivity.java" ||
     fail "the Android activity does not load libpipeball.so"
-grep -q 'System.loadLibrary("pipeball")' "$root/java/src/games/pipeball/desktop/DesktopLauncher.java" ||
+launcher_java=$root/java/src/games/pipeball/desktop/DesktopLauncher.java
+grep -q 'System.loadLibrary("pipeball")' "$launcher_java" ||
     fail "the desktop launcher does not load libpipeball.so"
 
 # The host methods: what the desktop host offers the game, the Android activity offers alike.
@@ -65,7 +69,8 @@ missing=$(comm -23 <(host_methods "$desktop_host" | grep -v '^void runOnUiThread
     <(host_methods $(grep -rl . "$android_java")))
 [[ -z $missing ]] || fail "the Android activity lacks the host methods: $missing"
 for name in ReciveMessageFromPlovar getIntersFlag getVideoFlag isSupportExit runOnUiThread; do
-    grep -qE "[^a-zA-Z.]$name\(" "$docs" || fail "docs/android.md does not name the host method $name"
+    grep -qE "[^a-zA-Z.]$name\(" "$docs" ||
+        fail "docs/android.md does not name the host method $name"
 done
 
 ((failures == 0)) || exit 1

@@ -6,6 +6,8 @@
 # back key, which asks the channel SDK to exit. The JVM checks every JNI call as it goes.
 #
 # usage: launcher_test.sh JAVA JAR LIBRARY_DIR ASSETS_DIR   (on a display, SDL_AUDIODRIVER=dummy)
+# A sanitized library needs the sanitizer's runtime loaded first: PIPEBALL_JAVA_PRELOAD names it,
+# for the JVM alone.
 set -uo pipefail
 java=$1 jar=$2 library_dir=$3 assets=$4
 
@@ -33,7 +35,7 @@ launch() {
     local jvm_option=$1
     shift
     # shellcheck disable=SC2086
-    "$java" -Xcheck:jni $jvm_option -Djava.library.path="$library_dir" \
+    LD_PRELOAD=${PIPEBALL_JAVA_PRELOAD:-} "$java" -Xcheck:jni $jvm_option -Djava.library.path="$library_dir" \
         -Dpipeball.assets="$assets" -cp "$jar" games.pipeball.desktop.DesktopLauncher "$@"
 }
 
@@ -43,7 +45,8 @@ while IFS='|' read -r property options expected; do
     refused=$(launch "$property" $options --data-dir "$scratch/refused" </dev/null 2>&1)
     status=$?
     ((status == 1)) || fail "the launcher ran with $property $options (status $status)"
-    [[ $refused == *"$expected"* ]] || fail "with $property $options: \"$refused\" does not say \"$expected\""
+    [[ $refused == *"$expected"* ]] ||
+        fail "with $property $options: \"$refused\" does not say \"$expected\""
 done <<'CASES'
 |--headless|the game as a library only plays in a window
 |--frobnicate|--frobnicate
@@ -52,7 +55,8 @@ CASES
 [[ -e $scratch/refused/settings.json ]] && fail "a refused launch wrote save data"
 
 mkfifo "$scratch/in"
-launch -Dpipeball.surface=360x640 --data-dir "$scratch/data" --seed 1 <"$scratch/in" >"$out" 2>"$log" &
+launch -Dpipeball.surface=360x640 --data-dir "$scratch/data" --seed 1 \
+    <"$scratch/in" >"$out" 2>"$log" &
 launcher=$!
 exec 3>"$scratch/in"
 

@@ -114,7 +114,7 @@ public final class DesktopLauncher {
         GameLibrary.surfaceReady(surface[0], surface[1]);
 
         FrameLoop loop = new FrameLoop();
-        // As large a stack as a main thread has: the game, its drivers and its coroutines run on it.
+        // A main thread's stack: the game, its drivers and its coroutines use it.
         Thread game = new Thread(null, loop, "game", 8L << 20);
         game.start();
         Thread events = new Thread(new SystemEvents(), "system-events");
