@@ -52,12 +52,12 @@ jint JNICALL RunFrameLoop(JNIEnv* env, jclass) {
     return status;
 }
 
-void JNICALL Pause(JNIEnv*, jclass) {
-    library_game::Pause();
+void JNICALL Pause(JNIEnv* env, jclass) {
+    engine::java::Shielded(env, [] { library_game::Pause(); });
 }
 
-void JNICALL Resume(JNIEnv*, jclass) {
-    library_game::Resume();
+void JNICALL Resume(JNIEnv* env, jclass) {
+    engine::java::Shielded(env, [] { library_game::Resume(); });
 }
 
 void JNICALL BackKey(JNIEnv*, jclass) {

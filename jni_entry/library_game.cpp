@@ -16,6 +16,7 @@
 #include "app/script.h"
 #include "app/script_player.h"
 #include "jni_entry/posted_input.h"
+#include "jni_entry/posted_pauses.h"
 #include "platform/application.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -58,6 +59,15 @@ PostedInput& Posted() {
     return posted;
 }
 
+PostedPauses& Pauses() {
+    static PostedPauses pauses;
+    return pauses;
+}
+
+// How long a pause waits for the game to hear it: a frame or two as a rule; a frame that hangs
+// for longer is reported, and the activity goes on.
+constexpr auto kPauseWait = std::chrono::seconds(5);
+
 // How long Destroy waits for the game's thread to save and end; a frame that hangs for longer
 // is reported rather than waited for for ever.
 constexpr auto kQuitWait = std::chrono::seconds(30);
@@ -81,6 +91,9 @@ engine::desktop::WindowOptions SurfaceWindow(const Options& options, int width, 
     window.fitToDisplay = false;
     window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
     window.title = "pipeball";
+    // The activity says when the game goes to the background and comes back; the window's own
+    // focus changes (SDL's minimise on Android) would tell it a second time.
+    window.pauseWhenInactive = false;
     return window;
 }
 
@@ -124,11 +137,14 @@ int PlayFrames(engine::desktop::Window& window, const Options& options) {
             [&window](const std::filesystem::path& png) { return window.SaveScreenshot(png); });
     }
     window.Draw();
+    Pauses().SetRunning(true);
     while (!engine::Application::QuitRequested() && window.PumpEvents()) {
         Posted().ApplyKeys();
         RunPostedScriptLines();
         if (script && !script->RunDue(engine::Time::RealTime())) return 1;
+        Pauses().FrameBegins();
         engine::Engine::RunFrame();
+        Pauses().FrameEnded();
         window.Draw();
     }
     return 0;
@@ -255,16 +271,20 @@ int RunFrameLoop() {
     } catch (const std::exception& failure) {
         engine::Log::Error(std::string("the game stopped: ") + failure.what());
     }
+    Pauses().SetRunning(false);
     SetStage(Stage::None);
     return status;
 }
 
 void Pause() {
-    engine::Application::PostPause(true);
+    if (!Pauses().Post(true, kPauseWait)) {
+        engine::Log::Error("the game did not hear the pause within " +
+                           std::to_string(kPauseWait.count()) + " seconds");
+    }
 }
 
 void Resume() {
-    engine::Application::PostPause(false);
+    Pauses().Post(false, kPauseWait);
 }
 
 void PressKey(engine::Key key) {

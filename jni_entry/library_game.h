@@ -30,9 +30,11 @@ void SurfaceReady(int width, int height);
 // game quits. Returns the exit status: 0, or 1 when the game could not start or a script failed.
 int RunFrameLoop();
 
-// Any thread: applied by the game's thread at its next frame.
+// Any thread: applied by the game's thread at its next frame. Pause returns once that frame has
+// run (the game has saved), or after at most a few seconds of a frame that hangs.
 void Pause();
 void Resume();
+// Any thread: applied by the game's thread at its next frame.
 void PressKey(engine::Key key);
 // A line of the executable's script language run at the next frame, as if its time had come:
 // the desktop launcher's stand-in for the player's fingers.

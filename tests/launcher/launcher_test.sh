@@ -85,16 +85,27 @@ send "click Canvas/HomePanel/PlayButton"
 # Left alone, the ball rides into the bricks.
 await "$log" "游戏结束"
 
+# The score a dump line shows.
+score_of() { sed -E 's/.*"score":([0-9]+).*/\1/' <<<"$1"; }
+
+dumps=$(count '"state":2' "$out")
+await "$out" '"state":2' "$dumps" dump
+crashed=$(score_of "$(grep -F '"state":2' "$out" | tail -n 1)")
 send "click Canvas/ContinuePanel/Card/ReviveButton"
 await "$log" "[desktop SDK] rewarded video playing"
 await "$log" "[desktop SDK] rewarded video finished"
 dumps=$(count '"state":1' "$out")
 await "$out" '"state":1' "$dumps" dump
+revived=$(score_of "$(grep -F '"state":1' "$out" | tail -n 1)")
+((revived >= crashed)) || fail "the revived run scores $revived, the crashed one had $crashed"
 
-# Going to the background and back: the scene controller saves the store each way.
+# Going to the background and back: the scene controller saves the store each way, and the
+# launcher's pause returns only once the game has heard it.
 saves=$(count "On Application Pause" "$log")
 send pause
-await "$log" "On Application Pause" "$saves"
+await "$log" "pipeball launcher: paused"
+heard=$(sed -n '1,/pipeball launcher: paused/p' "$log" | grep -cF "On Application Pause")
+((heard > saves)) || fail "the launcher's pause returned before the game had heard it"
 send resume
 await "$log" "On Application Pause" $((saves + 1))
 

@@ -26,6 +26,9 @@ public final class DesktopLauncher {
         System.loadLibrary("pipeball");
     }
 
+    /** Said once a pause has returned, as a system that may now end the process would see it. */
+    static final String PAUSED = "pipeball launcher: paused";
+
     private DesktopLauncher() {}
 
     /** The game's thread: the frame loop, until the game quits. */
@@ -68,6 +71,8 @@ public final class DesktopLauncher {
                 break;
             case "pause":
                 GameLibrary.pause();
+                // Where Android could end the process unasked: the game has saved by now.
+                System.err.println(PAUSED);
                 break;
             case "resume":
                 GameLibrary.resume();

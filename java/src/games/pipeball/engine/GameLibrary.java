@@ -31,6 +31,10 @@ public final class GameLibrary {
     /** Plays the game on the calling thread until it quits; returns its exit status. */
     public static native int runFrameLoop();
 
+    /**
+     * Returns once the game has heard the pause at a frame (and saved), or after at most five
+     * seconds of a frame that hangs: after onPause the system may end the process unasked.
+     */
     public static native void pause();
 
     public static native void resume();

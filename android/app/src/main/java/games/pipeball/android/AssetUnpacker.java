@@ -1,3 +1,5 @@
+// Not compiled on the machines this repository is developed on (no Android SDK there); see
+// docs/android.md.
 package games.pipeball.android;
 
 import android.content.Context;

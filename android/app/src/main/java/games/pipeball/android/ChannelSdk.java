@@ -1,3 +1,5 @@
+// Not compiled on the machines this repository is developed on (no Android SDK there); see
+// docs/android.md.
 package games.pipeball.android;
 
 import android.app.Activity;
@@ -16,7 +18,11 @@ public interface ChannelSdk {
     /** Called once, on the UI thread, from the activity's onCreate. */
     void start(Activity activity, Results results);
 
-    /** A request of the game (codes as the desktop channel SDK knows them); any thread. */
+    /**
+     * A request of the game (codes as the desktop channel SDK knows them), on the game's thread.
+     * Returns at once: work for the UI thread is posted to it, never waited for (the UI thread
+     * may itself be waiting for the game's thread, in onPause).
+     */
     void handle(int code, String payload);
 
     boolean interstitialReady();

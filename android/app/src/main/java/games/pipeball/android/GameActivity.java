@@ -1,9 +1,12 @@
+// Not compiled on the machines this repository is developed on (no Android SDK there); see
+// docs/android.md.
 package games.pipeball.android;
 
 import android.content.pm.ApplicationInfo;
 import android.content.pm.PackageManager;
 import android.os.Bundle;
 import android.util.DisplayMetrics;
+import android.view.KeyEvent;
 import games.pipeball.engine.GameLibrary;
 import games.pipeball.engine.GamePlayer;
 import games.pipeball.engine.NativeBridge;
@@ -47,6 +50,7 @@ public class GameActivity extends SDLActivity {
         sdk.start(this, new ToGame());
     }
 
+    /** Before SDL's onPause, which stops the game's thread: pause returns once the game saved. */
     @Override
     protected void onPause() {
         GameLibrary.pause();
@@ -59,17 +63,32 @@ public class GameActivity extends SDLActivity {
         GameLibrary.resume();
     }
 
-    /** The game decides: the back key asks the channel SDK to exit. */
+    /**
+     * The game decides what the back key does (it asks the channel SDK to exit). The key is taken
+     * here, where key events enter the activity, so that it reaches the game once: neither SDL's
+     * surface (which would pass it on as a key of its own) nor the system's back handling (which
+     * would finish the activity) sees it.
+     */
     @Override
-    public void onBackPressed() {
-        GameLibrary.backKey();
+    public boolean dispatchKeyEvent(KeyEvent event) {
+        if (event.getKeyCode() != KeyEvent.KEYCODE_BACK) return super.dispatchKeyEvent(event);
+        if (event.getAction() == KeyEvent.ACTION_DOWN && event.getRepeatCount() == 0) {
+            GameLibrary.backKey();
+        }
+        return true;
     }
 
+    /**
+     * SDL's onDestroy sends its thread the quit, which the game takes as its own quit (saving
+     * first), and waits for the thread to end; destroy then has only a game to take down that
+     * was created but never ran. Called the other way round, destroy would wait for a thread
+     * that SDL still holds paused.
+     */
     @Override
     protected void onDestroy() {
+        super.onDestroy();
         GameLibrary.destroy();
         GamePlayer.currentActivity = null;
-        super.onDestroy();
     }
 
     // --- the host methods the game calls
