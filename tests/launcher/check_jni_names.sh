@@ -2,7 +2,8 @@
 # Holds the names that the Java side and the game's library share to one another: the native
 # methods GameLibrary declares, the table the library binds them with, the entry points
 # docs/android.md lists, the ones the Android activity calls, and the host methods the game calls
-# on the activity, which the Android activity must offer as the desktop host does.
+# on the activity, which ChannelSdkHost offers and the desktop host and the Android activity both
+# implement.
 #
 # usage: check_jni_names.sh SOURCE_ROOT
 set -uo pipefail
@@ -59,17 +60,30 @@ launcher_java=$root/java/src/games/pipeball/desktop/DesktopLauncher.java
 grep -q 'System.loadLibrary("pipeball")' "$launcher_java" ||
     fail "the desktop launcher does not load libpipeball.so"
 
-# The host methods: what the desktop host offers the game, the Android activity offers alike.
+# The host methods: the game calls them by name on the activity (sdk/sdk_interface_android.cpp);
+# ChannelSdkHost has each of them, and both the desktop host and the Android activity are one.
+host_interface=$root/java/src/games/pipeball/engine/ChannelSdkHost.java
+called_on_host=$(grep -oE 'SDKCall(<bool>)?\("[a-zA-Z]+"' "$root/sdk/sdk_interface_android.cpp" |
+    sed -E 's/.*"([a-zA-Z]+)"/\1/' | sorted)
+offered=$(grep -oE 'default (boolean|void) [a-zA-Z]+\(' "$host_interface" |
+    sed -E 's/.* ([a-zA-Z]+)\($/\1/' | sorted)
+[[ -n $called_on_host ]] || fail "the game calls no host method (sdk/sdk_interface_android.cpp)"
+same "the host methods the game calls and the ones ChannelSdkHost offers" "$called_on_host" "$offered"
+for host in "$desktop_host" "$android_java/games/pipeball/android/GameActivity.java"; do
+    grep -qE 'class [A-Za-z]+ .*implements ChannelSdkHost' "$host" ||
+        fail "$(basename "$host") does not implement ChannelSdkHost"
+done
+# What the desktop host offers beyond the interface, the Android activity must offer alike; its
+# runOnUiThread is Android's Activity's own (final there).
 host_methods() {
     grep -hoE 'public (boolean|void) [a-zA-Z]+\([^)]*\)' "$@" |
         sed -E 's/^public //; s/ +/ /g' | sort -u
 }
-# runOnUiThread is Android's Activity's own (final there); the desktop host stands in for it.
 missing=$(comm -23 <(host_methods "$desktop_host" | grep -v '^void runOnUiThread(Runnable') \
     <(host_methods $(grep -rl . "$android_java")))
 [[ -z $missing ]] || fail "the Android activity lacks the host methods: $missing"
-for name in ReciveMessageFromPlovar getIntersFlag getVideoFlag isSupportExit runOnUiThread; do
-    grep -qE "[^a-zA-Z.]$name\(" "$docs" ||
+for name in $offered runOnUiThread; do
+    grep -qE "(^|[^a-zA-Z.])$name\(" "$docs" ||
         fail "docs/android.md does not name the host method $name"
 done
 

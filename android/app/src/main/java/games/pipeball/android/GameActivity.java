@@ -7,6 +7,8 @@ import android.content.pm.PackageManager;
 import android.os.Bundle;
 import android.util.DisplayMetrics;
 import android.view.KeyEvent;
+import games.pipeball.engine.ChannelSdk;
+import games.pipeball.engine.ChannelSdkHost;
 import games.pipeball.engine.GameLibrary;
 import games.pipeball.engine.GamePlayer;
 import games.pipeball.engine.NativeBridge;
@@ -18,15 +20,15 @@ import org.libsdl.app.SDLActivity;
  * class publishes itself as the host the game calls, creates the game, and hands it the
  * lifecycle: pause, resume, the back key and the end.
  *
- * <p>The host methods are the ones the desktop host offers, with the same names and signatures;
- * runOnUiThread is Activity's own.
+ * <p>The host methods are ChannelSdkHost's, as the desktop host's are, over the store's channel
+ * SDK; runOnUiThread is Activity's own.
  */
-public class GameActivity extends SDLActivity {
+public class GameActivity extends SDLActivity implements ChannelSdkHost {
     private static final String CHANNEL_SDK_META = "games.pipeball.channelSdk";
     private static final String RECEIVER = "OrvaneReceive";
     private static final String RECEIVER_METHOD = "recieveMessageFromAndroid";
 
-    private ChannelSdk sdk;
+    private StoreChannelSdk sdk;
 
     /** SDL2 first, then the game's library, whose SDL_main SDL's thread calls. */
     @Override
@@ -91,30 +93,13 @@ public class GameActivity extends SDLActivity {
         GamePlayer.currentActivity = null;
     }
 
-    // --- the host methods the game calls
-
-    public void ReciveMessageFromPlovar(int code, String payload) {
-        sdk.handle(code, payload == null ? "" : payload);
-    }
-
-    public boolean getIntersFlag() {
-        return sdk.interstitialReady();
-    }
-
-    public boolean getVideoFlag() {
-        return sdk.videoReady();
-    }
-
-    public boolean getBigNativeFlag() {
-        return sdk.bigNativeReady();
-    }
-
-    public boolean isSupportExit() {
-        return sdk.supportsExit();
+    @Override
+    public ChannelSdk channelSdk() {
+        return sdk;
     }
 
     /** The SDK's results, handed to the game's receiver on the game's thread. */
-    private static final class ToGame implements ChannelSdk.Results {
+    private static final class ToGame implements StoreChannelSdk.Results {
         @Override
         public void send(String json) {
             NativeBridge.sendMessage(RECEIVER, RECEIVER_METHOD, json);
@@ -122,13 +107,13 @@ public class GameActivity extends SDLActivity {
     }
 
     /** The store flavour names its adapter in the manifest; without one the app cannot run. */
-    private ChannelSdk loadChannelSdk() {
+    private StoreChannelSdk loadChannelSdk() {
         try {
             ApplicationInfo info =
                     getPackageManager()
                             .getApplicationInfo(getPackageName(), PackageManager.GET_META_DATA);
             String name = info.metaData.getString(CHANNEL_SDK_META);
-            return (ChannelSdk) Class.forName(name).getConstructor().newInstance();
+            return (StoreChannelSdk) Class.forName(name).getConstructor().newInstance();
         } catch (ReflectiveOperationException | PackageManager.NameNotFoundException
                 | RuntimeException e) {
             throw new IllegalStateException("no channel SDK adapter for this build: " + e, e);
