@@ -11,9 +11,12 @@
 # Every folder the include rule judges; paths outside these (system headers) are not judged.
 set(PIPEBALL_INCLUDE_FOLDERS
     platform platform/headless platform/desktop platform/java
-    flavour progress shell sdk run shop scenes autoplay app jni_entry tests bench fuzz)
+    flavour progress shell sdk run shop scenes autoplay app tests bench fuzz)
 
 set(PIPEBALL_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
+
+# The library that Java loads is judged as well: nothing below it may include it.
+list(APPEND PIPEBALL_INCLUDE_FOLDERS jni_entry)
 
 # Builds a stamp for TARGET once its FILES include only the ALLOWED folders, and makes the target
 # wait for it, so a wrong include stops the build before anything compiles.
