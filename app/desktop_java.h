@@ -17,6 +17,11 @@ struct JavaOptions {
     std::filesystem::path gameJar;
 };
 
+// The desktop SDK's settings, the configuration's "desktopSdk" section, as the JVM options
+// "-Dpipeball.desktopSdk.NAME=VALUE" of the system properties it reads. Throws
+// engine::Config::Error when the section is missing or holds something other than numbers.
+std::vector<std::string> DesktopSdkProperties();
+
 // Starts the embedded JVM (with the options of the configuration's "javaVm" section, and its
 // "desktopSdk" section as the desktop SDK's settings) and the host activity, and lets the SDK
 // interface talk to it. Call it after loading the configuration and before the first scene. A
@@ -43,8 +48,3 @@ class DesktopJavaLaunch {
     std::string hostClass;
 };
 void ConnectDesktopJava();
-
-// The desktop SDK's settings, the configuration's "desktopSdk" section, as the JVM options
-// "-Dpipeball.desktopSdk.NAME=VALUE" of the system properties it reads. Throws
-// engine::Config::Error when the section is missing or holds something other than numbers.
-std::vector<std::string> DesktopSdkProperties();
