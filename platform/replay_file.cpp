@@ -185,8 +185,10 @@ ReplayFrame ReadFrame(In& in, const ReplayFrame& previous, std::int64_t& stepNs)
     frame.input = previous.input;
     frame.screenWidth = previous.screenWidth;
     frame.screenHeight = previous.screenHeight;
-    stepNs += in.Signed();
-    frame.timeNs = previous.timeNs + stepNs;
+    if (__builtin_add_overflow(stepNs, in.Signed(), &stepNs) ||
+        __builtin_add_overflow(previous.timeNs, stepNs, &frame.timeNs)) {
+        in.Fail("a frame's time is out of range");
+    }
     if (stepNs < 0) in.Fail("time runs backwards");
     if (fields & kKeys) frame.input.keys = in.Byte();
     if (fields & kStick) frame.input.stick = in.Float();
