@@ -68,6 +68,7 @@ void Engine::RunFrame() {
     world.ApplyDestroys();
     State().sceneJustLoaded = SceneManager::ApplyPending();
     ++State().frames;
+    ReplaySession::EndFrame();
 }
 
 std::uint64_t Engine::FrameCount() {

@@ -82,7 +82,8 @@ void Click(Player& player, const std::string& path) {
     GuardedHook(*control, "Click", [control] { control->Click(); });
 }
 
-// Between two frames, where a run can end: what the next frame changes is not in the file yet.
+// At a frame's end, where a run can end: what the next frame changes is not in the file yet. The
+// frame that took the app to the background ends before the system may stop the process.
 void KeepSoFarIfDue(Recorder& recorder) {
     SessionState& s = State();
     const std::int64_t now = s.clock.Ns();
@@ -251,11 +252,12 @@ bool ReplaySession::Answer(std::string_view question, const std::function<bool()
 
 void ReplaySession::BeginFrame() {
     SessionState& s = State();
-    if (s.recorder) {
-        KeepSoFarIfDue(*s.recorder);
-        RecordFrame(*s.recorder);
-    }
+    if (s.recorder) RecordFrame(*s.recorder);
     if (s.player) PlayFrame(*s.player);
+}
+
+void ReplaySession::EndFrame() {
+    if (Recorder* recorder = State().recorder.get()) KeepSoFarIfDue(*recorder);
 }
 
 void ReplaySession::Posted(std::vector<bool>& pauses, bool& quit) {

@@ -29,8 +29,9 @@ class ReplaySession {
     static double BackendTime();
 
     // Recording: `keep` is handed the run so far as a whole replay, ending with the state dump of
-    // that moment, every kKeepSoFarEvery of the run and at the frame after the app went to the
-    // background, so that a run the process does not live to finish is kept as far as it went.
+    // that moment, every kKeepSoFarEvery of the run and at the end of the frame that took the app
+    // to the background, so that a run the process does not live to finish is kept as far as it
+    // went.
     static constexpr double kKeepSoFarEvery = 30;
     static void KeepRunSoFar(std::function<void(const std::string&)> keep);
 
@@ -62,6 +63,7 @@ class ReplaySession {
 
     // Engine only.
     static void BeginFrame();
+    static void EndFrame();
     static void Posted(std::vector<bool>& pauses, bool& quit);
     static void Delivering(std::vector<ReplayMessage>& messages);
     static void Reset();
