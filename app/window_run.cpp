@@ -59,7 +59,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
     window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
-    window.title = "pipeball";
+    window.title = "极速管道球";
     return window;
 }
 

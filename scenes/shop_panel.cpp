@@ -7,8 +7,11 @@
 #include "progress/currency_ballance.h"
 #include "progress/screen_dump.h"
 #include "progress/text_prompt.h"
+#include "scenes/centred_row.h"
 #include "scenes/palette.h"
+#include "scenes/prize_reveal.h"
 #include "scenes/shop_pictures.h"
+#include "scenes/text_backdrop.h"
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/my_button.h"
@@ -23,8 +26,9 @@ using ui::Place;
 inline constexpr engine::Color kCellFace = palette::Hex(0xEEF1F8);
 inline constexpr engine::Color kLockShade = palette::Hex(0x1B1D33, 0.62f);
 inline constexpr engine::Color kToggleBox = palette::Hex(0xC9D2E3);
-// Prompts float over the shop's light card: a deep orange reads there and on darker screens too.
-inline constexpr engine::Color kPromptText = palette::Hex(0xE8590C);
+inline constexpr engine::Color kPrizeGlow = palette::Hex(0xFFC93C, 0.35f);
+inline constexpr engine::Color kNoteText = palette::Hex(0x2B2D42, 0.62f);
+inline constexpr engine::Color kTabTrack = palette::Hex(0x8D99AE, 0.35f);
 // Opaque: the home screen's title would show through the lists.
 inline constexpr engine::Color kShopCard = palette::Hex(0xF7F8FC);
 
@@ -67,11 +71,13 @@ engine::SceneObject& Tick(engine::Scene& scene, engine::SceneObject& parent, con
     return tick;
 }
 
-// A dark veil over the picture with the word for "locked".
+// A dark veil over the picture with a lock and the way to get the item: the draw.
 engine::SceneObject& Lock(engine::Scene& scene, engine::SceneObject& cell, const Place& place) {
     engine::SceneObject& lock =
-        Decoration(scene, "Lock", cell, "white", kLockShade, place).Object();
-    ui::Label(scene, "Text", lock, "未解锁", {30, colors::kText, true}, Place::Fill());
+        Decoration(scene, "Lock", cell, "rounded", kLockShade, place).Object();
+    ui::Icon(scene, "Icon", lock, "lock", colors::kText, Place::Centered({0, 22}, {64, 64}));
+    ui::Label(scene, "Text", lock, "抽取获得", {26, colors::kText, true},
+              Place::Centered({0, -42}, {150, 40}));
     return lock;
 }
 
@@ -124,10 +130,11 @@ engine::SceneObject& Page(engine::Scene& scene, engine::SceneObject& card,
 }
 
 engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page,
-                                  const std::string& name, const std::string& caption) {
+                                  const std::string& name, const std::string& caption,
+                                  const std::string& explanation) {
     engine::Button& toggle =
         ui::Button(w.scene, name, page, "", palette::Hex(0xFFFFFF, 0.0f),
-                   Place::Anchored({0.5f, 0}, {0, 34}, {360, 64}), nullptr, "");
+                   Place::Anchored({0.5f, 0}, {0, 34}, {440, 72}), nullptr, "");
     engine::SceneObject& object = toggle.Object();
     object.AddComponent<MyButton>();
     // The operation is given the toggle's own object.
@@ -142,9 +149,13 @@ engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page
     Decoration(w.scene, "Box", object, "rounded", kToggleBox, box);
     Tick(w.scene, object, box).SetActive(false);
     engine::Text& label =
-        ui::Label(w.scene, "Label", object, caption, {32, colors::kTextDark, false},
-                  Place::Anchored({0, 0.5f}, {200, 0}, {280, 60}));
+        ui::Label(w.scene, "Label", object, caption, {32, colors::kTextDark, true},
+                  Place::Anchored({0, 0.5f}, {240, 14}, {360, 40}));
     label.alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text& note =
+        ui::Label(w.scene, "Explanation", object, explanation, {24, kNoteText, false},
+                  Place::Anchored({0, 0.5f}, {240, -20}, {360, 32}));
+    note.alignment = engine::TextAnchor::MiddleLeft;
     return object;
 }
 
@@ -170,7 +181,8 @@ void BuildBallPage(const ShopWiring& w, engine::SceneObject& card, const ShopPic
                                   {26, colors::kTextDark, true}, Place::Fill());
         w.shop.items.push_back(item);
     }
-    w.shop.BallRandomBtn = RandomToggle(w, page, "BallRandomBtn", "随机使用小球");
+    w.shop.BallRandomBtn =
+        RandomToggle(w, page, "BallRandomBtn", "随机使用小球", "每局从已有的小球里随机换上一个");
     w.shop.ballSprites = pictures.balls;
 }
 
@@ -190,23 +202,28 @@ void BuildBackgroundPage(const ShopWiring& w, engine::SceneObject& card,
         item.lockImg = cell.lock;
         w.shop.bgItems.push_back(item);
     }
-    w.shop.BGRandomBtn = RandomToggle(w, page, "BGRandomBtn", "随机使用背景");
+    w.shop.BGRandomBtn =
+        RandomToggle(w, page, "BGRandomBtn", "随机使用背景", "每局从已有的背景里随机换上一个");
     w.shop.BgSprite = pictures.backgrounds;
 }
 
+// Two halves of one track; the selected half is filled, the other shows the track.
 void BuildTabs(const ShopWiring& w, engine::SceneObject& card) {
-    w.Button(
-        card, "BallTab", "小球", colors::kSecondary, Place::Centered({-150, 390}, {270, 84}),
-        [](ShopPanel& shop) { shop.ClickBallBtn(); }, "ClickBallBtn");
-    w.Button(
-        card, "BgTab", "背景", colors::kSecondary, Place::Centered({150, 390}, {270, 84}),
-        [](ShopPanel& shop) { shop.ClickBgBtn(); }, "ClickBgBtn");
+    Decoration(w.scene, "TabTrack", card, "rounded", kTabTrack,
+               Place::Centered({0, 380}, {588, 96}));
     w.shop.BallBar = Decoration(w.scene, "BallBar", card, "rounded", colors::kPrimary,
-                                Place::Centered({-150, 338}, {200, 10}))
+                                Place::Centered({-147, 380}, {286, 84}))
                          .Object();
     w.shop.BgBar = Decoration(w.scene, "BgBar", card, "rounded", colors::kPrimary,
-                              Place::Centered({150, 338}, {200, 10}))
+                              Place::Centered({147, 380}, {286, 84}))
                        .Object();
+    const engine::Color clear = palette::Hex(0xFFFFFF, 0.0f);
+    w.Button(
+        card, "BallTab", "小球", clear, Place::Centered({-147, 380}, {286, 84}),
+        [](ShopPanel& shop) { shop.ClickBallBtn(); }, "ClickBallBtn");
+    w.Button(
+        card, "BgTab", "背景", clear, Place::Centered({147, 380}, {286, 84}),
+        [](ShopPanel& shop) { shop.ClickBgBtn(); }, "ClickBgBtn");
 }
 
 void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& controller) {
@@ -255,6 +272,10 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
     // and black and faint once a video brings no reward: white it is from the start.
     watch.Object().GetComponent<engine::Image>()->color = colors::kText;
     w.shop.WatchAdBtn = watch.Object();
+    // Either may be hidden (nothing left to draw, no video to watch): the other moves to the
+    // middle.
+    auto& row = panel.AddComponent<CentredRow>();
+    row.items = {buy.Object(), watch.Object()};
 }
 
 // Shown by a successful draw; only OK closes it, which is what makes the item owned.
@@ -269,8 +290,14 @@ void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
                                     .Object();
     ui::Label(w.scene, "Title", card, "恭喜获得", {52, colors::kTextDark, true},
               Place::Centered({0, 250}, {440, 80}));
+    engine::SceneObject& glow = Decoration(w.scene, "Glow", card, "circle", kPrizeGlow,
+                                           Place::Centered({0, 40}, {400, 400}))
+                                    .Object();
     w.shop.ballImage = Decoration(w.scene, "Picture", card, "white", colors::kText,
                                   Place::Centered({0, 40}, {300, 300}));
+    auto& reveal = frame.AddComponent<PrizeReveal>();
+    reveal.prize = w.shop.ballImage->Object();
+    reveal.glow = glow;
     w.shop.buyPrice = ui::Label(
         w.scene, "PriceText", card, "花费 " + std::to_string(ShopPanel::kDrawPrice) + " 钻石",
         {32, colors::kTextDark, false}, Place::Centered({0, -150}, {400, 50}));
@@ -300,11 +327,16 @@ void BuildShopPanel(engine::Scene& scene, engine::SceneObject& canvas, GameManag
     BuildBuyFrame(wiring, panel);
 }
 
+// White on a dark pill, so that it reads over any button, card or wall it floats over.
 void BuildTextPrompt(engine::Scene& scene, engine::SceneObject& canvas) {
-    engine::Text& label = ui::Label(scene, "TextPrompt", canvas, "", {40, kPromptText, true},
+    engine::Image& backing =
+        ui::Picture(scene, "TextPromptBacking", canvas, "rounded", colors::kPrompt,
+                    Place::Centered(TextPrompt::kParked, {0, 0}));
+    engine::Text& label = ui::Label(scene, "TextPrompt", canvas, "", {40, colors::kText, true},
                                     Place::Centered(TextPrompt::kParked, {600, 64}));
     label.color.a = 0.0f;
     label.Object().AddComponent<TextPrompt>();
+    backing.Object().AddComponent<TextBackdrop>().label = label;
 }
 
 }  // namespace scenes

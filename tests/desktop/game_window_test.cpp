@@ -171,7 +171,8 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
     Pixels over = Shot("over.png");
     EXPECT_NE(Output().find("\"state\":2"), std::string::npos) << Output();
     EXPECT_GT(CountIn(over, overTitle, IsWhite), overTitle.width * overTitle.height * 0.1f);
-    EXPECT_GT(MeanIn(over, FaceOf(card)).r, 0.9f);  // the continue offer's white card
+    // The continue offer's white card has gone once its count completed.
+    EXPECT_LT(MeanIn(over, FaceOf(card)).r, 0.5f);
 }
 
 // A launch that quits after its first frame still leaves the next one its fonts' subsets, and
@@ -265,6 +266,12 @@ int CardWidth(const Pixels& shot, const Rect& card) {
 }
 
 TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimated) {
+    // A player who has steered before: no first run's hint in the world measured under the card.
+    ASSERT_EQ(
+        std::system((std::string(PIPEBALL_BINARY) + " prefs set-int has_steered 1 --data-dir " +
+                     (dir / "data").string() + " > /dev/null")
+                        .c_str()),
+        0);
     auto shot = [&](const std::string& at, const std::string& name) {
         return "at " + at + " screenshot " + (dir / name).string() + "\n";
     };
