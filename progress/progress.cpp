@@ -45,10 +45,9 @@ std::string OwnedKey(ItemFamily family, int index) {
 }
 
 void ReportUnreadable(const std::string& failure, bool fromLastGood) {
-    engine::Log::Error(
-        failure + "; it stays in the file as it is and " +
-        (fromLastGood ? "the last good copy's value is used" : "it plays as its default") +
-        " until a new value is stored");
+    engine::Log::Error(failure +
+                       "; until a new value is stored it stays in the file as it is and reads as " +
+                       (fromLastGood ? "the last good copy's value" : "its default"));
 }
 
 // The stored int, else the last good copy's when the stored one cannot be read, else the
