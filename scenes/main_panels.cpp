@@ -185,13 +185,20 @@ void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
 engine::Text& RecordPill(engine::Scene& scene, engine::SceneObject& over, const std::string& name,
                          const std::string& icon, engine::Color iconColor, engine::Vec2 at) {
     const engine::Vec2 top{0.5f, 1.0f};
-    const engine::Vec2 size{270, 76};
+    const engine::Vec2 size{290, 76};
     engine::SceneObject& pill = ui::Picture(scene, name + "Pill", over, "rounded", colors::kPill,
                                             Place::Anchored(top, at, size))
                                     .Object();
-    ui::Icon(scene, "Icon", pill, icon, iconColor, Place::Anchored({0, 0.5f}, {40, 0}, {46, 46}));
-    return ui::Label(scene, name + "Text", over, "", {40, colors::kText, true},
-                     Place::Anchored(top, at + engine::Vec2(30, 0), {200, 70}));
+    ui::Icon(scene, "Icon", pill, icon, iconColor, Place::Anchored({0, 0.5f}, {42, 0}, {46, 46}));
+    // Just after the icon, whatever its length.
+    const float textWidth = size.x - 84;
+    engine::Text& text =
+        ui::Label(scene, name + "Text", over, "", {34, colors::kText, true},
+                  Place::Anchored(top, at + engine::Vec2(84 - size.x / 2 + textWidth / 2, 0),
+                                  {textWidth, 70}));
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    text.wrap = false;
+    return text;
 }
 
 void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
@@ -209,10 +216,10 @@ void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
         ui::Label(scene, "ScoreText", over, "0", {150, colors::kText, true},
                   Place::Anchored(top, {0, -365}, {500, 170}));
     w.controller.gameOverBestTxt =
-        RecordPill(scene, over, "Best", "star", colors::kGold, {-145, -490});
+        RecordPill(scene, over, "Best", "star", colors::kGold, {-152, -490});
     w.controller.gameOverBestTxt->SetText("最高分 0");
     w.controller.gameOverBestTxt->color = colors::kGold;
-    engine::Text& rubies = RecordPill(scene, over, "Rubies", "diamond", colors::kRuby, {145, -490});
+    engine::Text& rubies = RecordPill(scene, over, "Rubies", "diamond", colors::kRuby, {152, -490});
     // The controller's mark of a new best; what the player sees is the badge.
     engine::SceneObject& mark = ui::Node(scene, "NewBestMark", over, Place::Fill());
     mark.SetActive(false);
@@ -263,11 +270,11 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
                   Place::Centered({0, -205}, {480, 50}));
     waiting.Object().SetActive(false);
     countdown.mBtnBack = w.Button(offer, "BackButton", "返回主页", colors::kQuiet,
-                                  Place::Centered({-135, -470}, {250, 110}), &GameManager::BackHome,
+                                  Place::Centered({-150, -470}, {284, 110}), &GameManager::BackHome,
                                   "BackHome", "home")
                              .Object();
     countdown.mBtnReplay = w.ClickingButton(offer, "ReplayButton", "再来一局", colors::kPrimary,
-                                            Place::Centered({135, -470}, {250, 110}),
+                                            Place::Centered({150, -470}, {284, 110}),
                                             &GameManager::RePlayGame, "RePlayGame", "replay")
                                .Object();
     w.controller.continueTimer = countdown;

@@ -8,8 +8,9 @@
 namespace scenes {
 
 // A backing picture (a dark pill) behind a one-line text label that moves and fades, such as the
-// floating prompt: it stands where the label stands, as wide as the text, fades with it and is
-// not drawn while the label is empty. It lies under the label's parent just before the label,
+// floating prompt: it stands where the label stands, as wide as the text, fades with it (a
+// frame behind a label that tweens, which no eye catches) and is not drawn while the label is
+// empty. It lies under the label's parent just before the label,
 // so that it is drawn under it.
 class TextBackdrop : public engine::ComponentOf<TextBackdrop> {
   public:

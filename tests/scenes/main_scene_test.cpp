@@ -5,11 +5,13 @@
 
 #include "platform/input.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/progress.h"
 #include "run/game_manager.h"
 #include "scenes/dot_ring.h"
+#include "scenes/palette.h"
 #include "sdk/game_master.h"
 #include "sdk/job_worker.h"
 #include "sdk/u8sdk_interface.h"
@@ -223,4 +225,30 @@ TEST_F(MainSceneTest, ShopAndSettingsOpenFromHomeAndClose) {
     EXPECT_TRUE(Shown("Canvas/SettingsPanel"));
     Click("Canvas/SettingsPanel/Card/CloseButton_SettingPanel");
     EXPECT_FALSE(Shown("Canvas/SettingsPanel"));
+}
+
+// "钻石不足" floats up over the orange draw button: white on a dark pill that fades with it.
+TEST_F(MainSceneTest, AFloatingPromptStandsOnADarkPillThatFadesWithIt) {
+    LoadMain();
+    Click("Canvas/HomePanel/ShopButton");
+    Click("Canvas/ShopPanel/RandomBtn");
+    run.RunFor(0.5);
+    auto* label = engine::SceneObject::Find("Canvas/TextPrompt")->GetComponent<engine::Text>();
+    engine::SceneObject* backing = engine::SceneObject::Find("Canvas/TextPromptBacking");
+    ASSERT_NE(backing, nullptr);
+    auto* pill = backing->GetComponent<engine::Image>();
+    ASSERT_EQ(label->GetText(), "钻石不足");
+    EXPECT_TRUE(pill->enabled);
+    EXPECT_GT(label->color.a, 0.5f);
+    // Within a frame's move of the label (its tweens run after the frame's components).
+    EXPECT_NEAR(pill->color.a, scenes::palette::ui::kPrompt.a * label->color.a, 0.04f);
+    const auto* pillRect = backing->GetComponent<engine::RectTransform>();
+    const auto* labelRect = label->Object().GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(pillRect->anchoredPosition.x, labelRect->anchoredPosition.x, 0.01f);
+    EXPECT_NEAR(pillRect->anchoredPosition.y, labelRect->anchoredPosition.y, 5.0f);
+    EXPECT_GT(pillRect->sizeDelta.x, 4.0f * static_cast<float>(label->fontSize));
+    EXPECT_LT(pillRect->sizeDelta.x, labelRect->sizeDelta.x);
+    // Gone with the text.
+    run.RunFor(2.0);
+    EXPECT_LT(pill->color.a, 0.01f);
 }
