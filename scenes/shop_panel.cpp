@@ -27,8 +27,10 @@ inline constexpr engine::Color kCellFace = palette::Hex(0xEEF1F8);
 inline constexpr engine::Color kLockShade = palette::Hex(0x1B1D33, 0.62f);
 inline constexpr engine::Color kToggleBox = palette::Hex(0xC9D2E3);
 inline constexpr engine::Color kPrizeGlow = palette::Hex(0xFFC93C, 0.35f);
+inline constexpr engine::Color kPrizeHalo = palette::Hex(0xFFC93C, 0.18f);
 inline constexpr engine::Color kNoteText = palette::Hex(0x2B2D42, 0.62f);
-inline constexpr engine::Color kTabTrack = palette::Hex(0x8D99AE, 0.35f);
+// Dark enough for the white caption of the tab that is not chosen.
+inline constexpr engine::Color kTabTrack = palette::Hex(0x5C6378);
 // Opaque: the home screen's title would show through the lists.
 inline constexpr engine::Color kShopCard = palette::Hex(0xF7F8FC);
 
@@ -134,7 +136,7 @@ engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page
                                   const std::string& explanation) {
     engine::Button& toggle =
         ui::Button(w.scene, name, page, "", palette::Hex(0xFFFFFF, 0.0f),
-                   Place::Anchored({0.5f, 0}, {0, 34}, {440, 72}), nullptr, "");
+                   Place::Anchored({0.5f, 0}, {0, 34}, {440, 84}), nullptr, "");
     engine::SceneObject& object = toggle.Object();
     object.AddComponent<MyButton>();
     // The operation is given the toggle's own object.
@@ -150,11 +152,11 @@ engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page
     Tick(w.scene, object, box).SetActive(false);
     engine::Text& label =
         ui::Label(w.scene, "Label", object, caption, {32, colors::kTextDark, true},
-                  Place::Anchored({0, 0.5f}, {240, 14}, {360, 40}));
+                  Place::Anchored({0, 0.5f}, {250, 18}, {380, 44}));
     label.alignment = engine::TextAnchor::MiddleLeft;
     engine::Text& note =
         ui::Label(w.scene, "Explanation", object, explanation, {24, kNoteText, false},
-                  Place::Anchored({0, 0.5f}, {240, -20}, {360, 32}));
+                  Place::Anchored({0, 0.5f}, {250, -22}, {380, 34}));
     note.alignment = engine::TextAnchor::MiddleLeft;
     return object;
 }
@@ -182,7 +184,7 @@ void BuildBallPage(const ShopWiring& w, engine::SceneObject& card, const ShopPic
         w.shop.items.push_back(item);
     }
     w.shop.BallRandomBtn =
-        RandomToggle(w, page, "BallRandomBtn", "随机使用小球", "每局从已有的小球里随机换上一个");
+        RandomToggle(w, page, "BallRandomBtn", "随机使用小球", "回到主页时随机换上已有的小球");
     w.shop.ballSprites = pictures.balls;
 }
 
@@ -203,7 +205,7 @@ void BuildBackgroundPage(const ShopWiring& w, engine::SceneObject& card,
         w.shop.bgItems.push_back(item);
     }
     w.shop.BGRandomBtn =
-        RandomToggle(w, page, "BGRandomBtn", "随机使用背景", "每局从已有的背景里随机换上一个");
+        RandomToggle(w, page, "BGRandomBtn", "随机使用背景", "回到主页时随机换上已有的背景");
     w.shop.BgSprite = pictures.backgrounds;
 }
 
@@ -288,15 +290,21 @@ void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
     engine::SceneObject& card = ui::Picture(w.scene, "Card", frame, "rounded", kShopCard,
                                             Place::Centered({0, 0}, {520, 660}), true)
                                     .Object();
+    // A soft halo of two discs, under the title.
+    const engine::Vec2 prizeAt{0, 40};
+    engine::SceneObject& glow = ui::Node(w.scene, "Glow", card, Place::Centered(prizeAt, {0, 0}));
+    Decoration(w.scene, "Outer", glow, "circle", kPrizeHalo, Place::Centered({0, 0}, {440, 440}));
+    Decoration(w.scene, "Inner", glow, "circle", kPrizeGlow, Place::Centered({0, 0}, {360, 360}));
     ui::Label(w.scene, "Title", card, "恭喜获得", {52, colors::kTextDark, true},
               Place::Centered({0, 250}, {440, 80}));
-    engine::SceneObject& glow = Decoration(w.scene, "Glow", card, "circle", kPrizeGlow,
-                                           Place::Centered({0, 40}, {400, 400}))
+    // The picture stands on the face of a shop cell, whose colour its portrait was made on.
+    engine::SceneObject& tile = Decoration(w.scene, "Tile", card, "rounded", kCellFace,
+                                           Place::Centered(prizeAt, {270, 270}))
                                     .Object();
-    w.shop.ballImage = Decoration(w.scene, "Picture", card, "white", colors::kText,
-                                  Place::Centered({0, 40}, {300, 300}));
+    w.shop.ballImage = Decoration(w.scene, "Picture", tile, "white", colors::kText,
+                                  Place::Centered({0, 0}, {240, 240}));
     auto& reveal = frame.AddComponent<PrizeReveal>();
-    reveal.prize = w.shop.ballImage->Object();
+    reveal.prize = tile;
     reveal.glow = glow;
     w.shop.buyPrice = ui::Label(
         w.scene, "PriceText", card, "花费 " + std::to_string(ShopPanel::kDrawPrice) + " 钻石",

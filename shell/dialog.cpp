@@ -48,9 +48,10 @@ void Dialog::Show() {
     if (anim && IsIdle()) {
         isShowing = true;
         closing_ = false;
+        anim->SetTrigger(kShowTrigger);
         // A dialog opened while the app is paused (the window has lost focus) stands at once:
         // its animation runs on the game's time, which waits for the app to come back.
-        if (!engine::Application::IsPaused()) anim->SetTrigger(kShowTrigger);
+        if (engine::Application::IsPaused()) anim->Finish();
         onDialogOpened.Raise(*this);
     }
 }

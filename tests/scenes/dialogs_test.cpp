@@ -397,6 +397,7 @@ TEST_F(DialogsTest, APauseForALostFocusShowsItsCardAtOnce) {
     run.Frames(5);
     ASSERT_TRUE(Controller().IsDialogShowing(DialogType::Pause));
     EXPECT_EQ(Controller().current->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_EQ(Controller().current->GetTransform().Find("Card")->LocalScale().x, 1.0f);
     engine::Application::SetPaused(false);
 }
 
