@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "progress/currency_ballance.h"
@@ -234,6 +235,7 @@ void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
     summary.badge = badge;
     summary.rubies = rubies;
     summary.delay = kBurstSeconds + 0.2f;
+    summary.fanfare = engine::AudioClip::Load("record");
 }
 
 // Sits under the game-over scores, which stay in view while the offer runs.

@@ -8,6 +8,7 @@
 #include "scenes/palette.h"
 #include "scenes/pop_in.h"
 #include "scenes/star_burst.h"
+#include "shell/sound.h"
 
 namespace scenes {
 namespace {
@@ -40,6 +41,7 @@ void RunSummary::OnFrame() {
 void RunSummary::Celebrate() {
     badge->SetActive(true);
     popAge_ = 0.0f;
+    if (fanfare) Sound::instance->Play(fanfare);
     BurstStars(
         *badge,
         {.count = 14, .color = palette::ui::kGold, .size = 34, .speed = 320, .seconds = 0.8f},

@@ -4,7 +4,7 @@
 Only the standard library is used and every random draw comes from a seeded generator, so
 running this again rebuilds the files byte for byte:
 
-    tools/make_sounds.py            write the five WAV files
+    tools/make_sounds.py            write the six WAV files
     tools/make_sounds.py --check    regenerate in memory, compare with the files on disk and
                                     print the numbers that stand in for listening to them
 
@@ -228,6 +228,25 @@ def make_ruby():
     return finish_effect(signal, shape)
 
 
+def make_record():
+    """A new best: a quick rising fanfare G5-C6-E6-G6 that lands on a ringing C7 chord, with a
+    sparkle of high glints as it lands."""
+    rng = random.Random(505)
+    n = samples(0.95)
+    notes = [(0.00, 783.99, 0.55), (0.07, 1046.5, 0.65), (0.14, 1318.5, 0.75), (0.21, 1568.0, 0.85)]
+    landing = [(0.30, 2093.0, 1.0), (0.30, 1568.0, 0.45), (0.30, 1318.5, 0.35)]
+    glints = [(rng.uniform(0.32, 0.62), rng.uniform(3500.0, 5200.0)) for _ in range(8)]
+    signal, shape = [], []
+    for i in range(n):
+        t = seconds(i)
+        run_up = sum(level * bell(t - start, freq, 0.12) for start, freq, level in notes)
+        chord = sum(level * bell(t - start, freq, 0.3) for start, freq, level in landing)
+        sparkle = sum(0.1 * bell(t - start, freq, 0.04) for start, freq in glints)
+        signal.append(run_up + chord + sparkle)
+        shape.append(envelope(t, 0.0015, 0.3))
+    return finish_effect(signal, shape)
+
+
 # ---------------------------------------------------------------------------------------------
 # Music: an upbeat C major loop, C - G - Am - F twice, 126 beats per minute (one beat is exactly
 # 10500 samples, so the loop length is a whole number of samples and every note starts on one).
@@ -394,6 +413,7 @@ SOUNDS = {
     "break.wav": make_break,
     "score.wav": make_score,
     "ruby.wav": make_ruby,
+    "record.wav": make_record,
     "main_music.wav": make_music,
 }
 

@@ -40,6 +40,10 @@ std::string TextAt(const std::string& path) {
 
 class MainSceneTest : public GameSceneTest {
   protected:
+    bool Audible(const std::string& clip) {
+        auto clips = run.Audio().AudibleClips();
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    }
     scenes::DotRing& Ring() const {
         return *engine::SceneObject::Find("Canvas/ContinuePanel/Card/Ring")
                     ->GetComponent<scenes::DotRing>();
@@ -115,6 +119,7 @@ TEST_F(MainSceneTest, CrashShowsTheScoresWithTheOfferCountingDownFromThree) {
     EXPECT_EQ(TextAt("Canvas/ContinuePanel/Card/CountdownText"), "0");
     EXPECT_TRUE(Shown(kRevive));
     EXPECT_FALSE(Shown(kBadge));
+    EXPECT_FALSE(Audible("record")) << "no fanfare for a run that beat nothing";
     EXPECT_EQ(TextAt("Canvas/GameOverPanel/RubiesText"), "+0");
     EXPECT_LE(Ring().LitDots(), Ring().GetTransform().ChildCount() / 4);
     EXPECT_GT(Ring().LitDots(), 0);
@@ -142,9 +147,14 @@ TEST_F(MainSceneTest, ANewBestBurstsInAndStaysOnTheFinalScreenWithTheRunsRubies)
     run.RunFor(kScreenIn);
     EXPECT_TRUE(Shown(kBadge));
     EXPECT_NE(engine::SceneObject::Find("Canvas/GameOverPanel/Spark"), nullptr);
+    EXPECT_TRUE(Audible("record"));
     EXPECT_EQ(TextAt("Canvas/GameOverPanel/ScoreText"), "7");
     EXPECT_EQ(TextAt("Canvas/GameOverPanel/BestText"), "最高分 7");
     EXPECT_EQ(TextAt("Canvas/GameOverPanel/RubiesText"), "+4");
+    // The stars fly out and are gone; the badge stays.
+    run.RunFor(1.0);
+    EXPECT_EQ(engine::SceneObject::Find("Canvas/GameOverPanel/Spark"), nullptr);
+    EXPECT_TRUE(Shown(kBadge));
 
     // The countdown's end runs the game over again, which finds the best already stored.
     run.RunFor(4.0);
