@@ -32,6 +32,7 @@ namespace {
 namespace colors = palette::ui;
 // How long the crash's burst plays before the game-over screen moves in over it.
 constexpr float kBurstSeconds = 0.45f;
+constexpr const char* kSteeringHint = "按 ← → 键或左右滑动，转动小球";
 using ui::Place;
 using Operation = void (GameManager::*)();
 
@@ -141,18 +142,18 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
                                       Place::Anchored(menu, {115, -290}, {210, 90}), nullptr, "")
                                .Object();
     w.controller.rateBtn->AddComponent<ButtonRate>();
-    ui::Label(scene, "Hint", home, "按 ← → 键或左右滑动，转动小球", {30, colors::kTextSoft, false},
+    ui::Label(scene, "Hint", home, kSteeringHint, {30, colors::kTextSoft, false},
               Place::Anchored({0.5f, 0.08f}, {0, 0}, {680, 50}));
 }
 
-// Under the ball's path, clear of the rings: the first run's hint until the player steers.
+// Below the ball and its trail, clear of the rings: the first run's hint, in the home screen's
+// words, until the player steers.
 void BuildSteerHint(engine::Scene& scene, engine::SceneObject& hud) {
     engine::SceneObject& hint =
-        ui::Node(scene, "SteerHint", hud, Place::Anchored({0.5f, 0.22f}, {0, 0}, {640, 96}));
+        ui::Node(scene, "SteerHint", hud, Place::Anchored({0.5f, 0.13f}, {0, 0}, {600, 90}));
     engine::SceneObject& pill =
         ui::Picture(scene, "Pill", hint, "rounded", colors::kPrompt, Place::Fill()).Object();
-    ui::Label(scene, "Text", pill, "←  按 ← → 或左右滑动，转动小球  →", {34, colors::kText, true},
-              Place::Fill());
+    ui::Label(scene, "Text", pill, kSteeringHint, {34, colors::kText, true}, Place::Fill());
     hint.AddComponent<SteerHint>().face = pill;
 }
 

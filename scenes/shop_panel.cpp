@@ -254,7 +254,7 @@ void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& co
 // The random purchase and the video, direct children of the panel.
 void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
     engine::Button& buy = w.Button(
-        panel, "RandomBtn", "随机购买", colors::kPrimary, Place::Centered({-150, -425}, {280, 116}),
+        panel, "RandomBtn", "随机抽取", colors::kPrimary, Place::Centered({-150, -425}, {280, 116}),
         [](ShopPanel& shop) { shop.RandomBuyItem(); }, "RandomBuyItem");
     buy.Object().GetTransform().Find("Text")->Object().GetComponent<engine::RectTransform>()->At(
         {0, 18});
