@@ -46,7 +46,6 @@ screens=(
     "privacy|at 1.0 click Canvas/HomePanel/SettingButton;at 1.8 click Canvas/SettingsPanel/Card/PrivacyPolicyButton|3.0"
     "agreement|at 1.0 click Canvas/HomePanel/SettingButton;at 1.8 click Canvas/SettingsPanel/Card/UserAgreementButton|3.0"
     "rate|at 1.0 click Canvas/HomePanel/RateDialogButton|2.0"
-    "demo||23"
 )
 
 shots=()
