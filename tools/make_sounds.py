@@ -212,18 +212,21 @@ def bell(t, freq, decay):
     )
 
 
+def strikes(t, notes, decay):
+    """Bells struck at their start times, given as (start, frequency, level)."""
+    return sum(level * bell(t - start, freq, decay) for start, freq, level in notes)
+
+
 def make_ruby():
     """Sparkly rising chime C6-E6-G6 with a few faint high glints on top."""
     rng = random.Random(303)
     n = samples(0.62)
     notes = [(0.00, 1046.5, 0.75), (0.065, 1318.5, 0.85), (0.13, 1568.0, 1.0)]
-    glints = [(rng.uniform(0.14, 0.40), rng.uniform(3200.0, 4800.0)) for _ in range(5)]
+    glints = [(rng.uniform(0.14, 0.40), rng.uniform(3200.0, 4800.0), 0.12) for _ in range(5)]
     signal, shape = [], []
     for i in range(n):
         t = seconds(i)
-        chime = sum(level * bell(t - start, freq, 0.16) for start, freq, level in notes)
-        sparkle = sum(0.12 * bell(t - start, freq, 0.03) for start, freq in glints)
-        signal.append(chime + sparkle)
+        signal.append(strikes(t, notes, 0.16) + strikes(t, glints, 0.03))
         shape.append(envelope(t, 0.0015, 0.2))
     return finish_effect(signal, shape)
 
@@ -235,14 +238,11 @@ def make_record():
     n = samples(0.95)
     notes = [(0.00, 783.99, 0.55), (0.07, 1046.5, 0.65), (0.14, 1318.5, 0.75), (0.21, 1568.0, 0.85)]
     landing = [(0.30, 2093.0, 1.0), (0.30, 1568.0, 0.45), (0.30, 1318.5, 0.35)]
-    glints = [(rng.uniform(0.32, 0.62), rng.uniform(3500.0, 5200.0)) for _ in range(8)]
+    glints = [(rng.uniform(0.32, 0.62), rng.uniform(3500.0, 5200.0), 0.1) for _ in range(8)]
     signal, shape = [], []
     for i in range(n):
         t = seconds(i)
-        run_up = sum(level * bell(t - start, freq, 0.12) for start, freq, level in notes)
-        chord = sum(level * bell(t - start, freq, 0.3) for start, freq, level in landing)
-        sparkle = sum(0.1 * bell(t - start, freq, 0.04) for start, freq in glints)
-        signal.append(run_up + chord + sparkle)
+        signal.append(strikes(t, notes, 0.12) + strikes(t, landing, 0.3) + strikes(t, glints, 0.04))
         shape.append(envelope(t, 0.0015, 0.3))
     return finish_effect(signal, shape)
 
