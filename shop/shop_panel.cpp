@@ -6,6 +6,7 @@
 #include "progress/currency_controller.h"
 #include "progress/text_prompt.h"
 #include "progress/utils.h"
+#include "run/economy.h"
 #include "run/game_manager.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_interface.h"
@@ -126,14 +127,14 @@ void ShopPanel::SelectBg(int index) {
 }
 
 void ShopPanel::RandomBuyItem() {
-    if (CurrencyController::GetBalance() < kDrawPrice) {
+    if (CurrencyController::GetBalance() < Economy::Current().drawPrice) {
         engine::SceneObject* button = Child(Object(), "RandomBtn");
         Prompt(button ? *button : Object(), "钻石不足");
         return;
     }
     if (SelectBalls) {
         if (lockBallItems.empty()) return;
-        CurrencyController::DebitBalance(kDrawPrice);
+        CurrencyController::DebitBalance(Economy::Current().drawPrice);
         int r = RandomPosition(lockBallItems);
         buyIndex = lockBallItems[r]->ballIndex;
         buyFrame->SetActive(true);
@@ -143,7 +144,7 @@ void ShopPanel::RandomBuyItem() {
         RandomBuyBallBtn->SetActive(!lockBallItems.empty());
     } else {
         if (lockBgItems.empty()) return;
-        CurrencyController::DebitBalance(kDrawPrice);
+        CurrencyController::DebitBalance(Economy::Current().drawPrice);
         int r = RandomPosition(lockBgItems);
         bgBuyIndex = lockBgItems[r]->BgIndex;
         buyFrame->SetActive(true);
@@ -180,7 +181,7 @@ void ShopPanel::WatchAdsSelectItem() {
 
 void ShopPanel::OnRewardVideo(const std::string& code) {
     if (code == kRewarded) {
-        CurrencyController::CreditBalance(kVideoReward);
+        CurrencyController::CreditBalance(Economy::Current().videoReward);
         Prompt(Object(), "增加20金币");
         return;
     }

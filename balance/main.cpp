@@ -1,0 +1,41 @@
+// The balance lab: simulated players of every skill level, played in memory, and the figures a
+// designer asks of them. tools/balance.py runs it and draws the page.
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "balance/lab_options.h"
+#include "balance/progress_bar.h"
+#include "balance/worker_pool.h"
+
+int main(int argc, char** argv) {
+    balance::LabOptions options;
+    try {
+        options = balance::ParseLabOptions({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "pipeball-balance: " << e.what() << "\n" << balance::kLabUsage;
+        return 2;
+    }
+    try {
+        const balance::LabSetup& setup = options.setup;
+        std::vector<balance::CareerPlan> plans = balance::PlanLab(setup);
+        int total = static_cast<int>(plans.size()) * setup.model.sessionsPerPlayer;
+        balance::ProgressBar bar(std::cerr, total);
+        auto players = balance::PlayAll(plans, setup.jobs, [&](int done) {
+            if (options.progress) bar.Show(done);
+        });
+        if (options.progress) bar.Done();
+        balance::LabResult result = balance::Summarise(setup, std::move(players));
+        result.table.Print(std::cout);
+        if (!options.jsonPath.empty()) {
+            std::ofstream out(options.jsonPath, std::ios::binary | std::ios::trunc);
+            out << balance::ReportJson(setup, result).dump();
+            if (!out.flush()) throw std::runtime_error("cannot write " + options.jsonPath);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "pipeball-balance: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "balance/shop_visit.h"
+
+#include "progress/currency_controller.h"
+#include "progress/utils.h"
+#include "run/economy.h"
+#include "sdk/sdk_manager.h"
+#include "shop/shop_panel.h"
+
+namespace balance {
+namespace {
+
+using Brevant::Utils;
+
+int Owned(int listed, bool (*owned)(int)) {
+    int count = 0;
+    for (int i = 0; i < listed; ++i) count += owned(i) ? 1 : 0;
+    return count;
+}
+
+bool CanDraw(const ShopPanel& shop) {
+    return CurrencyController::GetBalance() >= Economy::Current().drawPrice &&
+           shop.LockedBallCount() + shop.LockedBgCount() > 0;
+}
+
+void DrawWhileAffordable(ShopPanel& shop, SessionRecord& sitting) {
+    // Each draw owns one more item, so this ends.
+    while (CanDraw(shop)) {
+        if (shop.LockedBallCount() >= shop.LockedBgCount()) {
+            shop.ClickBallBtn();
+        } else {
+            shop.ClickBgBtn();
+        }
+        shop.RandomBuyItem();
+        shop.OkClick();
+        ++sitting.draws;
+    }
+}
+
+}  // namespace
+
+Collection OwnedNow(const GameManager& game) {
+    // The shop's own lists: the store's counts read 1 until the shop has first been shown.
+    const auto* shop = dynamic_cast<const ShopPanel*>(game.shopPanel.Get());
+    if (!shop) return {};
+    int balls = static_cast<int>(shop->items.size());
+    int backgrounds = static_cast<int>(shop->bgItems.size());
+    return {Owned(balls, Utils::IsBuyedBall) + Owned(backgrounds, Utils::IsBuyBg),
+            balls + backgrounds};
+}
+
+void VisitShop(GameManager& game, double videoChance, std::mt19937& random,
+               SessionRecord& sitting) {
+    auto* shop = dynamic_cast<ShopPanel*>(game.shopPanel.Get());
+    if (!shop) return;
+    bool watch =
+        std::bernoulli_distribution(videoChance)(random) && SDKManager::Instance()->IsVideoFlag();
+    if (!watch && !CanDraw(*shop)) return;
+    game.ShowShopPanel();
+    DrawWhileAffordable(*shop, sitting);
+    if (watch && shop->WatchAdBtn->ActiveInHierarchy()) shop->WatchAdsSelectItem();
+    game.HideShopPanel();
+}
+
+}  // namespace balance
