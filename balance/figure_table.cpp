@@ -47,6 +47,7 @@ const std::vector<Line>& Lines() {
         {"rubies picked up per run", [](const F& f) { return Fixed(f.rubiesCollectedPerRun, 2); }},
         {"rubies credited per run", [](const F& f) { return Fixed(f.rubiesCreditedPerRun, 2); }},
         {"rubies per minute (all)", [](const F& f) { return Fixed(f.rubiesPerMinute, 2); }},
+        {"rubies per minute from runs", [](const F& f) { return Fixed(f.runRubiesPerMinute, 2); }},
         {"first draw, median min",
          [](const F& f) {
              return MaybeFixed(f.firstDrawMedian, 1) + " (" + std::to_string(f.playersWhoDrew) +

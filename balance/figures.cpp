@@ -71,6 +71,7 @@ void Earnings(LevelFigures& f, const std::vector<PlayerRecord>& players,
     f.rubiesCollectedPerRun = Ratio(collected, f.runs);
     f.rubiesCreditedPerRun = Ratio(credited, f.runs);
     f.rubiesPerMinute = Ratio(credited + shop, f.playMinutes);
+    f.runRubiesPerMinute = Ratio(credited, f.playMinutes);
     f.playersWhoDrew = static_cast<int>(firstDraws.size());
     f.firstDrawMedian = MedianOrNone(firstDraws);
     f.playersWhoOwnAll = static_cast<int>(allOwned.size());

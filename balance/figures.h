@@ -28,7 +28,8 @@ struct LevelFigures {
 
     double rubiesCollectedPerRun = 0;
     double rubiesCreditedPerRun = 0;  // what the balance got for a run
-    double rubiesPerMinute = 0;  // every credit, runs and the shop's videos, per minute of play
+    double rubiesPerMinute = 0;     // every credit, runs and the shop's videos, per minute of play
+    double runRubiesPerMinute = 0;  // the runs' credits alone
 
     int playersWhoDrew = 0;
     std::optional<double> firstDrawMedian;  // minutes of play, over the players who drew

@@ -34,6 +34,18 @@ nlohmann::json SkillJson(const SkillLevel& level) {
             {"aimErrorDegrees", s.aimError}};
 }
 
+// The figures the page charts, as numbers.
+nlohmann::json ChartedFigures(const LevelFigures& f) {
+    return {{"rubiesCreditedPerRun", f.rubiesCreditedPerRun},
+            {"runRubiesPerMinute", f.runRubiesPerMinute},
+            {"rubiesPerMinute", f.rubiesPerMinute},
+            {"interstitialsPer10Minutes", f.interstitialsPer10Minutes},
+            {"rewardedVideosPer10Minutes", f.rewardedVideosPer10Minutes},
+            {"offersPerRun", f.offersPerRun},
+            {"revivesAskedPerOffer", f.revivesAskedPerOffer},
+            {"revivesPerRun", f.revivesPerRun}};
+}
+
 }  // namespace
 
 std::vector<CareerPlan> PlanLab(const LabSetup& setup) {
@@ -69,6 +81,8 @@ LabResult Summarise(const LabSetup& setup, std::vector<PlayerRecord> players) {
 nlohmann::json ReportJson(const LabSetup& setup, const LabResult& result) {
     nlohmann::json levels = nlohmann::json::array();
     for (const SkillLevel& level : SkillLevels()) levels.push_back(SkillJson(level));
+    nlohmann::json figures = nlohmann::json::array();
+    for (const LevelFigures& f : result.figures) figures.push_back(ChartedFigures(f));
     nlohmann::json players = nlohmann::json::array();
     for (const PlayerRecord& p : result.players) players.push_back(p.ToJson());
     return {{"seed", setup.seed},
@@ -79,6 +93,7 @@ nlohmann::json ReportJson(const LabSetup& setup, const LabResult& result) {
             {"skillLevels", levels},
             {"lateRun", kLateRun},
             {"table", result.table.ToJson()},
+            {"figures", figures},
             {"records", players}};
 }
 

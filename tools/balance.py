@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The balance lab's one command: plays the simulated players (build/balance/pipeball-balance,
 every option not named here goes to it), prints the figures, and draws them as an HTML page with
 the charts embedded, and each chart as a PNG beside it.
@@ -134,7 +134,6 @@ def draw_all(charts, report):
     charts.figure("speed-reached", "Speed reached in a run", "The highest scroll speed of each "
                   "run: 0.5 at the start of the game, a tenth more every 50 points.", speed)
 
-    figures = {row["label"]: row["cells"] for row in report["table"]["rows"]}
 
     def bars(ax, series, ylabel):
         width = 0.8 / len(series)
@@ -144,14 +143,16 @@ def draw_all(charts, report):
         ax.set_ylabel(ylabel)
         ax.legend(fontsize=8)
 
-    def number(label, part=0):
-        return [float(cell.split(" / ")[part].split(" ")[0].replace("-", "0")) for cell in figures[label]]
+    def number(key):
+        return [level[key] for level in report["figures"]]
 
     charts.figure("rubies", "Rubies", "Rubies the balance is credited per run (the game credits a "
-                  "run's rubies at the crash and again when the offer runs out) and per minute of "
-                  "play, the shop's videos included.",
-                  lambda ax: bars(ax, [("per run", number("rubies credited per run")),
-                                       ("per minute", number("rubies per minute (all)"))], "rubies"))
+                  "run's rubies when it ends) and per minute of play, from the runs alone and with "
+                  "the shop's videos.",
+                  lambda ax: bars(ax, [("per run", number("rubiesCreditedPerRun")),
+                                       ("per minute, runs", number("runRubiesPerMinute")),
+                                       ("per minute, all", number("rubiesPerMinute"))],
+                                  "rubies"))
 
     def progress(ax):
         for i in levels:
@@ -174,15 +175,15 @@ def draw_all(charts, report):
     charts.figure("adverts", "Adverts per 10 minutes of play",
                   "Interstitials as the game's advert pacing shows them, and rewarded videos "
                   "(revives and the shop's) played, per 10 minutes of play.",
-                  lambda ax: bars(ax, [("interstitials", number("interstitials per 10 min")),
-                                       ("rewarded videos", number("rewarded videos per 10 min"))],
+                  lambda ax: bars(ax, [("interstitials", number("interstitialsPer10Minutes")),
+                                       ("rewarded videos", number("rewardedVideosPer10Minutes"))],
                                   "per 10 minutes"))
     charts.figure("revives", "Revive offers and revives",
                   "Continue offers (one a crash), the share of offers the player asked a video "
                   "for, and revives per run.",
-                  lambda ax: bars(ax, [("offers per run", number("revive offers per run")),
-                                       ("asked per offer", number("revives asked per offer")),
-                                       ("revives per run", number("revives per run"))], "per run"))
+                  lambda ax: bars(ax, [("offers per run", number("offersPerRun")),
+                                       ("asked per offer", number("revivesAskedPerOffer")),
+                                       ("revives per run", number("revivesPerRun"))], "per run"))
 
 
 def table_html(levels, rows):
@@ -243,8 +244,16 @@ def page(report, charts):
     return "\n".join(parts)
 
 
+def plotting_ready():
+    """Debian's matplotlib, installed by the setup script when it is missing."""
+    status = subprocess.call([os.path.join(ROOT, "tools", "setup.sh"), "python3-matplotlib"])
+    if status != 0:
+        sys.exit(status)
+
+
 def main():
     args, passed = parse()
+    plotting_ready()
     os.makedirs(args.out, exist_ok=True)
     report = run_lab(args.lab, args.out, passed)
     charts = Charts(args.out)
