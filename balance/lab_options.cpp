@@ -9,7 +9,7 @@
 namespace balance {
 
 const char* const kLabUsage =
-    "usage: pipeball-balance [--sessions N] [--seed N] [--jobs N] [--json FILE] [--no-progress]\n"
+    "usage: pipeball-balance [--sessions N] [--seed N] [--jobs N] [--json FILE] [--no-progress] [--help]\n"
     "                        [--sessions-per-player N] [--draw-price N] [--video-reward N]\n"
     "                        [--speed-step X] [--ruby-odds N]\n"
     "Plays simulated players in memory and prints what a designer asks of each skill level.\n"
@@ -55,6 +55,10 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--help") {
+            options.help = true;
+            continue;
+        }
         if (flag == "--no-progress") {
             options.progress = false;
             continue;

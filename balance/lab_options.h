@@ -12,6 +12,7 @@ struct LabOptions {
     LabSetup setup;
     std::string jsonPath;  // where the report's data goes; empty: nowhere
     bool progress = true;
+    bool help = false;
 };
 
 // The lab's command line; a usage error is thrown as std::invalid_argument with its message.

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         std::cerr << "pipeball-balance: " << e.what() << "\n" << balance::kLabUsage;
         return 2;
     }
+    if (options.help) {
+        std::cout << balance::kLabUsage;
+        return 0;
+    }
     try {
         const balance::LabSetup& setup = options.setup;
         std::vector<balance::CareerPlan> plans = balance::PlanLab(setup);

@@ -7,6 +7,7 @@ namespace balance {
 namespace {
 
 constexpr int kWidth = 30;
+constexpr std::chrono::milliseconds kRedraw{200};
 
 std::string Clock(double seconds) {
     int whole = static_cast<int>(seconds + 0.5);
@@ -21,6 +22,9 @@ ProgressBar::ProgressBar(std::ostream& out, int total)
     : out_(out), total_(total), start_(std::chrono::steady_clock::now()) {}
 
 void ProgressBar::Show(int done) {
+    auto now = std::chrono::steady_clock::now();
+    if (done < total_ && now - shown_ < kRedraw) return;
+    shown_ = now;
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     double share = total_ > 0 ? static_cast<double>(done) / total_ : 1.0;

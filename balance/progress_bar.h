@@ -9,6 +9,7 @@ namespace balance {
 class ProgressBar {
   public:
     ProgressBar(std::ostream& out, int total);
+    // Redrawn at most a few times a second, and always once all is done.
     void Show(int done);
     // Ends the line.
     void Done();
@@ -17,6 +18,7 @@ class ProgressBar {
     std::ostream& out_;
     int total_;
     std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point shown_;
 };
 
 }  // namespace balance
