@@ -186,17 +186,22 @@ def draw_all(charts, report):
                                        ("revives per run", number("revivesPerRun"))], "per run"))
 
 
+def cell_text(value):
+    return f"{value:.6g}" if isinstance(value, float) else str(value)
+
+
 def table_html(levels, rows):
     head = "".join(f"<th>{html.escape(level)}</th>" for level in levels)
     body = "".join("<tr><th>" + html.escape(label) + "</th>" +
-                   "".join(f"<td>{html.escape(str(cell))}</td>" for cell in cells) + "</tr>"
+                   "".join(f"<td>{html.escape(cell_text(cell))}</td>" for cell in cells) + "</tr>"
                    for label, cells in rows)
     return f"<table><tr><th></th>{head}</tr>{body}</table>"
 
 
 def page(report, charts):
     economy = report["economy"]
-    what_if = [(key, [economy["lab"][key], economy["game"][key]]) for key in economy["game"]]
+    what_if = [(key + (" (changed)" if economy["lab"][key] != economy["game"][key] else ""),
+                [economy["lab"][key], economy["game"][key]]) for key in economy["game"]]
     changed = any(economy["lab"][k] != economy["game"][k] for k in economy["game"])
     skills = [(s["name"], ["no" if not s["steers"] else "yes",
                            "{}-{}".format(*s["reactionSteps"]), s["lapseChance"],

@@ -82,10 +82,12 @@ TEST_F(LabTest, NeverSteeringDiesEarlyAndThePilotLivesLonger) {
 }
 
 // What the lab counted against what the game itself kept: its store's balance and best score, and
-// the bot's own tally of the last sitting's runs.
+// the bot's own tally of the last sitting's runs. A cheap draw, as a lab may ask, has the shop
+// draw at that price; the game's own numbers come back with the next process reset.
 TEST_F(LabTest, ItsCountsAgreeWithWhatTheGameKept) {
     CareerPlan plan = ShortCareer(Level("practised"), 11, 2, 1.0);
     plan.model.shopVideoChance = 1.0;  // the shop's videos count too
+    plan.economy.drawPrice = 7;
     PlayerRecord player = balance::PlayCareer(plan);
     int credited = 0;
     int best = 0;
@@ -105,4 +107,8 @@ TEST_F(LabTest, ItsCountsAgreeWithWhatTheGameKept) {
                       [](const balance::RunRecord& run) { return run.session == 1; });
     EXPECT_EQ(lastSitting, autoplay::SessionTally().runs);
     EXPECT_GT(player.sessions[0].shopVideos + player.sessions[1].shopVideos, 0);
+    EXPECT_GT(draws, 0);
+    ASSERT_TRUE(player.firstDrawMinute);
+    engine::Engine::Reset();
+    EXPECT_EQ(Economy::Current().drawPrice, Economy{}.drawPrice);
 }
