@@ -9,7 +9,8 @@
 namespace balance {
 
 const char* const kLabUsage =
-    "usage: pipeball-balance [--sessions N] [--seed N] [--jobs N] [--json FILE] [--no-progress] [--help]\n"
+    "usage: pipeball-balance [--sessions N] [--seed N] [--jobs N] [--json FILE] [--no-progress] "
+    "[--help]\n"
     "                        [--sessions-per-player N] [--draw-price N] [--video-reward N]\n"
     "                        [--speed-step X] [--ruby-odds N]\n"
     "Plays simulated players in memory and prints what a designer asks of each skill level.\n"

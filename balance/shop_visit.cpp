@@ -1,7 +1,6 @@
 #include "balance/shop_visit.h"
 
-#include "progress/currency_controller.h"
-#include "progress/utils.h"
+#include "progress/progress.h"
 #include "run/economy.h"
 #include "sdk/sdk_manager.h"
 #include "shop/shop_panel.h"
@@ -9,16 +8,18 @@
 namespace balance {
 namespace {
 
-using Brevant::Utils;
-
-int Owned(int listed, bool (*owned)(int)) {
+int Owned(ItemFamily family, int listed) {
     int count = 0;
-    for (int i = 0; i < listed; ++i) count += owned(i) ? 1 : 0;
+    for (int i = 0; i < listed; ++i) count += Progress::Owns(family, i) ? 1 : 0;
     return count;
 }
 
+ShopPanel* ShopOf(const GameManager& game) {
+    return game.shopPanel ? game.shopPanel->GetComponent<ShopPanel>() : nullptr;
+}
+
 bool CanDraw(const ShopPanel& shop) {
-    return CurrencyController::GetBalance() >= Economy::Current().drawPrice &&
+    return Progress::Balance() >= Economy::Current().drawPrice &&
            shop.LockedBallCount() + shop.LockedBgCount() > 0;
 }
 
@@ -40,17 +41,17 @@ void DrawWhileAffordable(ShopPanel& shop, SessionRecord& sitting) {
 
 Collection OwnedNow(const GameManager& game) {
     // The shop's own lists: the store's counts read 1 until the shop has first been shown.
-    const auto* shop = dynamic_cast<const ShopPanel*>(game.shopPanel.Get());
+    const ShopPanel* shop = ShopOf(game);
     if (!shop) return {};
     int balls = static_cast<int>(shop->items.size());
     int backgrounds = static_cast<int>(shop->bgItems.size());
-    return {Owned(balls, Utils::IsBuyedBall) + Owned(backgrounds, Utils::IsBuyBg),
+    return {Owned(ItemFamily::Ball, balls) + Owned(ItemFamily::Background, backgrounds),
             balls + backgrounds};
 }
 
 void VisitShop(GameManager& game, double videoChance, std::mt19937& random,
                SessionRecord& sitting) {
-    auto* shop = dynamic_cast<ShopPanel*>(game.shopPanel.Get());
+    ShopPanel* shop = ShopOf(game);
     if (!shop) return;
     bool watch =
         std::bernoulli_distribution(videoChance)(random) && SDKManager::Instance()->IsVideoFlag();

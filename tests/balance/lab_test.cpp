@@ -10,8 +10,7 @@
 #include "balance/skill_levels.h"
 #include "balance/worker_pool.h"
 #include "platform/engine.h"
-#include "progress/currency_controller.h"
-#include "progress/utils.h"
+#include "progress/progress.h"
 
 namespace {
 
@@ -100,8 +99,8 @@ TEST_F(LabTest, ItsCountsAgreeWithWhatTheGameKept) {
         credited += sitting.shopCredits;
         draws += sitting.draws;
     }
-    EXPECT_EQ(CurrencyController::GetBalance(), credited - draws * plan.economy.drawPrice);
-    EXPECT_EQ(Brevant::Utils::GetBestScore(), best);
+    EXPECT_EQ(Progress::Balance(), credited - draws * plan.economy.drawPrice);
+    EXPECT_EQ(Progress::BestScore(), best);
     auto lastSitting =
         std::count_if(player.runs.begin(), player.runs.end(),
                       [](const balance::RunRecord& run) { return run.session == 1; });
