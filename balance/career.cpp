@@ -110,9 +110,10 @@ class Sitting {
 
     void AtHome(SessionRecord& sitting) {
         GameManager* game = GameManager::instance.Get();
-        if (!game || game == visited_.Get() || game->State() != GameManager::GameState::READY)
-            return;
-        if (!game->homePanel || !game->homePanel->ActiveInHierarchy()) return;
+        if (!game || game == visited_.Get()) return;
+        bool home = game->State() == GameManager::GameState::READY && game->homePanel &&
+                    game->homePanel->ActiveInHierarchy();
+        if (!home) return;
         visited_ = game;
         VisitShop(*game, plan_.model.shopVideoChance, random_, sitting);
         NoteProgress(*game);
