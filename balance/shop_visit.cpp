@@ -18,20 +18,25 @@ ShopPanel* ShopOf(const GameManager& game) {
     return game.shopPanel ? game.shopPanel->GetComponent<ShopPanel>() : nullptr;
 }
 
+int Locked(const ShopPanel& shop) {
+    return shop.LockedBallCount() + shop.LockedBgCount();
+}
+
 bool CanDraw(const ShopPanel& shop) {
-    return Progress::Balance() >= Economy::Current().drawPrice &&
-           shop.LockedBallCount() + shop.LockedBgCount() > 0;
+    return Progress::Balance() >= Economy::Current().drawPrice && Locked(shop) > 0;
 }
 
 void DrawWhileAffordable(ShopPanel& shop, SessionRecord& sitting) {
-    // Each draw owns one more item, so this ends.
+    // Each draw owns one more item, so this ends; a draw the shop turned down ends it too.
     while (CanDraw(shop)) {
+        int lockedBefore = Locked(shop);
         if (shop.LockedBallCount() >= shop.LockedBgCount()) {
             shop.ClickBallBtn();
         } else {
             shop.ClickBgBtn();
         }
         shop.RandomBuyItem();
+        if (Locked(shop) == lockedBefore) return;
         shop.OkClick();
         ++sitting.draws;
     }

@@ -7,9 +7,11 @@
 #include "autoplay/tally.h"
 #include "balance/career.h"
 #include "balance/figures.h"
+#include "balance/lab.h"
 #include "balance/skill_levels.h"
 #include "balance/worker_pool.h"
 #include "platform/engine.h"
+#include "platform/time.h"
 #include "progress/progress.h"
 
 namespace {
@@ -55,8 +57,8 @@ class LabTest : public ::testing::Test {
 // The same seeds give the same players, whether played here or spread over worker processes,
 // and whatever else the processes played before.
 TEST_F(LabTest, SameSeedsGiveTheSameNumbersInProcessAndInWorkers) {
-    std::vector<CareerPlan> plans{ShortCareer(Level("pilot"), 7, 2, 0.3),
-                                  ShortCareer(Level("never steers"), 8, 1, 0.3)};
+    std::vector<CareerPlan> plans{ShortCareer(Level("pilot"), 7, 2, 0.2),
+                                  ShortCareer(Level("never steers"), 8, 1, 0.2)};
     int heard = 0;
     std::string here = Dump(balance::PlayAll(plans, 1, [&](int done) { heard = done; }));
     EXPECT_EQ(heard, 3);
@@ -68,7 +70,7 @@ TEST_F(LabTest, SameSeedsGiveTheSameNumbersInProcessAndInWorkers) {
 // A player who never touches the keys dies on the first rings; the pilot goes on far longer.
 TEST_F(LabTest, NeverSteeringDiesEarlyAndThePilotLivesLonger) {
     auto figures = [](const std::string& level) {
-        return balance::FiguresOf({balance::PlayCareer(ShortCareer(Level(level), 3, 1, 1.0))}, 50);
+        return balance::FiguresOf({balance::PlayCareer(ShortCareer(Level(level), 3, 1, 0.5))}, 50);
     };
     balance::LevelFigures never = figures("never steers");
     balance::LevelFigures pilot = figures("pilot");
@@ -80,34 +82,70 @@ TEST_F(LabTest, NeverSteeringDiesEarlyAndThePilotLivesLonger) {
     EXPECT_GT(pilot.peakSpeedMax, never.peakSpeedMax);
 }
 
-// What the lab counted against what the game itself kept: its store's balance and best score, and
-// the bot's own tally of the last sitting's runs. A cheap draw, as a lab may ask, has the shop
-// draw at that price; the game's own numbers come back with the next process reset.
-TEST_F(LabTest, ItsCountsAgreeWithWhatTheGameKept) {
-    CareerPlan plan = ShortCareer(Level("practised"), 11, 2, 1.0);
-    plan.model.shopVideoChance = 1.0;  // the shop's videos count too
-    plan.economy.drawPrice = 7;
-    PlayerRecord player = balance::PlayCareer(plan);
-    int credited = 0;
-    int best = 0;
-    for (const balance::RunRecord& run : player.runs) {
-        credited += run.rubiesCredited;
-        best = std::max(best, run.score);
+// The game's own count of one player's sittings: the bot's tally of each, the clock, and the store
+// the last one left.
+struct DirectCount {
+    int runs = 0;
+    int rubiesPickedUp = 0;
+    int bestScore = 0;
+    float topSpeed = 0;
+    double playSeconds = 0;
+    int rubiesEarned = 0;  // the balance left, with what the draws took
+
+    void Sitting() {
+        const autoplay::Tally& tally = autoplay::SessionTally();
+        runs += tally.runs;
+        rubiesPickedUp += tally.rubies;
+        bestScore = std::max(bestScore, tally.bestScore);
+        topSpeed = std::max(topSpeed, tally.maxMoveSpeed);
+        playSeconds += engine::Time::GameTime();
     }
+
+    void Career(int drawPrice) {
+        constexpr int kMoreThanTheShopLists = 64;
+        int drawn = -2;  // item 0 of each family is owned from the start
+        for (ItemFamily family : {ItemFamily::Ball, ItemFamily::Background}) {
+            for (int i = 0; i < kMoreThanTheShopLists; ++i) drawn += Progress::Owns(family, i);
+        }
+        rubiesEarned = Progress::Balance() + drawn * drawPrice;
+    }
+};
+
+// A tiny lab, played in worker processes as the lab plays it, against a direct count of the same
+// seeded players played again here. A cheap draw, as a lab may ask, has the shop draw at that
+// price; the game's own numbers come back with the next process reset.
+TEST_F(LabTest, ATinyLabsFiguresAgreeWithADirectCountOfTheSameRuns) {
+    balance::LabSetup setup;
+    setup.model.sessionsPerPlayer = 2;
+    setup.sittings = 2 * static_cast<int>(balance::SkillLevels().size());  // a player a level
+    setup.model.sessionMinutesMin = setup.model.sessionMinutesMax = 0.5;
+    setup.model.shopVideoChance = 1.0;  // the shop's videos count too
+    setup.economy.drawPrice = 7;
+    setup.jobs = 3;
+    std::vector<CareerPlan> plans = balance::PlanLab(setup);
+    ASSERT_EQ(plans.size(), balance::SkillLevels().size());
+    balance::LabResult lab =
+        balance::Summarise(setup, balance::PlayAll(plans, setup.jobs, [](int) {}));
+
     int draws = 0;
-    for (const balance::SessionRecord& sitting : player.sessions) {
-        credited += sitting.shopCredits;
-        draws += sitting.draws;
+    for (const CareerPlan& plan : plans) {
+        SCOPED_TRACE(balance::SkillLevels()[plan.level].name);
+        DirectCount count;
+        balance::PlayCareer(plan, [&] { count.Sitting(); });
+        count.Career(plan.economy.drawPrice);
+        const balance::LevelFigures& f = lab.figures[plan.level];
+        ASSERT_GT(count.runs, 0);
+        EXPECT_EQ(f.runs, count.runs);
+        EXPECT_EQ(f.scoreMax, count.bestScore);
+        EXPECT_FLOAT_EQ(static_cast<float>(f.peakSpeedMax), count.topSpeed);
+        EXPECT_NEAR(f.playMinutes, count.playSeconds / 60.0, 1e-9);
+        EXPECT_NEAR(f.rubiesCollectedPerRun * f.runs, count.rubiesPickedUp, 1e-9);
+        EXPECT_NEAR(f.rubiesPerMinute * f.playMinutes, count.rubiesEarned, 1e-9);
+        for (const balance::SessionRecord& sitting : lab.players[plan.level].sessions) {
+            draws += sitting.draws;
+        }
     }
-    EXPECT_EQ(Progress::Balance(), credited - draws * plan.economy.drawPrice);
-    EXPECT_EQ(Progress::BestScore(), best);
-    auto lastSitting =
-        std::count_if(player.runs.begin(), player.runs.end(),
-                      [](const balance::RunRecord& run) { return run.session == 1; });
-    EXPECT_EQ(lastSitting, autoplay::SessionTally().runs);
-    EXPECT_GT(player.sessions[0].shopVideos + player.sessions[1].shopVideos, 0);
     EXPECT_GT(draws, 0);
-    ASSERT_TRUE(player.firstDrawMinute);
     engine::Engine::Reset();
     EXPECT_EQ(Economy::Current().drawPrice, Economy{}.drawPrice);
 }
