@@ -11,7 +11,8 @@ namespace balance {
 const char* const kLabUsage =
     "usage: pipeball-balance [--sessions N] [--seed N] [--jobs N] [--json FILE] [--no-progress] "
     "[--help]\n"
-    "                        [--sessions-per-player N] [--draw-price N] [--video-reward N]\n"
+    "                        [--sessions-per-player N] [--sitting-minutes MIN-MAX]\n"
+    "                        [--draw-price N] [--video-reward N]\n"
     "                        [--speed-step X] [--ruby-odds N]\n"
     "Plays simulated players in memory and prints what a designer asks of each skill level.\n"
     "--jobs defaults to every core; the economy's numbers change for this lab run only.\n";
@@ -29,6 +30,15 @@ T Number(const std::string& flag, const std::string& text, T least) {
         throw std::invalid_argument(flag + " must be at least " + std::to_string(least));
     }
     return value;
+}
+
+// "3-12" or "5": the shortest and longest sitting, in minutes of play.
+void SittingMinutes(const std::string& flag, const std::string& text, PlayerModel& model) {
+    std::size_t dash = text.find('-');
+    double least = Number(flag, text.substr(0, dash), 0.05);
+    double most = dash == std::string::npos ? least : Number(flag, text.substr(dash + 1), least);
+    model.sessionMinutesMin = least;
+    model.sessionMinutesMax = most;
 }
 
 int Cores() {
@@ -49,6 +59,7 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
         {"--json", [&](auto&, auto& v) { options.jsonPath = v; }},
         {"--sessions-per-player",
          [&](auto& f, auto& v) { s.model.sessionsPerPlayer = Number(f, v, 1); }},
+        {"--sitting-minutes", [&](auto& f, auto& v) { SittingMinutes(f, v, s.model); }},
         {"--draw-price", [&](auto& f, auto& v) { s.economy.drawPrice = Number(f, v, 1); }},
         {"--video-reward", [&](auto& f, auto& v) { s.economy.videoReward = Number(f, v, 0); }},
         {"--speed-step", [&](auto& f, auto& v) { s.economy.speedStep = Number(f, v, 0.0f); }},

@@ -250,10 +250,12 @@ def page(report, charts):
 
 
 def plotting_ready():
-    """Debian's matplotlib, installed by the setup script when it is missing."""
-    status = subprocess.call([os.path.join(ROOT, "tools", "setup.sh"), "python3-matplotlib"])
-    if status != 0:
-        sys.exit(status)
+    """Debian's matplotlib, which tools/setup.sh installs."""
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        sys.exit("balance: the page's charts need matplotlib: apt-get install python3-matplotlib "
+                 "(tools/setup.sh installs it)")
 
 
 def main():
