@@ -1,6 +1,6 @@
 // The balance lab: simulated players of every skill level, played in memory, and the figures a
 // designer asks of them. tools/balance.py runs it and draws the page.
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -8,6 +8,17 @@
 #include "balance/lab_options.h"
 #include "balance/progress_bar.h"
 #include "balance/worker_pool.h"
+#include "platform/durable_file.h"
+
+namespace {
+
+// Whole or not at all, and never through a link at the path.
+void WriteReport(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    engine::RenameFile(engine::WriteFreshFile(dir, ".balance-", text), path);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     balance::LabOptions options;
@@ -33,9 +44,7 @@ int main(int argc, char** argv) {
         balance::LabResult result = balance::Summarise(setup, std::move(players));
         result.table.Print(std::cout);
         if (!options.jsonPath.empty()) {
-            std::ofstream out(options.jsonPath, std::ios::binary | std::ios::trunc);
-            out << balance::ReportJson(setup, result).dump();
-            if (!out.flush()) throw std::runtime_error("cannot write " + options.jsonPath);
+            WriteReport(options.jsonPath, balance::ReportJson(setup, result).dump());
         }
     } catch (const std::exception& e) {
         std::cerr << "pipeball-balance: " << e.what() << "\n";

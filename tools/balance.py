@@ -42,6 +42,13 @@ def run_lab(lab, out, passed):
         return json.load(f)
 
 
+def write_file(path, data):
+    """Writes the bytes at path, never through a link there."""
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_NOFOLLOW, 0o644)
+    with os.fdopen(fd, "wb") as f:
+        f.write(data)
+
+
 def by_level(report):
     """Every run of each level, and each level's players."""
     runs = defaultdict(list)
@@ -67,10 +74,10 @@ class Charts:
         ax.set_title(title)
         ax.grid(alpha=0.3)
         fig.tight_layout()
-        fig.savefig(os.path.join(self.out, name + ".png"))
         buffer = io.BytesIO()
         fig.savefig(buffer, format="png")
         self.plt.close(fig)
+        write_file(os.path.join(self.out, name + ".png"), buffer.getvalue())
         self.made.append((title, caption, base64.b64encode(buffer.getvalue()).decode("ascii")))
 
 
@@ -266,8 +273,7 @@ def main():
     charts = Charts(args.out)
     draw_all(charts, report)
     target = os.path.join(args.out, "index.html")
-    with open(target, "w", encoding="utf-8") as f:
-        f.write(page(report, charts))
+    write_file(target, page(report, charts).encode("utf-8"))
     print(f"balance: wrote {target}")
 
 

@@ -54,19 +54,6 @@ class LabTest : public ::testing::Test {
 
 }  // namespace
 
-// The same seeds give the same players, whether played here or spread over worker processes,
-// and whatever else the processes played before.
-TEST_F(LabTest, SameSeedsGiveTheSameNumbersInProcessAndInWorkers) {
-    std::vector<CareerPlan> plans{ShortCareer(Level("pilot"), 7, 2, 0.2),
-                                  ShortCareer(Level("never steers"), 8, 1, 0.2)};
-    int heard = 0;
-    std::string here = Dump(balance::PlayAll(plans, 1, [&](int done) { heard = done; }));
-    EXPECT_EQ(heard, 3);
-    std::string apart = Dump(balance::PlayAll(plans, 2, [](int) {}));
-    EXPECT_EQ(here, apart);
-    EXPECT_NE(here.find("\"runs\":[{"), std::string::npos) << "no run was played: " << here;
-}
-
 // A player who never touches the keys dies on the first rings; the pilot goes on far longer.
 TEST_F(LabTest, NeverSteeringDiesEarlyAndThePilotLivesLonger) {
     auto figures = [](const std::string& level) {
@@ -112,26 +99,30 @@ struct DirectCount {
 };
 
 // A tiny lab, played in worker processes as the lab plays it, against a direct count of the same
-// seeded players played again here. A cheap draw, as a lab may ask, has the shop draw at that
-// price; the game's own numbers come back with the next process reset.
+// seeded players played again here: the same seeds give the same players, here or in a worker
+// after other players. A cheap draw, as a lab may ask, has the shop draw at that price; the
+// game's own numbers come back with the next process reset.
 TEST_F(LabTest, ATinyLabsFiguresAgreeWithADirectCountOfTheSameRuns) {
     balance::LabSetup setup;
     setup.model.sessionsPerPlayer = 2;
     setup.sittings = 2 * static_cast<int>(balance::SkillLevels().size());  // a player a level
-    setup.model.sessionMinutesMin = setup.model.sessionMinutesMax = 0.5;
+    setup.model.sessionMinutesMin = setup.model.sessionMinutesMax = 0.3;
     setup.model.shopVideoChance = 1.0;  // the shop's videos count too
     setup.economy.drawPrice = 7;
     setup.jobs = 3;
     std::vector<CareerPlan> plans = balance::PlanLab(setup);
     ASSERT_EQ(plans.size(), balance::SkillLevels().size());
-    balance::LabResult lab =
-        balance::Summarise(setup, balance::PlayAll(plans, setup.jobs, [](int) {}));
+    int heard = 0;
+    balance::LabResult lab = balance::Summarise(
+        setup, balance::PlayAll(plans, setup.jobs, [&](int done) { heard = done; }));
+    EXPECT_EQ(heard, setup.sittings);
 
+    std::vector<PlayerRecord> here;
     int draws = 0;
     for (const CareerPlan& plan : plans) {
         SCOPED_TRACE(balance::SkillLevels()[plan.level].name);
         DirectCount count;
-        balance::PlayCareer(plan, [&] { count.Sitting(); });
+        here.push_back(balance::PlayCareer(plan, [&] { count.Sitting(); }));
         count.Career(plan.economy.drawPrice);
         const balance::LevelFigures& f = lab.figures[plan.level];
         ASSERT_GT(count.runs, 0);
@@ -146,6 +137,7 @@ TEST_F(LabTest, ATinyLabsFiguresAgreeWithADirectCountOfTheSameRuns) {
         }
     }
     EXPECT_GT(draws, 0);
+    EXPECT_EQ(Dump(lab.players), Dump(here));
     engine::Engine::Reset();
     EXPECT_EQ(Economy::Current().drawPrice, Economy{}.drawPrice);
 }
