@@ -133,13 +133,14 @@ def draw_all(charts, report):
                   "where the one before ended: late runs start fast.",
                   across(lambda r: r["startSpeed"], "start speed (units a step)"))
     charts.figure("score-across-a-sitting", "Score through a sitting",
-                  "Mean score of the n-th run of a sitting: the speed carried over makes later runs "
-                  "shorter and their scores lower.", across(lambda r: r["score"], "mean score"))
+                  "Mean score of the n-th run of a sitting, each starting at the speed the run "
+                  "before it ended at.", across(lambda r: r["score"], "mean score"))
 
     def speed(ax):
         boxes(ax, lambda r: r["peakSpeed"], "speed reached (units a step)")
+    step = report["economy"]["lab"]["speedStep"]
     charts.figure("speed-reached", "Speed reached in a run", "The highest scroll speed of each "
-                  "run: 0.5 at the start of the game, a tenth more every 50 points.", speed)
+                  f"run: it rises by {step:g} every 50 points.", speed)
 
 
     def bars(ax, series, ylabel):
