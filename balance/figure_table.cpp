@@ -68,15 +68,15 @@ const std::vector<Line>& Lines() {
          [](const F& f) { return Fixed(f.rewardedVideosPer10Minutes, 2); }},
         {"start speed: first run / late runs",
          [](const F& f) {
-             return Fixed(f.firstRunStartSpeed, 2) + " / " + Fixed(f.lateRunStartSpeed, 2);
+             return Fixed(f.firstRunStartSpeed, 2) + " / " + MaybeFixed(f.lateRunStartSpeed, 2);
          }},
         {"score: first run / late runs",
          [](const F& f) {
-             return Fixed(f.firstRunScoreMean, 1) + " / " + Fixed(f.lateRunScoreMean, 1);
+             return Fixed(f.firstRunScoreMean, 1) + " / " + MaybeFixed(f.lateRunScoreMean, 1);
          }},
         {"run length s: first / late",
          [](const F& f) {
-             return Fixed(f.firstRunSecondsMean, 1) + " / " + Fixed(f.lateRunSecondsMean, 1);
+             return Fixed(f.firstRunSecondsMean, 1) + " / " + MaybeFixed(f.lateRunSecondsMean, 1);
          }},
     };
     return lines;

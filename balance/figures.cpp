@@ -117,10 +117,11 @@ void LongSittings(LevelFigures& f, const std::vector<const RunRecord*>& runs) {
     auto score = [](const RunRecord& r) { return r.score; };
     auto seconds = [](const RunRecord& r) { return r.liveSeconds; };
     f.firstRunStartSpeed = Mean(Each(first, speed));
-    f.lateRunStartSpeed = Mean(Each(late, speed));
     f.firstRunScoreMean = Mean(Each(first, score));
-    f.lateRunScoreMean = Mean(Each(late, score));
     f.firstRunSecondsMean = Mean(Each(first, seconds));
+    if (late.empty()) return;
+    f.lateRunStartSpeed = Mean(Each(late, speed));
+    f.lateRunScoreMean = Mean(Each(late, score));
     f.lateRunSecondsMean = Mean(Each(late, seconds));
 }
 

@@ -46,13 +46,14 @@ struct LevelFigures {
     double interstitialsPer10Minutes = 0;
     double rewardedVideosPer10Minutes = 0;  // revives and the shop's together
 
-    // A long sitting: runs late in a sitting against the first run of one.
+    // A long sitting: runs late in a sitting against the first run of one; none when no sitting
+    // went on that long.
     double firstRunStartSpeed = 0;
-    double lateRunStartSpeed = 0;
+    std::optional<double> lateRunStartSpeed;
     double firstRunScoreMean = 0;
-    double lateRunScoreMean = 0;
+    std::optional<double> lateRunScoreMean;
     double firstRunSecondsMean = 0;
-    double lateRunSecondsMean = 0;
+    std::optional<double> lateRunSecondsMean;
 };
 
 // A run this far into its sitting (0 is the first) counts as late.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -27,7 +28,9 @@ T Number(const std::string& flag, const std::string& text, T least) {
         throw std::invalid_argument(flag + " wants a number, not \"" + text + "\"");
     }
     if (value < least) {
-        throw std::invalid_argument(flag + " must be at least " + std::to_string(least));
+        std::ostringstream text;
+        text << flag << " must be at least " << least;
+        throw std::invalid_argument(text.str());
     }
     return value;
 }

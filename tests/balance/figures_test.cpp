@@ -74,9 +74,9 @@ TEST(FiguresTest, AgreeWithACountByHand) {
     EXPECT_DOUBLE_EQ(f.interstitialsPer10Minutes, 2.0);  // 4 in 20 minutes
     EXPECT_DOUBLE_EQ(f.rewardedVideosPer10Minutes, 2.0);
     EXPECT_DOUBLE_EQ(f.firstRunStartSpeed, 0.5);
-    EXPECT_FLOAT_EQ(static_cast<float>(f.lateRunStartSpeed), 0.9f);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.lateRunStartSpeed.value_or(0)), 0.9f);
     EXPECT_DOUBLE_EQ(f.firstRunScoreMean, 15.0);
-    EXPECT_DOUBLE_EQ(f.lateRunScoreMean, 45.0);
+    EXPECT_DOUBLE_EQ(f.lateRunScoreMean.value_or(0), 45.0);
 }
 
 TEST(FiguresTest, NoPlayersGiveNoFiguresRatherThanNonsense) {
@@ -85,4 +85,5 @@ TEST(FiguresTest, NoPlayersGiveNoFiguresRatherThanNonsense) {
     EXPECT_EQ(f.rubiesPerMinute, 0);
     EXPECT_FALSE(f.firstDrawMedian);
     EXPECT_FALSE(f.allOwnedProjected);
+    EXPECT_FALSE(f.lateRunScoreMean);
 }
