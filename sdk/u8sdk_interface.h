@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The game's one way to the channel SDK: the request operations, and the result callbacks that
 // the callback receiver fires when the SDK reports back. Each slot holds one callback, kept
@@ -34,6 +35,9 @@ class U8SDKInterface {
     static U8SDKInterface* Instance();
     // The next Instance() builds a fresh one (the process reset).
     static void Forget() { _instance.reset(); }
+    // Instance() answers with this one until the next process reset: a lab that plays the channel
+    // SDK's part in the game's own process.
+    static void Use(std::unique_ptr<U8SDKInterface> standIn) { _instance = std::move(standIn); }
     // While the Java side starts on a thread of its own, Instance() keeps the game's requests.
     // Engine thread, once the start's outcome is set: they go to the Java side, in order, or are
     // dropped with one log line when it did not start.

@@ -7,6 +7,7 @@
 #include "progress/progress.h"
 #include "progress/text_prompt.h"
 #include "progress/utils.h"
+#include "run/economy.h"
 #include "run/game_manager.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_interface.h"
@@ -134,7 +135,7 @@ void ShopPanel::SelectBg(int index) {
 }
 
 void ShopPanel::RandomBuyItem() {
-    if (CurrencyController::GetBalance() < kDrawPrice) {
+    if (CurrencyController::GetBalance() < Economy::Current().drawPrice) {
         engine::SceneObject* button = Child(Object(), "RandomBtn");
         Prompt(button ? *button : Object(), "钻石不足");
         return;
@@ -156,7 +157,7 @@ void ShopPanel::DrawItem(ItemFamily family, std::vector<engine::Ref<Cell>>& lock
     if (locked.empty()) return;
     const int r = RandomPosition(locked);
     const int index = ItemIndex(*locked[r]);
-    if (!CurrencyController::BuyItem(family, index, kDrawPrice)) return;
+    if (!CurrencyController::BuyItem(family, index, Economy::Current().drawPrice)) return;
     drawn = index;
     buyFrame->SetActive(true);
     ballImage->sprite = sprites.at(drawn);
@@ -190,7 +191,7 @@ void ShopPanel::WatchAdsSelectItem() {
 
 void ShopPanel::OnRewardVideo(const std::string& code) {
     if (code == kRewarded) {
-        CurrencyController::CreditBalance(kVideoReward);
+        CurrencyController::CreditBalance(Economy::Current().videoReward);
         Prompt(Object(), "增加20金币");
         return;
     }

@@ -19,9 +19,6 @@
 // whenever it is shown.
 class ShopPanel : public engine::ComponentOf<ShopPanel> {
   public:
-    static constexpr int kDrawPrice = 50;
-    static constexpr int kVideoReward = 20;
-
     engine::Ref<engine::SceneObject> buyFrame;
     engine::Ref<engine::Text> buyPrice;
     // Shows the drawn item's picture.
