@@ -36,6 +36,8 @@ TEST_F(ReviveTest, RewardedVideoRevivesTheBallBlinkingAndTheRunGoesOnWithItsScor
     CrashedRun();
     TimerTool::IsFirstShowInters = true;
     Game().ResurrectionPlay();
+    // Without a Java side the request is answered at once; drop that answer: this video rewards.
+    engine::Messages::Clear();
     EXPECT_TRUE(Logged("显示激励视频"));
     EXPECT_FALSE(TimerTool::IsFirstShowInters) << "ReturnGame went out before the video";
     EXPECT_FALSE(Countdown().IsRunning());
