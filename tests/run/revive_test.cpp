@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/settings.h"
+#include "sdk/java_side.h"
 #include "sdk/timer_tool.h"
 #include "sdk/u8sdk_callback.h"
 #include "sdk/u8sdk_interface.h"
@@ -112,3 +113,26 @@ TEST_F(ReviveTest, ResultArrivingAfterGoingHomeFindsNoControllerAndChangesNothin
 }
 
 }  // namespace
+
+// The Java side still starting: asked whether a video is ready, the revive does not hold up the
+// frame and does not take the offer for one without a video; it says that it waits, with its
+// countdown held, and asks for the video once the Java side's start has ended.
+TEST_F(ReviveTest, AReviveAskedWhileTheJavaSideStartsWaitsForItsAnswer) {
+    CrashedRun();
+    SetJavaSideStarting();
+    U8SDKInterface::Forget();
+    Game().ResurrectionPlay();
+    run.RunFor(3.0);
+    EXPECT_FALSE(Logged("显示激励视频"));
+    EXPECT_FALSE(Countdown().IsRunning());
+    EXPECT_TRUE(Game().continuePanel->ActiveSelf());
+    EXPECT_EQ(Game().State(), State::PAUSED);
+
+    // No Java side after all: the default side has a video, and answers it without a reward.
+    SetJavaSideReady(false);
+    U8SDKInterface::CatchUpWithJavaSide();
+    EXPECT_TRUE(Logged("显示激励视频"));
+    run.Frame();
+    EXPECT_TRUE(Countdown().IsRunning());
+    EXPECT_TRUE(Game().continuePanel->ActiveSelf());
+}
