@@ -233,6 +233,31 @@ TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
         << ReadFile(dir / "err.txt");
 }
 
+// A Java side that takes three seconds to start: the return to the foreground meanwhile asks
+// whether an interstitial is ready, and the frames go on (each dump a later frame than the one
+// before) while the question waits for the Java side, which answers it once it is up.
+TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
+    const std::string script =
+        "at 1.0 java {\"type\":2,\"msg\":\"\"}\n"
+        "at 1.2 app pause\nat 1.3 app resume\n"
+        "at 1.5 dump\nat 2.0 dump\nat 2.5 dump\nat 3.0 dump\n"
+        "at 8.0 app quit\n";
+    ASSERT_EQ(RunGame(script, std::string("--java-classpath ") + PIPEBALL_JAVA_TEST_JAR +
+                                  " --java-host games.pipeball.testing.SlowSilentHost"),
+              0)
+        << ReadFile(dir / "err.txt");
+    const std::string err = ReadFile(dir / "err.txt");
+    std::vector<nlohmann::json> dumps = Dumps(Output());
+    ASSERT_EQ(dumps.size(), 4u) << Output();
+    for (std::size_t i = 1; i < dumps.size(); ++i) {
+        EXPECT_GT(dumps[i]["frame"].get<int>(), dumps[i - 1]["frame"].get<int>()) << Output();
+    }
+    const std::size_t up = err.find("[slow host] up");
+    ASSERT_NE(up, std::string::npos) << err;
+    EXPECT_EQ(CountOf(err, "[silent host] request 3"), 1) << err;
+    EXPECT_GT(err.find("[silent host] request 3"), up) << err;
+}
+
 TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
     ASSERT_EQ(RunGame("at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n", "--java-host no.Such"),
               0)
