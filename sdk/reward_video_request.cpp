@@ -21,17 +21,16 @@ void RewardVideoRequest::Fail() {
     if (unanswered) unanswered();
 }
 
-bool RewardVideoRequest::Answer(const std::string& code) {
+void RewardVideoRequest::Answer(const std::string& code) {
     if (state == State::None) {
         engine::Log::Info("rewarded video result \"" + code +
                           "\" with no video asked for: ignored");
-        return false;
+        return;
     }
     state = State::None;
     onUnanswered = nullptr;
     Result result = std::exchange(onResult, nullptr);
     if (result) result(code);
-    return true;
 }
 
 void RewardVideoRequest::Release() {

@@ -25,8 +25,8 @@ class RewardVideoRequest {
     void Begin(Result onResult, Unanswered onUnanswered, double now);
     // The request never reached the Java side: no result will come.
     void Fail();
-    // A result from the Java side; false when no request is waiting for one.
-    bool Answer(const std::string& code);
+    // A result from the Java side; dropped, with a log line, when no request waits for one.
+    void Answer(const std::string& code);
     // The offer that asked is open again; a late result is still honoured.
     void Release();
 
