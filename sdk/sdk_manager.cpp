@@ -88,6 +88,10 @@ void SDKManager::OnAppPause(bool paused) {
     // unless this return offers one itself.
     timer = 0;
     lastRealTime = static_cast<float>(engine::Time::RealTime());
+    OfferOnReturn();
+}
+
+void SDKManager::OfferOnReturn() {
     U8SDKCallback* receiver = U8SDKCallback::InitCallback();
     if (!receiver->IsLogin && receiver->IsShowLogin) {
         if (cor) StopRoutine(*cor);

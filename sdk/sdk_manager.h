@@ -58,6 +58,8 @@ class SDKManager : public engine::ComponentOf<SDKManager>, public IClientEventLi
   private:
     engine::Routine WaitShowLogin();
     void AdvancePacing();
+    // A login retry, or else an interstitial unless a rewarded video has just played.
+    void OfferOnReturn();
 
     // The app is in the background: no advert is asked for.
     bool inBackground = false;

@@ -170,10 +170,10 @@ TEST(RewardVideoEndToEndTest, NoInterstitialIsAskedForWhileTheAppIsInTheBackgrou
     auto paused = std::find_if(log.begin(), log.end(), [](const std::string& line) {
         return line.find("On Application Pause") != std::string::npos;
     });
-    auto stillAway = std::find_if(paused, log.end(), [](const std::string& line) {
+    auto back = std::find_if(paused, log.end(), [](const std::string& line) {
         return line.find("Plovar InitSDKSuccessful") != std::string::npos;
     });
-    ASSERT_NE(stillAway, log.end()) << result.err;
-    EXPECT_EQ(Count({paused, stillAway}, kInterstitialRequest), 0) << result.err;
-    EXPECT_EQ(Count({stillAway, log.end()}, kInterstitialRequest), 1) << result.err;
+    ASSERT_NE(back, log.end()) << result.err;
+    EXPECT_EQ(Count({paused, back}, kInterstitialRequest), 0) << result.err;
+    EXPECT_EQ(Count({back, log.end()}, kInterstitialRequest), 1) << result.err;
 }
