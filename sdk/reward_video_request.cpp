@@ -8,8 +8,7 @@ void RewardVideoRequest::Begin(Result result, Unanswered unanswered, double now)
     state = State::InFlight;
     onResult = std::move(result);
     onUnanswered = std::move(unanswered);
-    begunAt = now;
-    resumedAt.reset();
+    releaseAt = now + kLongestWait;
 }
 
 void RewardVideoRequest::Fail() {
@@ -42,11 +41,13 @@ void RewardVideoRequest::Release() {
 }
 
 void RewardVideoRequest::OnAppPause(bool paused, double now) {
-    if (state == State::InFlight && !paused) resumedAt = now;
+    inBackground = paused;
+    // Back from the video's own activity: its result, if one comes, comes now.
+    if (!paused) releaseAt = now + kGraceAfterResume;
 }
 
 void RewardVideoRequest::Tick(double now) {
-    if (state != State::InFlight) return;
-    const bool graceOver = resumedAt && now - *resumedAt >= kGraceAfterResume;
-    if (graceOver || now - begunAt >= kLongestWait) Release();
+    // In the background the video may still be playing; the offer waits for the return.
+    if (state != State::InFlight || inBackground) return;
+    if (now >= releaseAt) Release();
 }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 // The rewarded video the game has asked for and not heard back about. A result counts only
 // against it, once: a second result for the same video, or one that nobody asked for, is
 // dropped. A video that never answers does not hold its offer for ever: the request stops
 // locking the offer a short grace after the app comes back to the foreground (a real video is an
-// activity of its own, whose result arrives around the resume), and after a bounded wait in any
-// case; the asker then hears that it went unanswered, and a result that still arrives later is
-// honoured once.
+// activity of its own, whose result arrives around the resume), and after a bounded wait with
+// the app in front in any case; never while the app is in the background, where the video may
+// still be playing. The asker then hears that it went unanswered, and a result that still
+// arrives later is honoured once.
 class RewardVideoRequest {
   public:
     using Result = std::function<void(const std::string& code)>;
@@ -42,6 +42,7 @@ class RewardVideoRequest {
     State state = State::None;
     Result onResult;
     Unanswered onUnanswered;
-    double begunAt = 0;
-    std::optional<double> resumedAt;
+    bool inBackground = false;
+    // Real time at which an unanswered request gives its offer back.
+    double releaseAt = 0;
 };

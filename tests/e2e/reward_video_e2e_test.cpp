@@ -19,6 +19,7 @@ constexpr const char* kLogin = "at 1 java {\"type\":2,\"msg\":\"\"}\n";
 constexpr const char* kPlay = "at 3 click Canvas/HomePanel/PlayButton\n";
 constexpr const char* kVideoRequest = "[silent host] request 5";
 constexpr const char* kInterstitialRequest = "[silent host] request 3";
+constexpr const char* kGivenUp = "rewarded video unanswered: its offer is open again";
 constexpr const char* kRewarded = "java {\"type\":7,\"msg\":\"1\"}";
 constexpr const char* kNotRewarded = "java {\"type\":7,\"msg\":\"0\"}";
 constexpr int kPlaying = 1;
@@ -69,6 +70,7 @@ struct Case {
     int state;           // of the last dump, taken after the last line
     long videoRequests;  // rewarded videos the Java side was asked for
     std::optional<int> balance;
+    long givenUp;  // videos given up on unanswered
 };
 
 std::string Script(const Case& c, double crash) {
@@ -99,38 +101,51 @@ TEST(RewardVideoEndToEndTest, EachResultCountsOnceAndNoMissingOneStrandsThePlaye
          {{0.5, revive}, {0.6, "app pause"}, {1.0, "app resume"}, {3.5, revive}},
          kPaused,
          2,
-         {}},
+         {},
+         1},
         {"one unanswered with the app in front is given up on after a bounded wait; the "
          "countdown then runs out to replay",
          std::string(kLogin) + kPlay,
          {{0.5, revive}, {36, "click Canvas/ContinuePanel/ReplayButton"}},
          kPlaying,
          1,
-         {}},
+         {},
+         1},
+        {"a video still playing in the background past the bounded wait is not given up on",
+         std::string(kLogin) + kPlay,
+         {{0.5, revive}, {0.6, "app pause"}, {40, "app resume"}, {40.5, kRewarded}},
+         kPlaying,
+         1,
+         {},
+         0},
         {"a result after the video was given up on still revives",
          std::string(kLogin) + kPlay,
          {{0.5, revive}, {0.6, "app pause"}, {1.0, "app resume"}, {3.5, kRewarded}},
          kPlaying,
          1,
-         {}},
+         {},
+         1},
         {"a shop video never answered leaves the next run's revive free",
          shopVideo + "at 2.5 click Canvas/ShopPanel/Card/CloseButton\n" + kPlay,
          {{0.5, revive}},
          kPaused,
          2,
-         {}},
+         {},
+         1},
         {"a second result for one revive video does not revive",
          std::string(kLogin) + kPlay,
          {{0.5, revive}, {1.0, kNotRewarded}, {1.5, kRewarded}},
          kPaused,
          1,
-         {}},
+         {},
+         0},
         {"a second result for one shop video adds nothing",
          shopVideo + "at 2.5 " + kRewarded + "\nat 2.6 " + kRewarded + "\n" + kPlay,
          {},
          kPaused,
          1,
-         20},
+         20,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +167,7 @@ TEST(RewardVideoEndToEndTest, EachResultCountsOnceAndNoMissingOneStrandsThePlaye
         if (c.balance) {
             EXPECT_EQ(dumps.back()["balance"], *c.balance) << dumps.back().dump();
         }
+        EXPECT_EQ(Count(log, kGivenUp), c.givenUp) << result.err;
     }
 }
 
