@@ -261,8 +261,9 @@ void GameManager::ReviveWithoutVideo() {
 }
 
 void GameManager::OnRewardResult(const std::string& code) {
-    // A video watched to its reward revives, even one that was given up on meanwhile.
-    if (code == kRewarded) {
+    // A video watched to its reward revives, even one that was given up on meanwhile, as long
+    // as its run still waits on the continue offer: a replay has begun another run.
+    if (code == kRewarded && continuePanel->ActiveSelf()) {
         waitingForVideo = false;
         Revive();
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "sdk/java_side.h"
@@ -110,6 +111,27 @@ TEST_F(ReviveTest, ResultArrivingAfterGoingHomeFindsNoControllerAndChangesNothin
     EXPECT_FALSE(Ball().IsSuper());
     EXPECT_TRUE(Game().homePanel->ActiveSelf());
     EXPECT_TRUE(errors.empty());
+}
+
+// A video given up on: the countdown ran out and the player replayed. The video's reward
+// arriving now finds no offer: the new run does not take it for a revive, which would start it
+// before the replay's delay is over.
+TEST_F(ReviveTest, AResultAfterAReplayLeavesTheNewRunAlone) {
+    CrashedRun();
+    Game().ResurrectionPlay();
+    engine::Messages::Clear();  // the video plays and never answers
+    engine::Application::SetPaused(true);
+    run.Frame();
+    engine::Application::SetPaused(false);
+    ASSERT_TRUE(run.RunUntil([this] { return Countdown().IsRunning(); }, 3.0));
+    ASSERT_TRUE(run.RunUntil([this] { return !Countdown().IsRunning(); }, 3.0));
+    Game().RePlayGame();
+
+    VideoResult("1");
+    run.RunFor(0.6);
+    EXPECT_EQ(Game().State(), State::PAUSED);
+    run.RunFor(1.0);
+    EXPECT_EQ(Game().State(), State::PLAYING);
 }
 
 }  // namespace
