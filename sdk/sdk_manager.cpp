@@ -85,7 +85,7 @@ void SDKManager::OnAppPause(bool paused) {
     Sdk().VideoRequest().OnAppPause(paused, engine::Time::RealTime());
     if (paused) return;
     // A pending interstitial is decided afresh: a second of the app in the foreground from now,
-    // unless this return offers one itself.
+    // unless this return decides about adverts itself.
     timer = 0;
     lastRealTime = static_cast<float>(engine::Time::RealTime());
     OfferOnReturn();
@@ -96,8 +96,12 @@ void SDKManager::OfferOnReturn() {
     if (!receiver->IsLogin && receiver->IsShowLogin) {
         if (cor) StopRoutine(*cor);
         cor = StartRoutine(WaitShowLogin());
-    } else if (TimerTool::IsFirstShowInters) {
-        IsShow = false;
+        return;
+    }
+    // One interstitial at most greets the player, and none after a rewarded video: not even one
+    // asked for before the app went away.
+    IsShow = false;
+    if (TimerTool::IsFirstShowInters) {
         ShowInters2();
     } else {
         TimerTool::IsFirstShowInters = true;

@@ -172,24 +172,36 @@ TEST(RewardVideoEndToEndTest, EachResultCountsOnceAndNoMissingOneStrandsThePlaye
 }
 
 // A pause inside the interstitial's second: nothing is asked for while the app is away (a
-// message from the Java side marks the end of that time in the log), and the return offers one
-// interstitial.
+// message from the Java side marks the end of that time in the log), and the return decides
+// afresh: one interstitial, or none after a rewarded video.
 TEST(RewardVideoEndToEndTest, NoInterstitialIsAskedForWhileTheAppIsInTheBackground) {
-    BinaryResult result = Play(std::string(kLogin) +
-                               "at 2 click Canvas/HomePanel/ShopButton\n"
-                               "at 2.5 app pause\n"
-                               "at 4.9 java {\"type\":0,\"msg\":\"\"}\n"
-                               "at 5 app resume\n"
-                               "at 8 dump\n");
-    ASSERT_EQ(result.status, 0) << result.err;
-    auto log = Lines(result.err);
-    auto paused = std::find_if(log.begin(), log.end(), [](const std::string& line) {
-        return line.find("On Application Pause") != std::string::npos;
-    });
-    auto back = std::find_if(paused, log.end(), [](const std::string& line) {
-        return line.find("Plovar InitSDKSuccessful") != std::string::npos;
-    });
-    ASSERT_NE(back, log.end()) << result.err;
-    EXPECT_EQ(Count({paused, back}, kInterstitialRequest), 0) << result.err;
-    EXPECT_EQ(Count({back, log.end()}, kInterstitialRequest), 1) << result.err;
+    struct BackgroundCase {
+        const char* name;
+        std::string before;  // up to the pause, inside the shop's interstitial second
+        long afterReturn;    // interstitials asked for after the return
+    };
+    const std::string shop = std::string(kLogin) + "at 2 click Canvas/HomePanel/ShopButton\n";
+    const BackgroundCase cases[] = {
+        {"a return offers one", shop, 1},
+        {"a rewarded video just played", shop + "at 2.3 click Canvas/ShopPanel/WatchAdBtn\n", 0},
+    };
+    for (const BackgroundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryResult result = Play(c.before +
+                                   "at 2.5 app pause\n"
+                                   "at 4.9 java {\"type\":0,\"msg\":\"\"}\n"
+                                   "at 5 app resume\n"
+                                   "at 8 dump\n");
+        ASSERT_EQ(result.status, 0) << result.err;
+        auto log = Lines(result.err);
+        auto paused = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("On Application Pause") != std::string::npos;
+        });
+        auto back = std::find_if(paused, log.end(), [](const std::string& line) {
+            return line.find("Plovar InitSDKSuccessful") != std::string::npos;
+        });
+        ASSERT_NE(back, log.end()) << result.err;
+        EXPECT_EQ(Count({paused, back}, kInterstitialRequest), 0) << result.err;
+        EXPECT_EQ(Count({back, log.end()}, kInterstitialRequest), c.afterReturn) << result.err;
+    }
 }
