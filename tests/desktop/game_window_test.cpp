@@ -233,29 +233,36 @@ TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
         << ReadFile(dir / "err.txt");
 }
 
-// A Java side that takes three seconds to start: the return to the foreground meanwhile asks
-// whether an interstitial is ready, and the frames go on (each dump a later frame than the one
-// before) while the question waits for the Java side, which answers it once it is up.
+// A Java side that takes six seconds to start, and meanwhile the frames go on: a return to the
+// foreground asks whether an interstitial is ready, a message from the Java side's channel is
+// handled at 2 s and not once the Java side is up, and a revive asked for after the crash shows
+// that it waits for a video. Once up, the Java side is asked for the interstitial and the video,
+// once each.
 TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
     const std::string script =
-        "at 1.0 java {\"type\":2,\"msg\":\"\"}\n"
-        "at 1.2 app pause\nat 1.3 app resume\n"
-        "at 1.5 dump\nat 2.0 dump\nat 2.5 dump\nat 3.0 dump\n"
-        "at 8.0 app quit\n";
+        "at 0.2 java {\"type\":2,\"msg\":\"\"}\n"
+        "at 0.3 app pause\nat 0.4 app resume\n"
+        "at 0.5 click Canvas/HomePanel/PlayButton\n"
+        "at 2.0 java {\"type\":0,\"msg\":\"\"}\n"
+        "at 4.5 click Canvas/ContinuePanel/Card/ReviveButton\n"
+        "at 4.6 dump\n"
+        "at 10.0 app quit\n";
     ASSERT_EQ(RunGame(script, std::string("--java-classpath ") + PIPEBALL_JAVA_TEST_JAR +
                                   " --java-host games.pipeball.testing.SlowSilentHost"),
               0)
         << ReadFile(dir / "err.txt");
     const std::string err = ReadFile(dir / "err.txt");
-    std::vector<nlohmann::json> dumps = Dumps(Output());
-    ASSERT_EQ(dumps.size(), 4u) << Output();
-    for (std::size_t i = 1; i < dumps.size(); ++i) {
-        EXPECT_GT(dumps[i]["frame"].get<int>(), dumps[i - 1]["frame"].get<int>()) << Output();
-    }
     const std::size_t up = err.find("[slow host] up");
     ASSERT_NE(up, std::string::npos) << err;
-    EXPECT_EQ(CountOf(err, "[silent host] request 3"), 1) << err;
-    EXPECT_GT(err.find("[silent host] request 3"), up) << err;
+    EXPECT_LT(err.find("Plovar InitSDKSuccessful"), up) << err;
+    std::vector<nlohmann::json> dumps = Dumps(Output());
+    ASSERT_EQ(dumps.size(), 1u) << Output();
+    EXPECT_EQ(dumps[0]["state"], 2) << Output();
+    EXPECT_EQ(dumps[0]["prompt"], "视频准备中…") << Output();
+    for (const char* request : {"[silent host] request 3", "[silent host] request 5"}) {
+        EXPECT_EQ(CountOf(err, request), 1) << request << "\n" << err;
+        EXPECT_GT(err.find(request), up) << request << "\n" << err;
+    }
 }
 
 TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
