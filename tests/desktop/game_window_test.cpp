@@ -234,19 +234,19 @@ TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
 }
 
 // A Java side that takes six seconds to start, and meanwhile the frames go on: a return to the
-// foreground asks whether an interstitial is ready, a message from the Java side's channel is
-// handled at 2 s and not once the Java side is up, and a revive asked for after the crash shows
-// that it waits for a video. Once up, the Java side is asked for the interstitial and the video,
-// once each.
+// foreground, logged in by then, asks whether an interstitial is ready, a message from the Java
+// side's channel is handled at 2 s and not once the Java side is up, and a revive asked for after
+// the crash shows that it waits for a video. Once up, the Java side is asked for the interstitial
+// and the video, once each.
 TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
     const std::string script =
         "at 0.2 java {\"type\":2,\"msg\":\"\"}\n"
-        "at 0.3 app pause\nat 0.4 app resume\n"
-        "at 0.5 click Canvas/HomePanel/PlayButton\n"
+        "at 1.0 app pause\nat 1.1 app resume\n"
+        "at 1.3 click Canvas/HomePanel/PlayButton\n"
         "at 2.0 java {\"type\":0,\"msg\":\"\"}\n"
-        "at 4.5 click Canvas/ContinuePanel/Card/ReviveButton\n"
-        "at 4.6 dump\n"
-        "at 10.0 app quit\n";
+        "at 5.0 click Canvas/ContinuePanel/Card/ReviveButton\n"
+        "at 5.1 dump\n"
+        "at 11.0 app quit\n";
     ASSERT_EQ(RunGame(script, std::string("--java-classpath ") + PIPEBALL_JAVA_TEST_JAR +
                                   " --java-host games.pipeball.testing.SlowSilentHost"),
               0)
