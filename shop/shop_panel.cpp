@@ -61,10 +61,19 @@ void ShopPanel::OnStart() {
 }
 
 void ShopPanel::OnEnable() {
-    SDKManager* ads = SDKManager::Instance();
-    WatchAdBtn->SetActive(ads->IsAdOpen && ads->IsVideoFlag());
+    // The shop may open while the Java side is still starting: the button shows once it can
+    // say that a video is ready.
+    WatchAdBtn->SetActive(false);
+    engine::Ref<ShopPanel> self(this);
+    SDKManager::Instance()->WhenVideoFlagKnown([self](bool ready) {
+        if (self && self->Object().ActiveInHierarchy()) self->OfferVideo(ready);
+    });
     UpdateStatus();
     SetImageColor(*WatchAdBtn, kWatchReady);
+}
+
+void ShopPanel::OfferVideo(bool ready) {
+    WatchAdBtn->SetActive(SDKManager::Instance()->IsAdOpen && ready);
 }
 
 void ShopPanel::UpdateStatus() {
