@@ -49,6 +49,7 @@ class DesktopJavaLaunch {
 };
 void ConnectDesktopJava();
 // The game's side of the connection without the Java side: what a replay does where the recorded
-// run connected (kDesktopJavaConnected).
+// run connected (kDesktopJavaConnected, else kJavaSideDidNotStart).
 void AttachDesktopSdkClock();
 inline constexpr const char* kDesktopJavaConnected = "the desktop Java side connected";
+inline constexpr const char* kJavaSideDidNotStart = "the Java side did not start";

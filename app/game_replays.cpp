@@ -13,6 +13,7 @@
 #include "platform/state_dump.h"
 #include "progress/progress.h"
 #include "sdk/java_side.h"
+#include "sdk/u8sdk_interface.h"
 
 namespace {
 
@@ -99,6 +100,16 @@ std::string Differences(const nlohmann::json& recorded, const nlohmann::json& re
     return fields.empty() ? "their fields" : fields;
 }
 
+// The Java side's start as the recorded run heard it, where it heard it: what the game then asks
+// the Java side is answered by the recording.
+void ReplayJavaSideStart(const std::string& what) {
+    const bool connected = what == kDesktopJavaConnected;
+    if (!connected && what != kJavaSideDidNotStart) return;
+    if (connected) AttachDesktopSdkClock();
+    SetJavaSideReady(connected);
+    U8SDKInterface::CatchUpWithJavaSide();
+}
+
 int FinishReplay() {
     if (engine::ReplaySession::FramesLeft()) {
         engine::ReplaySession::FinishPlaying();
@@ -180,9 +191,7 @@ engine::StartStatus PrepareReplayedRun(const Options& options) {
 
 void StartRecordingOrReplay(const Options& options) {
     if (LoadedReplay()) {
-        engine::ReplaySession::OnHappening([](const std::string& what) {
-            if (what == kDesktopJavaConnected) AttachDesktopSdkClock();
-        });
+        engine::ReplaySession::OnHappening(ReplayJavaSideStart);
         engine::ReplaySession::StartPlaying(std::move(*LoadedReplay()));
         LoadedReplay().reset();
         return;

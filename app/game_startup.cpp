@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/quit_signals.h"
 #include "platform/random.h"
+#include "platform/replay_session.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/startup_trace.h"
@@ -113,6 +114,7 @@ void ConnectJavaSide(const engine::StartStatus& launched) {
     } else {
         engine::Log::Error("no Java side (" + launched.Why() + "); login and adverts are off");
         SetJavaSideReady(false);
+        engine::ReplaySession::Happened(kJavaSideDidNotStart);
     }
     U8SDKInterface::CatchUpWithJavaSide();
 }
