@@ -103,6 +103,10 @@ std::string Differences(const nlohmann::json& recorded, const nlohmann::json& re
 // The Java side's start as the recorded run heard it, where it heard it: what the game then asks
 // the Java side is answered by the recording.
 void ReplayJavaSideStart(const std::string& what) {
+    if (what == kJavaSideStarting) {
+        SetJavaSideStarting();
+        return;
+    }
     const bool connected = what == kDesktopJavaConnected;
     if (!connected && what != kJavaSideDidNotStart) return;
     if (connected) AttachDesktopSdkClock();
@@ -200,7 +204,8 @@ void StartRecordingOrReplay(const Options& options) {
     engine::ReplaySession::StartRecording(StartOfThisRun(options));
     engine::ReplaySession::KeepRunSoFar(
         [options](const std::string& replay) { WriteRecording(options, replay); });
-    // A headless run's Java side is up before its scenes.
+    // A headless run's Java side is up before its scenes; a window's is starting.
+    if (JavaSideStarting()) engine::ReplaySession::Happened(kJavaSideStarting);
     if (JavaSideReady()) engine::ReplaySession::Happened(kDesktopJavaConnected);
     // Named within the data directory, so that runs on two directories log alike.
     const auto replay = LastRunReplay(options.dataDir).lexically_relative(options.dataDir);

@@ -111,11 +111,11 @@ void RunBehindTheGame() {
 // a question that needs the Java side's answer is answered then.
 class StartingJavaSide {
   public:
-    // A replay's Java side is the recording: none is started, and it comes up (or does not) where
-    // the recorded one did.
+    // A replay's Java side is the recording: none is started, and it starts and comes up (or
+    // does not) where the recorded one did.
     explicit StartingJavaSide(const Options& options)
         : launch_(PrepareJavaSide(options)), started_(!options.replay.empty()) {
-        SetJavaSideStarting();
+        if (!started_) SetJavaSideStarting();
     }
     StartingJavaSide(const StartingJavaSide&) = delete;
     StartingJavaSide& operator=(const StartingJavaSide&) = delete;

@@ -152,6 +152,13 @@ void ReplaySession::StartPlaying(ReplayFile file) {
     Screen::SetSize(file.start.screenWidth, file.start.screenHeight);
     s.player = std::make_unique<Player>();
     s.player->file = std::move(file);
+    // What the backends did as the recording began happens again now, before the scenes open.
+    if (s.player->file.frames.empty()) return;
+    std::vector<std::string> atStart = std::move(s.player->file.frames.front().happenings);
+    s.player->file.frames.front().happenings.clear();
+    for (const std::string& what : atStart) {
+        if (s.onHappening) s.onHappening(what);
+    }
 }
 
 bool ReplaySession::Recording() {

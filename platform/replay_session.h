@@ -20,6 +20,8 @@ class ReplaySession {
     // Recording from here on, over the clock in use. `start` needs all but its times, which are
     // the clock's; a recording that would grow past ReplayFile::kMaxBytes goes on unrecorded.
     static void StartRecording(ReplayStart start);
+    // Playing from here on; what the backends did as the recording began (before its first
+    // frame) is done again at once, through the OnHappening handler set before.
     static void StartPlaying(ReplayFile file);
     static bool Recording();
     static bool Playing();

@@ -73,4 +73,40 @@ TEST(ReplayWindowTest, AWindowSessionReplaysHeadlessAndInAWindowAsItWasPlayed) {
     }
 }
 
+// A Java side that takes six seconds to start, recorded in a window: the frames went on without
+// it, a revive was asked for while it started and waited for it, and the replay, without a Java
+// side, starts it and brings it up where the recorded run did.
+TEST(ReplayWindowTest, AJavaSideSlowToStartComesUpInTheReplayWhereItDid) {
+    TempDir dir;
+    auto session = dir.Write("session.txt",
+                             "at 1.3 click Canvas/HomePanel/PlayButton\n"
+                             "at 5.0 click Canvas/ContinuePanel/Card/ReviveButton\n"
+                             "at 5.1 dump\n"
+                             "at 9.0 key left down\n"
+                             "at 9.5 key left up\n"
+                             "at 11.0 app quit\n");
+    const auto replay = dir.Path() / "session.pbreplay";
+    ASSERT_EQ(RunGame("--script " + session.string() + " --window 720x1280 --seed 5 --data-dir " +
+                          (dir.Path() / "data").string() + " --record " + replay.string() +
+                          " --java-classpath " + PIPEBALL_JAVA_TEST_JAR +
+                          " --java-host games.pipeball.testing.SlowSilentHost",
+                      dir.Path() / "recorded.txt", dir.Path() / "recorded.err", true),
+              0)
+        << ReadFile(dir.Path() / "recorded.err");
+    const std::string recorded = ReadFile(dir.Path() / "recorded.txt");
+    ASSERT_NE(recorded.find("\"prompt\":\"视频准备中…\""), std::string::npos)
+        << "the revive did not wait for the Java side: " << recorded;
+
+    auto dump = dir.Write("dump.txt", "at 5.1 dump\n");
+    ASSERT_EQ(RunGame("--headless --replay " + replay.string() + " --script " + dump.string() +
+                          " --data-dir " + (dir.Path() / "replayed").string(),
+                      dir.Path() / "headless.txt", dir.Path() / "headless.err", false),
+              0)
+        << ReadFile(dir.Path() / "headless.err");
+    EXPECT_EQ(ReadFile(dir.Path() / "headless.txt"), recorded);
+    EXPECT_NE(
+        ReadFile(dir.Path() / "headless.err").find("the replay ended as the recorded run did"),
+        std::string::npos);
+}
+
 }  // namespace
