@@ -170,7 +170,9 @@ TEST_F(MainSceneTest, WhileTheReviveVideoIsOnItsWayTheOfferSaysSoAndItsCountStan
     Crash();
     run.RunFor(kScreenIn);
     EXPECT_FALSE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
-    U8SDKInterface::Instance()->VideoRequest().Begin(nullptr, nullptr, engine::Time::RealTime());
+    // A revive video asked for, whose answer is yet to come.
+    U8SDKInterface::Instance()->VideoRequest().Begin([](const std::string&) {}, nullptr,
+                                                     engine::Time::RealTime());
     Game().tt->Stop();
     run.RunFor(1.5);
     EXPECT_TRUE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
@@ -180,7 +182,7 @@ TEST_F(MainSceneTest, WhileTheReviveVideoIsOnItsWayTheOfferSaysSoAndItsCountStan
     const int lit = Ring().LitDots();
     run.RunFor(1.0);
     EXPECT_EQ(Ring().LitDots(), lit);
-    U8SDKInterface::Instance()->VideoRequest().Fail();
+    U8SDKInterface::Instance()->VideoRequest().Answer("0");
     run.Frame();
     EXPECT_FALSE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
     EXPECT_EQ(revive->alpha, 1.0f);
