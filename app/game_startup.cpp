@@ -77,8 +77,11 @@ void PrepareCiphers() {
 
 engine::StartStatus PrepareGame(const Options& options) {
     engine::StartupPhase phase("configuration");
-    if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
-        return engine::StartStatus::Failed("cannot write the log file " + options.logFile.string());
+    if (!options.logFile.empty()) {
+        if (std::string problem = engine::Log::SetFile(options.logFile); !problem.empty()) {
+            return engine::StartStatus::Failed("cannot write the log file " +
+                                               options.logFile.string() + ": " + problem);
+        }
     }
     if (auto status = PrepareDataDir(options.dataDir); !status) return status;
     if (auto status = LoadConfiguration(options); !status) return status;
@@ -119,6 +122,8 @@ void StartJavaSide(const Options& options) {
 engine::StartStatus OpenScenes(const Options& options) {
     PrepareCiphers();
     RegisterGameScenes();
+    // The engine runs frames from here on, which take a quit signal as the game's own quit.
+    engine::QuitSignals::StartPolling();
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");
     engine::SceneManager::LoadNow(scenes.front().first);
@@ -132,9 +137,15 @@ engine::StartStatus StartGame(const Options& options) {
     return OpenScenes(options);
 }
 
-void StopGame(const Options& options) {
+bool StopGame(const Options& options) {
     engine::Engine::Quit();
     if (options.autoplay) std::cout << AutoplaySummaryLine() << std::endl;
+    const bool saved = !engine::Settings::EverySaveFailed();
+    if (!saved) {
+        engine::Log::Error("no save of this session reached " + options.dataDir.string() +
+                           " (see above): what was played is lost");
+    }
     engine::Engine::Reset();
     HeldDataDir().reset();
+    return saved;
 }

@@ -28,5 +28,6 @@ engine::StartStatus OpenScenes(const Options& options);
 engine::StartStatus StartGame(const Options& options);
 
 // The end of every run: OnAppQuit everywhere, the store flushed, the autoplay summary printed,
-// the world taken down.
-void StopGame(const Options& options);
+// the world taken down. False, and said in the log, when not one of the run's saves reached the
+// disk: the run must not end as a success then.
+bool StopGame(const Options& options);

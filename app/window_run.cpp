@@ -39,6 +39,7 @@ int RunWindow(const Options&) {
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
+#include "platform/durable_file.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/screen.h"
@@ -52,8 +53,13 @@ namespace {
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
-    window.shaderCacheDir = options.dataDir / "shaders";
-    window.fontSubsetDir = options.dataDir / "fonts";
+    // Without a cache folder of its own the game compiles every program and opens whole fonts.
+    if (std::string error = engine::CreatePrivateDirectory(options.cacheDir); !error.empty()) {
+        engine::Log::Error("nothing is kept for the next launch: " + error);
+    } else {
+        window.shaderCacheDir = options.cacheDir / "shaders";
+        window.fontSubsetDir = options.cacheDir / "fonts";
+    }
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
@@ -194,9 +200,9 @@ class DesktopUrls {
 // its log where the desktop keeps such state instead.
 Options WithDesktopLog(Options options) {
     if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return options;
-    options.logFile = desktop_places::StateLogFile();
-    std::error_code error;
-    std::filesystem::create_directories(options.logFile.parent_path(), error);
+    const std::filesystem::path file = desktop_places::StateLogFile();
+    // A folder the game cannot make its own gets no log: there is nobody to tell.
+    if (engine::CreatePrivateDirectory(file.parent_path()).empty()) options.logFile = file;
     return options;
 }
 
@@ -282,7 +288,7 @@ int RunWindow(const Options& commandLine) {
     }
     audio->SilenceForExit();
     java.Abandon();
-    StopGame(options);
+    if (!StopGame(options)) status = 1;
     // A run as short as one frame still leaves the next launch its fonts' subsets.
     window->FinishFontSubsets();
     EndProcess(status);

@@ -36,6 +36,8 @@ struct Store {
     // next save keeps as the last good copy.
     std::optional<std::string> fileText;
     std::vector<std::string> problems;
+    int savesWritten = 0;  // saves that reached the disk (or found it holding them already)
+    int savesFailed = 0;
 };
 
 Store& State() {
@@ -62,6 +64,10 @@ void Report(Store& store, const std::string& problem) {
 
 // ---- reading -------------------------------------------------------------------------------
 
+// Far past any save the game writes (a few kilobytes): a larger file is not one of its saves,
+// and reading it whole would stall every start.
+constexpr std::size_t kLargestStore = 1 << 20;
+
 std::string ReadAll(int fd) {
     std::string text;
     char buffer[8192];
@@ -71,6 +77,7 @@ std::string ReadAll(int fd) {
         if (n < 0) throw Unusable(std::string("cannot be read: ") + std::strerror(errno));
         if (n == 0) return text;
         text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kLargestStore) throw Unusable("is larger than any save (over 1 MiB)");
     }
 }
 
@@ -300,6 +307,10 @@ const std::vector<std::string>& Settings::Problems() {
     return State().problems;
 }
 
+bool Settings::EverySaveFailed() {
+    return State().savesFailed > 0 && State().savesWritten == 0;
+}
+
 bool Settings::HasKey(std::string_view key) {
     return Find(key) != nullptr;
 }
@@ -336,9 +347,11 @@ bool Settings::Save() {
     try {
         std::string text = settings_codec::Serialize(store.contents);
         if (!AlreadyOnDisk(store, text)) WriteStore(store, text);
+        ++store.savesWritten;
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("settings not saved: ") + failure.what());
+        ++store.savesFailed;
         return false;
     }
 }
