@@ -168,7 +168,8 @@ std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path, bool wi
     // Far past any script written by hand or by a tool (tests' scripts take a few hundred bytes).
     constexpr std::size_t kLargestScript = 1u << 20;
     engine::BoundedRead read = ReadBoundedFile(path, kLargestScript, engine::Links::Follow);
-    if (read.absent) throw ScriptError("cannot read the script " + path.string() + ": no such file");
+    if (read.absent)
+        throw ScriptError("cannot read the script " + path.string() + ": no such file");
     if (!read.problem.empty()) {
         throw ScriptError("the script " + path.string() + " " + read.problem +
                           "; a script is a regular text file");

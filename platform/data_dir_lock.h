@@ -7,8 +7,8 @@
 namespace engine {
 
 // One game per data directory: an advisory lock on the directory itself (and on the lock file
-// in it, which earlier builds lock), held for the life of this object. The kernel lets go of it when the process ends in any way, so a crash never leaves a
-// stale lock behind.
+// in it, which earlier builds lock), held for the life of this object. The kernel lets go of it
+// when the process ends in any way, so a crash never leaves a stale lock behind.
 class DataDirLock {
   public:
     // The lock, or null with the reason in `error` ("another pipeball is using DIR" while another

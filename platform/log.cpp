@@ -54,7 +54,8 @@ void CloseFile(LogState& state) {
 void WriteToFile(LogState& state, const std::string& line) {
     if (state.file < 0) return;
     if (state.fileBytes + line.size() > kLargestLogFile) {
-        WriteAll(state.file, "[error] the log file is full (8 MiB); the rest goes to stderr only\n");
+        WriteAll(state.file,
+                 "[error] the log file is full (8 MiB); the rest goes to stderr only\n");
         CloseFile(state);
         return;
     }
@@ -68,7 +69,10 @@ int OpenLogFile(const std::filesystem::path& path, std::size_t& bytes, std::stri
     constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const int fd = ::open(path.c_str(), kFlags, 0600);
     if (fd < 0) {
-        problem = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        // A fifo nobody reads fails as "no such device" without O_NONBLOCK's wait.
+        problem = errno == ELOOP   ? "it is a symbolic link"
+                  : errno == ENXIO ? "it is not a regular file"
+                                   : std::strerror(errno);
         return -1;
     }
     struct stat info {};

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -152,7 +152,8 @@ std::string Serialize(const Contents& contents) {
     }
     // On one line, as read: indenting a damaged entry of many small parts would multiply it.
     for (const auto& [key, damaged] : contents.damaged) {
-        if (!contents.entries.contains(key)) lines.push_back(json(key).dump() + ": " + damaged.json);
+        if (!contents.entries.contains(key))
+            lines.push_back(json(key).dump() + ": " + damaged.json);
     }
     std::string text = "{\n  \"entries\": {";
     for (std::size_t i = 0; i < lines.size(); ++i) {

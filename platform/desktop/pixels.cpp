@@ -46,8 +46,8 @@ bool Pixels::SavePng(const std::filesystem::path& path) const {
     bool encoded = png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
     if (encoded) {
         bytes.resize(size);
-        encoded = png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0,
-                                            nullptr) != 0;
+        encoded =
+            png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr) != 0;
     }
     std::string why = encoded ? std::string() : image.message;
     png_image_free(&image);

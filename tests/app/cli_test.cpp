@@ -122,12 +122,12 @@ TEST_F(CliTest, AScriptOrLogFileThatIsNoRegularFileIsRefusedAtOnce) {
         int status;
         std::string said;
     };
-    for (const Case& c : std::vector<Case>{
-             {{"--script", "/dev/zero"}, 2, "/dev/zero is not a regular file"},
-             {{"--script", fifo.string()}, 2, "fifo is not a regular file"},
-             {{"--script", huge.string()}, 2, "huge is larger than 1 MiB"},
-             {{"--log-file", fifo.string()}, 1, "it is not a regular file"},
-             {{"--log-file", link.string()}, 1, "it is a symbolic link"}}) {
+    for (const Case& c :
+         std::vector<Case>{{{"--script", "/dev/zero"}, 2, "/dev/zero is not a regular file"},
+                           {{"--script", fifo.string()}, 2, "fifo is not a regular file"},
+                           {{"--script", huge.string()}, 2, "huge is larger than 1 MiB"},
+                           {{"--log-file", fifo.string()}, 1, "it is not a regular file"},
+                           {{"--log-file", link.string()}, 1, "it is a symbolic link"}}) {
         BinaryResult result = Headless(c.args);
         EXPECT_EQ(result.status, c.status) << c.said;
         EXPECT_TRUE(Contains(result.err, c.said)) << result.err;
@@ -139,9 +139,9 @@ TEST_F(CliTest, AScriptOrLogFileThatIsNoRegularFileIsRefusedAtOnce) {
 TEST_F(CliTest, ARunWhoseEverySaveFailedSaysSoAndExitsOne) {
     const std::string noFileGrows =
         "set -o pipefail; (ulimit -f 0; trap '' XFSZ; exec \"$0\" \"$@\") 2>&1 | cat";
-    BinaryResult result = RunProgram("/bin/bash", {"-c", noFileGrows, PIPEBALL_BINARY, "--headless",
-                                                   "--seconds", "1", "--data-dir",
-                                                   data.Path().string()});
+    BinaryResult result =
+        RunProgram("/bin/bash", {"-c", noFileGrows, PIPEBALL_BINARY, "--headless", "--seconds", "1",
+                                 "--data-dir", data.Path().string()});
     EXPECT_EQ(result.status, 1) << result.out;
     EXPECT_TRUE(Contains(result.out, "no save of this session reached")) << result.out;
 }

@@ -61,7 +61,9 @@ TEST(DurableFileTest, CreatePrivateDirectoryNarrowsOrRefusesAFolderNotTheOwnersA
         {"a folder of the owner's own",
          [](const fs::path& dir, const fs::path&) { ::mkdir(dir.c_str(), 0700); }, "", 0},
         {"a link to a folder",
-         [](const fs::path& dir, const fs::path& outside) { fs::create_directory_symlink(outside, dir); },
+         [](const fs::path& dir, const fs::path& outside) {
+             fs::create_directory_symlink(outside, dir);
+         },
          "is a symbolic link", 0},
         {"a folder of another user",
          [](const fs::path& dir, const fs::path&) {

@@ -293,7 +293,8 @@ TEST_F(SettingsTest, AFileLargerThanAnySaveIsKeptAsideAndTheLastGoodCopyLoaded) 
     ASSERT_TRUE(Settings::Save());
     Settings::SetInt("v", 2);
     ASSERT_TRUE(Settings::Save());
-    std::string huge = R"({"format": "pipeball settings", "version": 1, "entries": {"v": {"int": 3})";
+    std::string huge =
+        R"({"format": "pipeball settings", "version": 1, "entries": {"v": {"int": 3})";
     for (int key = 0; huge.size() <= (1 << 20); ++key) {
         huge += ", \"k" + std::to_string(key) + R"(": {"int": 0})";
     }
