@@ -164,6 +164,10 @@ std::string Serialize(const Contents& contents) {
            ",\n  \"version\": " + std::to_string(kVersion) + "\n}\n";
 }
 
+std::string EntryJson(const Value& value) {
+    return EncodeValue(value).dump();
+}
+
 Contents Parse(const std::string& text) {
     EntryDepths depths;
     json document = json::parse(text, std::ref(depths), false);
