@@ -36,7 +36,7 @@ std::unique_ptr<engine::DataDirLock>& HeldDataDir() {
 
 engine::StartStatus PrepareDataDir(const std::filesystem::path& dir) {
     if (std::string error = engine::CreatePrivateDirectory(dir); !error.empty()) {
-        return engine::StartStatus::Failed("cannot create the data directory: " + error);
+        return engine::StartStatus::Failed("cannot use the data directory: " + error);
     }
     std::string error;
     HeldDataDir() = engine::DataDirLock::Take(dir, error);
