@@ -197,13 +197,14 @@ class DesktopUrls {
 };
 
 // Started from the desktop's menu, the game has nobody reading its standard error: it keeps
-// its log where the desktop keeps such state instead.
-Options WithDesktopLog(Options options) {
-    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return options;
+// its log where the desktop keeps such state instead. One it cannot keep there (a folder or a
+// file that is not its own) is no reason not to play.
+void KeepDesktopLog(const Options& options) {
+    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return;
     const std::filesystem::path file = desktop_places::StateLogFile();
-    // A folder the game cannot make its own gets no log: there is nobody to tell.
-    if (engine::CreatePrivateDirectory(file.parent_path()).empty()) options.logFile = file;
-    return options;
+    std::string problem = engine::CreatePrivateDirectory(file.parent_path());
+    if (problem.empty()) problem = engine::Log::SetFile(file);
+    if (!problem.empty()) engine::Log::Error("no log is kept in " + file.string() + ": " + problem);
 }
 
 // A window run is the process's last act. Once the game has quit (every component told, the
@@ -220,10 +221,10 @@ Options WithDesktopLog(Options options) {
 
 }  // namespace
 
-int RunWindow(const Options& commandLine) {
+int RunWindow(const Options& options) {
     // Before any thread: it writes the environment.
     engine::desktop::Window::LimitSoftwareRasteriserThreads();
-    const Options options = WithDesktopLog(commandLine);
+    KeepDesktopLog(options);
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {

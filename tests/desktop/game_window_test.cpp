@@ -120,10 +120,12 @@ class GameWindowTest : public testing::Test {
             << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
             << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 XDG_CACHE_HOME="
             << dir / "cache"
+            << " XDG_STATE_HOME=" << dir / "state"
             << " " << environment << " " << PIPEBALL_BINARY << " --script " << dir / "script.txt"
             << " --frames 100000 --window 720x1280 --seed 3 " << options << " --data-dir "
             << dir / "data"
-            << " > " << dir / "out.txt"
+            // No terminal, as from the desktop's menu: the game keeps its own log too.
+            << " < /dev/null > " << dir / "out.txt"
             << " 2> " << dir / "err.txt";
         int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -201,11 +203,12 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
     namespace fs = std::filesystem;
     const fs::path data = dir / "data";
     const fs::path cache = dir / "cache" / "pipeball";
+    const fs::path logs = dir / "state" / "pipeball";
     const fs::path outside = dir / "outside";
     // What a launch writes, the lock file aside (a link there keeps the game from starting).
     const auto written = [&] {
         std::vector<fs::path> files;
-        for (const fs::path& root : {data, cache}) {
+        for (const fs::path& root : {data, cache, logs}) {
             for (const auto& entry : fs::recursive_directory_iterator(root)) {
                 if (entry.is_regular_file() && entry.path().filename() != "pipeball.lock") {
                     files.push_back(entry.path());
@@ -215,7 +218,9 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
         return files;
     };
     const auto linkAway = [&](const fs::path& at, bool folder) {
-        const fs::path target = outside / at.filename();
+        // Named after its folder too: both the cache's and the log's folder are "pipeball".
+        const fs::path target =
+            outside / (at.parent_path().filename().string() + "-" + at.filename().string());
         if (folder) {
             fs::create_directory(target);
         } else {
@@ -228,13 +233,14 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
         const char* what;
         std::function<void()> plant;
         int status;
+        const char* reported;  // what the log says of it
     };
     const Case cases[] = {
         {"a link at every file",
          [&] {
              for (const fs::path& file : written()) linkAway(file, false);
          },
-         0},
+         0, "is a symbolic link"},
         {"a fifo at every cache file",
          [&] {
              for (const fs::path& file : written()) {
@@ -244,7 +250,7 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
                  }
              }
          },
-         0},
+         0, "is not a regular file"},
         {"a link at every folder of the caches, and where they were kept before",
          [&] {
              for (const fs::path& folder : {cache / "shaders", cache / "fonts"}) {
@@ -252,20 +258,30 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
              }
              for (const char* name : {"shaders", "fonts"}) linkAway(data / name, true);
          },
-         0},
-        {"a link at the cache folder", [&] { linkAway(cache, true); }, 0},
-        {"a link at the data folder", [&] { linkAway(data, true); }, 1},
+         0, "is a symbolic link"},
+        {"a link at the cache folder and at the log's",
+         [&] {
+             linkAway(cache, true);
+             linkAway(logs, true);
+         },
+         0, "is a symbolic link"},
+        {"a link at the data folder", [&] { linkAway(data, true); }, 1, "is a symbolic link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(dir / "cache");
-        fs::remove_all(outside);
+        for (const fs::path& root : {outside, dir / "cache", dir / "state", data}) {
+            fs::remove_all(root);
+        }
         fs::create_directories(outside);
+        fs::create_directories(data);
         ASSERT_EQ(RunGame("", "--frames 1"), 0) << ReadFile(dir / "err.txt");
-        ASSERT_GT(written().size(), 4u);  // the store, its last good copy, programs, subsets
+        // The store, its last good copy, programs, subsets, the log.
+        ASSERT_GT(written().size(), 5u);
         c.plant();
 
         EXPECT_EQ(RunGame("", "--frames 1"), c.status) << ReadFile(dir / "err.txt");
+        EXPECT_NE(ReadFile(dir / "err.txt").find(c.reported), std::string::npos)
+            << ReadFile(dir / "err.txt");
         for (const auto& entry : fs::directory_iterator(outside)) {
             if (entry.is_directory()) {
                 EXPECT_TRUE(fs::is_empty(entry.path())) << entry.path();
@@ -273,8 +289,6 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
                 EXPECT_EQ(ReadFile(entry.path()), "precious") << entry.path();
             }
         }
-        fs::remove_all(data);
-        fs::create_directories(data);
     }
 }
 

@@ -306,7 +306,7 @@ TEST_F(SettingsTest, AFileLargerThanAnySaveIsKeptAsideAndTheLastGoodCopyLoaded) 
     EXPECT_EQ(Settings::GetInt("v"), 1);
     ASSERT_EQ(DamagedCopies().size(), 1u);
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("larger than any save"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find("is larger than 1 MiB"), std::string::npos) << errors_[0];
 }
 
 TEST_F(SettingsTest, SettingOrDeletingADamagedEntryMendsIt) {
