@@ -73,6 +73,20 @@ void FillAndClose(int fd, const std::string& text, const fs::path& path) {
     if (calls.close(fd) != 0) ThrowErrno(errno, "closing " + Quoted(path));
 }
 
+// Why the game cannot make this folder its own, or nothing.
+std::string WhyNotItsOwn(const fs::path& dir, const struct stat& info) {
+    constexpr const char* kOwnFolderOnly =
+        "; the game keeps its files only in a folder of your own";
+    if (info.st_uid != ::geteuid()) {
+        return Quoted(dir) + " belongs to another user (uid " + std::to_string(info.st_uid) + ")" +
+               kOwnFolderOnly;
+    }
+    // Narrowing a folder meant for everyone (/tmp, say) would lock the others out of it.
+    if ((info.st_mode & S_ISVTX) != 0)
+        return Quoted(dir) + " is shared by all users" + kOwnFolderOnly;
+    return "";
+}
+
 // The game's own folder, checked through a descriptor that did not follow a link: another user
 // who could plant links in it (or in its place) could have the game write anywhere.
 std::string MakeOwnerOnly(const fs::path& dir) {
@@ -93,10 +107,7 @@ std::string MakeOwnerOnly(const fs::path& dir) {
     if (::fstat(fd, &info) != 0) {
         return "cannot look at " + Quoted(dir) + ": " + std::generic_category().message(errno);
     }
-    if (info.st_uid != ::geteuid()) {
-        return Quoted(dir) + " belongs to another user (uid " + std::to_string(info.st_uid) +
-               "); the game keeps its files only in a folder of your own";
-    }
+    if (std::string refusal = WhyNotItsOwn(dir, info); !refusal.empty()) return refusal;
     const mode_t mode = info.st_mode & 07777;
     if (mode == kOwnerOnlyDirectory) return "";
     if (::fchmod(fd, kOwnerOnlyDirectory) != 0) {

@@ -392,6 +392,10 @@ bool Settings::Save() {
     }
     try {
         std::string text = settings_codec::Serialize(store.contents);
+        // The next start would read it as damaged and fall back to an older save.
+        if (text.size() > kLargestStore) {
+            throw std::length_error("it would be larger than any save the game reads (1 MiB)");
+        }
         if (!AlreadyOnDisk(store, text)) WriteStore(store, text);
         ++store.savesWritten;
         return true;

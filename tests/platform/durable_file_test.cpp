@@ -71,6 +71,12 @@ TEST(DurableFileTest, CreatePrivateDirectoryNarrowsOrRefusesAFolderNotTheOwnersA
              ASSERT_EQ(::chown(dir.c_str(), 65534, 65534), 0);
          },
          "belongs to another user", 0, true},
+        {"a folder all users share, as /tmp",
+         [](const fs::path& dir, const fs::path&) {
+             fs::create_directory(dir);
+             ::chmod(dir.c_str(), 01777);
+         },
+         "is shared by all users", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,6 +87,7 @@ TEST(DurableFileTest, CreatePrivateDirectoryNarrowsOrRefusesAFolderNotTheOwnersA
         fs::create_directory(outside);
         ::chmod(outside.c_str(), 0755);
         c.plant(dir, outside);
+        const mode_t planted = Permissions(dir);
         std::vector<std::string> lines;
         const int sink = engine::Log::AddSink(
             [&](engine::Log::Level, std::string_view text) { lines.emplace_back(text); });
@@ -92,9 +99,7 @@ TEST(DurableFileTest, CreatePrivateDirectoryNarrowsOrRefusesAFolderNotTheOwnersA
         EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
         EXPECT_EQ(error.empty(), std::string(c.refusal).empty()) << error;
         EXPECT_EQ(lines.size(), static_cast<std::size_t>(c.logLines));
-        if (error.empty()) {
-            EXPECT_EQ(Permissions(dir), 0700u);
-        }
+        EXPECT_EQ(Permissions(dir), error.empty() ? 0700u : planted);
         EXPECT_EQ(Permissions(outside), 0755u);
     }
 }

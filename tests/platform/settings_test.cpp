@@ -309,6 +309,21 @@ TEST_F(SettingsTest, AFileLargerThanAnySaveIsKeptAsideAndTheLastGoodCopyLoaded) 
     EXPECT_NE(errors_[0].find("is larger than 1 MiB"), std::string::npos) << errors_[0];
 }
 
+// ... and so a save that would be larger is not written: the next start would not read it.
+TEST_F(SettingsTest, ASaveLargerThanAnyTheGameReadsIsNotWritten) {
+    Settings::SetInt("v", 1);
+    ASSERT_TRUE(Settings::Save());
+    const std::string saved = ReadFile(File());
+    Settings::SetString("long", std::string(1 << 20, 'x'));
+    errors_.clear();
+
+    EXPECT_FALSE(Settings::Save());
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("larger than any save"), std::string::npos) << errors_[0];
+    EXPECT_EQ(ReadFile(File()), saved);
+    EXPECT_EQ(Settings::GetString("long").size(), 1u << 20);
+}
+
 TEST_F(SettingsTest, SettingOrDeletingADamagedEntryMendsIt) {
     WriteFile(File(), R"({"format": "pipeball settings", "version": 1, "entries": {)"
                       R"("a": {"int": "x"}, "b": {"int": "y"}}})");
