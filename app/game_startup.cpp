@@ -134,6 +134,14 @@ engine::StartStatus OpenScenes(const Options& options) {
     return engine::StartStatus::Started();
 }
 
+CacheFolders PrepareCacheFolders(const Options& options) {
+    if (std::string error = engine::CreatePrivateDirectory(options.cacheDir); !error.empty()) {
+        engine::Log::Error("nothing is kept for the next launch: " + error);
+        return {};
+    }
+    return {options.cacheDir / "shaders", options.cacheDir / "fonts"};
+}
+
 engine::StartStatus StartGame(const Options& options) {
     if (auto status = PrepareGame(options); !status) return status;
     StartJavaSide(options);

@@ -24,6 +24,15 @@ void ConnectJavaSide(const engine::StartStatus& launched);
 // when asked for.
 engine::StartStatus OpenScenes(const Options& options);
 
+// Where a window keeps what it can make again (the shaders' binaries, the fonts' subsets): in
+// the desktop's cache folder, made the game's own. Empty, and said in the log, when it cannot be:
+// the game then compiles every program and opens whole fonts.
+struct CacheFolders {
+    std::filesystem::path shaders;
+    std::filesystem::path fonts;
+};
+CacheFolders PrepareCacheFolders(const Options& options);
+
 // All three in order.
 engine::StartStatus StartGame(const Options& options);
 

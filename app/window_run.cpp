@@ -53,13 +53,9 @@ namespace {
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
-    // Without a cache folder of its own the game compiles every program and opens whole fonts.
-    if (std::string error = engine::CreatePrivateDirectory(options.cacheDir); !error.empty()) {
-        engine::Log::Error("nothing is kept for the next launch: " + error);
-    } else {
-        window.shaderCacheDir = options.cacheDir / "shaders";
-        window.fontSubsetDir = options.cacheDir / "fonts";
-    }
+    const CacheFolders caches = PrepareCacheFolders(options);
+    window.shaderCacheDir = caches.shaders;
+    window.fontSubsetDir = caches.fonts;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
