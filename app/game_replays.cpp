@@ -114,11 +114,11 @@ void ReplayJavaSideStart(const std::string& what) {
     U8SDKInterface::CatchUpWithJavaSide();
 }
 
-int FinishReplay() {
+bool FinishReplay() {
     if (engine::ReplaySession::FramesLeft()) {
         engine::ReplaySession::FinishPlaying();
         engine::Log::Info("the replay was stopped before its end");
-        return 0;
+        return true;
     }
     engine::ReplaySession::PlayedOut played = engine::ReplaySession::FinishPlaying();
     const nlohmann::json dump = engine::StateDump::Collect();
@@ -126,12 +126,12 @@ int FinishReplay() {
     if (recorded != dump) {
         engine::Log::Error("the replay ended otherwise than the recorded run: " +
                            Differences(recorded, dump));
-        return 1;
+        return false;
     }
     engine::Log::Info(played.divergences.empty()
                           ? "the replay ended as the recorded run did"
                           : "the replay ended as the recorded run did, though not on its way");
-    return played.divergences.empty() ? 0 : 1;
+    return played.divergences.empty();
 }
 
 // The run's replay, whole or so far, into --record's file and the data directory.
@@ -213,8 +213,8 @@ void StartRecordingOrReplay(const Options& options) {
                       " in the data directory (attach it to a bug report)");
 }
 
-int FinishRecordingOrReplay(const Options& options) {
+bool FinishRecordingOrReplay(const Options& options) {
     if (engine::ReplaySession::Playing()) return FinishReplay();
     if (engine::ReplaySession::Recording()) FinishRecording(options);
-    return 0;
+    return true;
 }

@@ -17,5 +17,5 @@ engine::StartStatus PrepareReplayedRun(const Options& options);
 // As the scenes open: the recording or the replay starts.
 void StartRecordingOrReplay(const Options& options);
 // At the end of the run, before the quit: the recording written and kept, or the replay's end
-// checked against the recording's. The exit status: 1 when a replay ended otherwise.
-int FinishRecordingOrReplay(const Options& options);
+// checked against the recording's. False when a replay ended otherwise.
+bool FinishRecordingOrReplay(const Options& options);

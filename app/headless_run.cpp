@@ -41,6 +41,6 @@ int RunHeadless(const Options& commandLine) {
         }
         runner.Frame();
     }
-    const int stopped = StopGame(options);
-    return status ? status : stopped;
+    if (!StopGame(options)) status = 1;
+    return status;
 }

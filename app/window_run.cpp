@@ -40,6 +40,7 @@ int RunWindow(const Options&) {
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
+#include "platform/durable_file.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/replay_session.h"
@@ -54,8 +55,9 @@ namespace {
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
-    window.shaderCacheDir = options.dataDir / "shaders";
-    window.fontSubsetDir = options.dataDir / "fonts";
+    const CacheFolders caches = PrepareCacheFolders(options);
+    window.shaderCacheDir = caches.shaders;
+    window.fontSubsetDir = caches.fonts;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
@@ -219,13 +221,14 @@ class DesktopUrls {
 };
 
 // Started from the desktop's menu, the game has nobody reading its standard error: it keeps
-// its log where the desktop keeps such state instead.
-Options WithDesktopLog(Options options) {
-    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return options;
-    options.logFile = desktop_places::StateLogFile();
-    std::error_code error;
-    std::filesystem::create_directories(options.logFile.parent_path(), error);
-    return options;
+// its log where the desktop keeps such state instead. One it cannot keep there (a folder or a
+// file that is not its own) is no reason not to play.
+void KeepDesktopLog(const Options& options) {
+    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return;
+    const std::filesystem::path file = desktop_places::StateLogFile();
+    std::string problem = engine::CreatePrivateDirectory(file.parent_path());
+    if (problem.empty()) problem = engine::Log::SetFile(file);
+    if (!problem.empty()) engine::Log::Error("no log is kept in " + file.string() + ": " + problem);
 }
 
 // A window run is the process's last act. Once the game has quit (every component told, the
@@ -245,9 +248,10 @@ Options WithDesktopLog(Options options) {
 int RunWindow(const Options& commandLine) {
     // Before any thread: it writes the environment.
     engine::desktop::Window::LimitSoftwareRasteriserThreads();
-    Options options = WithDesktopLog(commandLine);
+    KeepDesktopLog(commandLine);
+    Options options = commandLine;
     if (auto status = LoadReplay(options); !status) {
-        std::cerr << "pipeball: " << status.Why() << "\n";
+        engine::Log::Error(status.Why());
         return 1;
     }
     std::unique_ptr<engine::desktop::Window> window;
@@ -296,11 +300,11 @@ int RunWindow(const Options& commandLine) {
     window->JoinEngine();
     if (engine::ReplaySession::Playing()) {
         window->Draw();
-        const int status = PlayReplay(*window, java, script, options.replaySpeed, drawn);
+        int status = PlayReplay(*window, java, script, options.replaySpeed, drawn);
         audio->SilenceForExit();
-        const int stopped = StopGame(options);
+        if (!StopGame(options)) status = 1;
         window->FinishFontSubsets();
-        EndProcess(status ? status : stopped);
+        EndProcess(status);
     }
     std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
     const auto framesDone = [&] {
@@ -325,10 +329,10 @@ int RunWindow(const Options& commandLine) {
     }
     audio->SilenceForExit();
     java.Abandon();
-    const int stopped = StopGame(options);
+    if (!StopGame(options)) status = 1;
     // A run as short as one frame still leaves the next launch its fonts' subsets.
     window->FinishFontSubsets();
-    EndProcess(status ? status : stopped);
+    EndProcess(status);
 }
 
 #endif
