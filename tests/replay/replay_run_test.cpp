@@ -110,7 +110,7 @@ TEST(ReplayKillTest, AKilledRunIsKeptAsFarAsItWent) {
     TempDir data;
     TempDir replayed;
     const std::filesystem::path kept = data.Path() / "replays/last-run.pbreplay";
-    RunningBinary game({"--headless", "--autoplay", "--seconds", "100000", "--seed", "7",
+    RunningBinary game({"--headless", "--autoplay", "--seconds", "80000", "--seed", "7",
                         "--data-dir", data.Path().string()});
     for (int tries = 0; tries < 3000 && !std::filesystem::exists(kept); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
