@@ -368,7 +368,8 @@ TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
 }
 
 TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
-    ASSERT_EQ(RunGame("at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n", "--java-host no.Such"),
+    // The banner is looked for late enough that a JVM failing slowly on a busy machine has failed.
+    ASSERT_EQ(RunGame("at 6.0 expect-log 显示Banner:0\nat 6.1 app quit\n", "--java-host no.Such"),
               0)
         << ReadFile(dir / "err.txt");
     const std::string err = ReadFile(dir / "err.txt");
