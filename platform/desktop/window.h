@@ -12,6 +12,7 @@
 #include "platform/desktop/font_library.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/frame_preparation.h"
+#include "platform/desktop/frame_record.h"
 #include "platform/desktop/input_feed.h"
 #include "platform/desktop/multisample_target.h"
 #include "platform/desktop/picture_cache.h"
@@ -60,7 +61,9 @@ class Window {
     // Feeds the events since the last call to the engine's input, screen size and pause state.
     // False once the window has been closed (the engine has been asked to quit).
     bool PumpEvents();
-    // Draws the world and the UI as they stand and shows them.
+    // Draws the world and the UI as they stand and shows them, unless they would show just what
+    // the screen already holds: then it draws and presents nothing, and with vsync waits out the
+    // frame (or until the next input event, whichever comes first).
     void Draw();
     // On the way out: keeps for the next launch the subsets of the fonts not yet kept (see
     // FontLibrary), waiting for those being cut.
@@ -70,6 +73,7 @@ class Window {
     // Draws the current frame again and reads it back.
     Pixels Capture();
 
+    // Frames drawn and shown; a frame that would have shown the same picture again is not one.
     std::uint64_t PresentedFrames() const { return presented_; }
     // Samples per pixel frames are drawn with; 0 when drawn straight to the window.
     int Multisamples() const { return multisampleTarget_ ? samples_ : 0; }
@@ -88,7 +92,10 @@ class Window {
     // Makes the window at `size`, the size the first frame was prepared for.
     bool Init(const WindowOptions& options, std::pair<int, int> size, FramePreparation& preparation,
               std::string& error);
-    void Render();
+    // Works out the frame and writes down what it would draw; Submit draws it.
+    void Prepare();
+    void Submit();
+    void AwaitNextFrame();
     void RecordFixedStep();
     void UpdateSize();
     void SetInactive(bool minimised, bool focused);
@@ -119,6 +126,10 @@ class Window {
     std::unique_ptr<BloomPass> bloom_;
     // With vsync asked for: waits out frames whose present did not wait for the display.
     std::optional<FramePacer> pacer_;
+    FrameRecord record_;
+    std::optional<SDL_Event> woken_;  // the event that ended a still frame's wait
+    bool worldShown_ = true;
+    const Camera* camera_ = nullptr;  // the prepared frame's
 
     InputFeed input_;
     TransformHistory history_;

@@ -27,7 +27,7 @@ void WindowTest::SetUp() {
     engine::Application::SetDataDir(tempDir);
     engine::desktop::WindowOptions options;
     options.fitToDisplay = false;
-    options.vsync = false;
+    options.vsync = vsync;
     options.multisamples = multisamples;
     options.shaderCacheDir = shaderCacheDir;
     options.bloom = bloom;

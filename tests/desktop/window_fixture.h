@@ -49,6 +49,8 @@ class WindowTest : public testing::Test {
     int multisamples = engine::desktop::WindowOptions::kAutomatic;
     // Set before SetUp to keep the shader programs there.
     std::filesystem::path shaderCacheDir;
+    // Set before SetUp to pace frames to the display, as the game does.
+    bool vsync = false;
     // Set before SetUp to force the bloom on or off.
     std::optional<bool> bloom;
     engine::headless::FrameClock clock;
