@@ -16,8 +16,10 @@
 #   phases       where the game's time to its first frame goes (its start-up trace)
 #   frame        CPU time per frame of a live run at 720 x 1280, beside the bare window's
 #                clear-and-present frame; and its wall time, which must fit the display's period
-#   idle         CPU share of 10 s on the home screen, beside the bare window presenting 60 times
-#                a second
+#                (the median of REPETITIONS runs of the benchmark, 3)
+#   idle         CPU share of the home screen left alone, from 5 s after launch to 15 s (before
+#                its demo starts at 20 s), beside the bare window presenting 60 times a second
+#                over the same span; the median of IDLE_RUNS launches (3)  aim < 10% of a core
 #   java         Java heap bytes per frame in a steady run (aim: none), and resident memory after
 #                the first minute and after an hour of headless autoplay with the Java side
 #                (aim: within 10%)
@@ -79,12 +81,31 @@ for ((i = 0; i < runs; ++i)); do
     cat "$data/game.trace" >>"$data/game.traces"
 done
 
-"$frames" --benchmark_format=json 2>/dev/null >"$data/frames.json"
-/usr/bin/time -f "%e %U %S %M" -o "$data/bare.idle" "$bare" --window 720x1280 --seconds 10 --rate 60 \
-    2>/dev/null
+"$frames" --benchmark_format=json --benchmark_repetitions="${REPETITIONS:-3}" \
+    --benchmark_report_aggregates_only=true 2>/dev/null >"$data/frames.json"
+
+# CPU seconds (every thread's) of a running process so far.
+cpu_seconds() {
+    awk -v tick="$(getconf CLK_TCK)" '{ print ($14 + $15) / tick }' "/proc/$1/stat"
+}
+# The share of a core a command takes from 5 s after its launch to 15 s, in percent.
+idle_share() {
+    "$@" >/dev/null 2>&1 &
+    local pid=$! from to
+    sleep 5
+    from=$(cpu_seconds "$pid")
+    sleep 10
+    to=$(cpu_seconds "$pid")
+    wait "$pid"
+    awk -v a="$from" -v b="$to" 'BEGIN { print 10 * (b - a) }'
+}
+for ((i = 0; i < ${IDLE_RUNS:-3}; ++i)); do
+    idle_share "$bare" --window 720x1280 --seconds 16 --rate 60 >>"$data/bare.idle.runs"
+    idle_share "$game" --window 720x1280 --seconds 16 --data-dir "$data/game" >>"$data/game.idle.runs"
+done
 /usr/bin/time -f "%e %U %S %M" -o "$data/bare.session" "$bare" --window 720x1280 --seconds 10 \
     "${bare_jvm[@]}" 2>/dev/null
-/usr/bin/time -f "%e %U %S %M" -o "$data/game.idle" "$game" --window 720x1280 --seconds 10 \
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.session" "$game" --window 720x1280 --seconds 10 \
     --data-dir "$data/game" >/dev/null 2>&1
 /usr/bin/time -f "%e %U %S %M" -o "$data/game.first" "$game" --window 720x1280 --seconds 10 \
     --data-dir "$data/first" >/dev/null 2>&1
@@ -103,11 +124,12 @@ def benchmarks(name):
     for b in found:
         if b.get("error_occurred"):
             sys.exit(f"{b['name']} failed: {b.get('error_message')}")
-    return {b["name"].split("/")[0]: b for b in found}
+    # Repeated benchmarks are read by their median.
+    return {b["name"].split("/")[0]: b for b in found
+            if b.get("aggregate_name", "median") == "median"}
 
-def cpu_share(name):
-    wall, user, system, _ = map(float, open(f"{data}/{name}.idle").read().split())
-    return 100 * (user + system) / wall
+def idle_share(name):
+    return statistics.median(float(line) for line in open(f"{data}/{name}.idle.runs"))
 
 def session_kib(run):
     return float(open(f"{data}/{run}").read().split()[3])
@@ -129,7 +151,7 @@ print(f"exit         bare {bare_exit * 1000:6.1f} ms  pipeball {game_exit * 1000
       + aim("exit", game_exit / bare_exit, 1.5))
 print(f"memory       bare {bare_kib / 1024:6.1f} MiB pipeball {game_kib / 1024:6.1f} MiB "
       + aim("memory", game_kib / bare_kib, 1.4))
-bare_session, game_session = session_kib("bare.session"), session_kib("game.idle")
+bare_session, game_session = session_kib("bare.session"), session_kib("game.session")
 print(f"session      bare {bare_session / 1024:6.1f} MiB pipeball {game_session / 1024:6.1f} MiB "
       + aim("session memory", game_session / bare_session, 1.4)
       + " over 10 s on the home screen, a JVM up in each")
@@ -152,9 +174,12 @@ clear = frame["BM_BareClearAndPresent"]["cpu_time"]
 wall = frame["BM_LiveFrame"]["real_time"]
 print(f"frame        bare {clear:.2f} ms  pipeball {live:.2f} ms CPU per frame at 720 x 1280  "
       f"ratio {live / clear:.2f}x  (wall {wall:.2f} ms a frame, of 16.7 ms at 60 Hz)")
-bare_idle, game_idle = cpu_share("bare"), cpu_share("game")
-print(f"idle         bare {bare_idle:.0f}%  pipeball {game_idle:.0f}% of a core over 10 s at 60 Hz  "
-      f"ratio {game_idle / bare_idle:.2f}x")
+bare_idle, game_idle = idle_share("bare"), idle_share("game")
+idle_aim = 10
+print(f"idle         bare {bare_idle:.1f}% (presenting at 60 Hz)  pipeball {game_idle:.1f}% of a core "
+      f"on the still home screen (aim < {idle_aim}%{'' if game_idle < idle_aim else ', MISSED'})")
+if game_idle >= idle_aim:
+    missed.append("idle")
 
 side = benchmarks("java")
 home = side["BM_JavaBytesPerFrameOnTheHomeScreen"]["java_bytes_per_frame"]
