@@ -353,13 +353,12 @@ void Window::Prepare() {
     // A page drawn opaque over the whole screen hides the world: it goes on, undrawn, and so
     // do its glow and its smoothing; the UI is drawn straight onto the back buffer.
     worldShown_ = !UiHidesWorld(width_, height_);
-    camera_ = worldShown_ ? Camera::Main().Get() : nullptr;
+    camera_ = Camera::Main().Get();
     record_.Add(worldShown_);
-    if (camera_) {
+    record_.Add(camera_ != nullptr);
+    if (worldShown_ && camera_) {
         auto alpha = static_cast<float>(Engine::FixedStepAlpha());
         scene_->Prepare(*camera_, width_, height_, history_, alpha, bloom_ != nullptr, record_);
-    } else if (worldShown_) {
-        record_.Add(kNoCameraBackground);
     }
     ui_->Prepare(width_, height_, record_);
 }
