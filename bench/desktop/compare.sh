@@ -24,6 +24,17 @@
 #                the first minute and after an hour of headless autoplay with the Java side
 #                (aim: within 10%)
 # Exits 1 when an aim is missed.
+#
+# Measured on a shared 15-core machine under load (Mesa 22 llvmpipe, Xvfb, 720 x 1280):
+#   idle    the still home screen 2.1% of a core (the bare window presenting at 60 Hz: 7.5%);
+#           before still frames went undrawn it drew and presented every frame, 150% of a core
+#   frame   about 58 ms CPU per live frame of the benchmark's scene, 3.1 ms of it on the game's
+#           thread, the same with and without the still-frame check (paired runs: 58.1 against
+#           59.9 ms, 3.13 against 3.20 ms). The rest is the rasteriser's: with the world's
+#           fragment stage cut to a flat colour a frame costs about 21 ms; the lighting takes
+#           about 14 ms, the vignette 10 ms, fog and texturing 1-3 ms each. A frame at a lean
+#           game's cost on a software rasteriser therefore needs fewer fragments (a lower
+#           internal resolution for the world), not a cheaper formula.
 # Usage: bench/desktop/compare.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
