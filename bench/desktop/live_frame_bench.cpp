@@ -2,8 +2,8 @@
 // turn, the ball spins and steers round the tube, smoke puffs come and go, the HUD score changes.
 // main_thread_ms is the share of it on the game's own thread.
 // Run under a display (Xvfb with Mesa's software GL for the comparable number); the process's
-// CPU time counts the GL driver's threads too. SAMPLES=N forces the anti-aliasing and
-// BLOOM=on|off the glow, to price them.
+// CPU time counts the GL driver's threads too. SAMPLES=N forces the anti-aliasing, BLOOM=on|off
+// the glow and WORLD_SCALE=F the share of the window's size the world is drawn at, to price them.
 #include <GL/glcorearb.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -99,6 +99,7 @@ void BM_LiveFrame(benchmark::State& state) {
     options.vsync = false;
     if (const char* samples = std::getenv("SAMPLES")) options.multisamples = std::atoi(samples);
     if (const char* bloom = std::getenv("BLOOM")) options.bloom = std::string(bloom) == "on";
+    if (const char* scale = std::getenv("WORLD_SCALE")) options.worldScale = std::stof(scale);
     engine::StartStatus status = engine::StartStatus::Started();
     auto window = engine::desktop::Window::Open(options, status);
     if (!window) {

@@ -31,6 +31,8 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr Uint32 kPadSubsystem = SDL_INIT_GAMECONTROLLER;
 // How often buffers of meshes that are gone are freed.
 constexpr std::uint64_t kSweepFrames = 600;
+// A world drawn smaller than this share of the window would be a blur.
+constexpr float kSmallestWorldScale = 0.25f;
 // What the world is cleared to when no camera looks at it.
 const Color kNoCameraBackground(0, 0, 0, 1);
 // The share of the screen the window may take when it has to be shrunk to fit.
@@ -202,6 +204,7 @@ bool Window::Init(const WindowOptions& options, std::pair<int, int> size,
         ProgramCache programs(options.shaderCacheDir);
         if (!scene_->Init(programs, error) || !ui_->Init(programs, error)) return false;
         InitBloom(options.bloom, IsSoftwareRenderer(), programs);
+        InitWorldScale(options.worldScale, IsSoftwareRenderer(), programs);
         programsLoaded_ = programs.Loaded();
         programsSaved_ = programs.Saved();
     }
@@ -222,6 +225,7 @@ Window::~Window() {
     // GL objects go while their context is still current.
     multisampleTarget_.reset();
     bloom_.reset();
+    stretch_.reset();
     portraits_.reset();
     ui_.reset();
     scene_.reset();
@@ -260,6 +264,19 @@ void Window::InitBloom(std::optional<bool> requested, bool software, ProgramCach
     }
 }
 
+void Window::InitWorldScale(std::optional<float> requested, bool software, ProgramCache& programs) {
+    worldScale_ =
+        std::clamp(requested.value_or(software ? WindowOptions::kSoftwareWorldScale : 1.0f),
+                   kSmallestWorldScale, 1.0f);
+    if (worldScale_ == 1.0f || bloom_) return;
+    stretch_ = std::make_unique<WorldStretch>();
+    if (std::string error; !stretch_->Init(programs, error)) {
+        Log::Error("the world cannot be stretched (" + error + "); it is drawn at full size");
+        stretch_.reset();
+        worldScale_ = 1.0f;
+    }
+}
+
 void Window::UpdateSize() {
     int windowWidth = 0;
     int windowHeight = 0;
@@ -270,13 +287,27 @@ void Window::UpdateSize() {
         height_ = windowHeight;
     }
     Screen::SetSize(width_, height_);
-    if (multisampleTarget_ && !multisampleTarget_->Resize(width_, height_, samples_)) {
+    ResizeWorldTargets();
+}
+
+void Window::ResizeWorldTargets() {
+    worldWidth_ = std::max(1, static_cast<int>(std::lround(width_ * worldScale_)));
+    worldHeight_ = std::max(1, static_cast<int>(std::lround(height_ * worldScale_)));
+    if (multisampleTarget_ && !multisampleTarget_->Resize(worldWidth_, worldHeight_, samples_)) {
         Log::Error("multisampling is not available; edges are drawn without it");
         multisampleTarget_.reset();
     }
-    if (bloom_ && !bloom_->Resize(width_, height_)) {
+    if (bloom_ && !bloom_->Resize({worldWidth_, worldHeight_}, {width_, height_})) {
         Log::Error("bloom is not available; the world is drawn without its glow");
         bloom_.reset();
+    }
+    const bool reduced = worldScale_ < 1.0f;
+    if (reduced && !bloom_ && !(stretch_ && stretch_->Resize(worldWidth_, worldHeight_))) {
+        // Nothing is left to stretch the smaller world with.
+        Log::Error("the world cannot be stretched; it is drawn at the window's size");
+        stretch_.reset();
+        worldScale_ = 1.0f;
+        ResizeWorldTargets();
     }
 }
 
@@ -358,7 +389,8 @@ void Window::Prepare() {
     record_.Add(camera_ != nullptr);
     if (worldShown_ && camera_) {
         auto alpha = static_cast<float>(Engine::FixedStepAlpha());
-        scene_->Prepare(*camera_, width_, height_, history_, alpha, bloom_ != nullptr, record_);
+        scene_->Prepare(*camera_, worldWidth_, worldHeight_, history_, alpha, bloom_ != nullptr,
+                        record_);
     }
     ui_->Prepare(width_, height_, record_);
 }
@@ -370,7 +402,11 @@ void Window::Submit() {
     } else {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    gl::Viewport(0, 0, width_, height_);
+    if (worldShown_) {
+        gl::Viewport(0, 0, worldWidth_, worldHeight_);
+    } else {
+        gl::Viewport(0, 0, width_, height_);
+    }
     Color background = camera_ ? camera_->backgroundColor : kNoCameraBackground;
     // With the bloom the alpha says what glows, and the background does not.
     gl::ClearColor(background.r, background.g, background.b, bloom_ && worldShown_ ? 0.0f : 1.0f);
@@ -381,8 +417,7 @@ void Window::Submit() {
     if (presented_ == 0) gl::Flush();
     if (worldShown_) {
         if (camera_) scene_->Draw();
-        if (multisampleTarget_) multisampleTarget_->Resolve(bloom_ ? bloom_->Frame() : 0);
-        if (bloom_) bloom_->Compose();
+        ShowWorld();
     }
     // The driver starts on the world while the UI's texts and pictures are made ready.
     gl::Flush();
@@ -397,7 +432,29 @@ void Window::BindWorldTarget() const {
         multisampleTarget_->Bind();
     } else if (bloom_) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, bloom_->Frame());
+    } else if (stretch_) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, stretch_->Frame());
     }
+}
+
+// From the world's target to the window's back buffer, through the glow if there is one; a world
+// drawn smaller than the window is stretched over it on the way.
+void Window::ShowWorld() const {
+    if (multisampleTarget_) {
+        GLuint resolved = 0;
+        if (bloom_) {
+            resolved = bloom_->Frame();
+        } else if (stretch_) {
+            resolved = stretch_->Frame();
+        }
+        multisampleTarget_->Resolve(resolved);
+    }
+    if (bloom_) {
+        bloom_->Compose(width_, height_);
+    } else if (stretch_) {
+        stretch_->Show(width_, height_);
+    }
+    gl::Viewport(0, 0, width_, height_);
 }
 
 void Window::Draw() {

@@ -23,6 +23,7 @@
 #include "platform/desktop/transform_history.h"
 #include "platform/desktop/ui_renderer.h"
 #include "platform/desktop/window_options.h"
+#include "platform/desktop/world_stretch.h"
 #include "platform/event.h"
 #include "platform/start_status.h"
 
@@ -77,6 +78,9 @@ class Window {
     std::uint64_t PresentedFrames() const { return presented_; }
     // Samples per pixel frames are drawn with; 0 when drawn straight to the window.
     int Multisamples() const { return multisampleTarget_ ? samples_ : 0; }
+    // The size the world is drawn at before it is stretched over the window.
+    int WorldWidth() const { return worldWidth_; }
+    int WorldHeight() const { return worldHeight_; }
     // How many of its shader programs this window took from the shader cache, and how many it
     // compiled and kept there.
     int ProgramsLoaded() const { return programsLoaded_; }
@@ -102,8 +106,11 @@ class Window {
     bool HandleWindowEvent(const SDL_Event& event);
     void SaveRequestedScreenshot();
     void ChooseMultisampling(int requested, bool software);
+    void ResizeWorldTargets();
     void InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs);
+    void InitWorldScale(std::optional<float> requested, bool software, ProgramCache& programs);
     void BindWorldTarget() const;
+    void ShowWorld() const;
     void StartPads();
 
     SDL_Window* window_ = nullptr;
@@ -117,6 +124,9 @@ class Window {
     bool padsStarted_ = false;
     int width_ = 0;
     int height_ = 0;
+    float worldScale_ = 1.0f;
+    int worldWidth_ = 0;
+    int worldHeight_ = 0;
     std::uint64_t presented_ = 0;
     Event<>::Handle fixedStepHook_ = 0;
     int samples_ = 0;
@@ -124,6 +134,9 @@ class Window {
     int programsSaved_ = 0;
     std::unique_ptr<MultisampleTarget> multisampleTarget_;
     std::unique_ptr<BloomPass> bloom_;
+    // Made when the world is drawn smaller than the window without the bloom (whose frame is
+    // then the smaller one).
+    std::unique_ptr<WorldStretch> stretch_;
     // With vsync asked for: waits out frames whose present did not wait for the display.
     std::optional<FramePacer> pacer_;
     FrameRecord record_;

@@ -31,6 +31,7 @@ void WindowTest::SetUp() {
     options.multisamples = multisamples;
     options.shaderCacheDir = shaderCacheDir;
     options.bloom = bloom;
+    options.worldScale = worldScale;
     engine::StartStatus status = engine::StartStatus::Started();
     window = engine::desktop::Window::Open(options, status);
     ASSERT_TRUE(window) << status.Why();

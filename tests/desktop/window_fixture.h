@@ -53,6 +53,8 @@ class WindowTest : public testing::Test {
     bool vsync = false;
     // Set before SetUp to force the bloom on or off.
     std::optional<bool> bloom;
+    // Set before SetUp to draw the world at this share of the window's size.
+    std::optional<float> worldScale;
     engine::headless::FrameClock clock;
     std::unique_ptr<engine::desktop::Window> window;
     desktop_test::ArcadeScene* scene = nullptr;
