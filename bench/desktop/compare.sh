@@ -35,15 +35,16 @@
 # Exits 1 when an aim is missed.
 #
 # Measured on a shared 15-core machine under load (Mesa 22 llvmpipe, Xvfb, 720 x 1280):
-#   idle    the still home screen 2.1% of a core (the bare window presenting at 60 Hz: 7.5%);
+#   idle    the still home screen 1.7% of a core (the bare window presenting at 60 Hz: 5.2%);
 #           before still frames went undrawn it drew and presented every frame, 150% of a core
-#   frame   about 58 ms CPU per live frame of the benchmark's scene, 3.1 ms of it on the game's
-#           thread, the same with and without the still-frame check (paired runs: 58.1 against
-#           59.9 ms, 3.13 against 3.20 ms). The rest is the rasteriser's: with the world's
-#           fragment stage cut to a flat colour a frame costs about 21 ms; the lighting takes
-#           about 14 ms, the vignette 10 ms, fog and texturing 1-3 ms each. A frame at a lean
-#           game's cost on a software rasteriser therefore needs fewer fragments (a lower
-#           internal resolution for the world), not a cheaper formula.
+#   run     17.5 ms CPU per frame of autoplay beside Extreme Tux Racer's menu at 18.4 ms (0.96x;
+#           the peer's launches spread from 14.7 to 22.0 ms as the machine's load moves, so the
+#           margin is thin). With the world drawn at the window's own size (--world-scale 1) the
+#           game's frame is about 31 ms. Of the 17.5: about 10 ms is the world's lit, fogged
+#           fragment stage at half size, 6 ms the stretch over the window (a plain textured pass
+#           over every pixel, the same with nearest filtering or a blit), 2 ms the game's thread;
+#           the UI under 1 ms
+#   frame   the benchmark's live scene 15.0 ms CPU, 2 ms of it on the game's thread
 # Usage: bench/desktop/compare.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -241,9 +242,10 @@ print(f"frame        bare {clear:.2f} ms  pipeball {live:.2f} ms CPU per frame a
       f"ratio {live / clear:.2f}x  (wall {wall:.2f} ms a frame, of 16.7 ms at 60 Hz)")
 run = statistics.median(float(line) for line in open(f"{data}/run.runs"))
 try:
-    peer = [float(line) for line in open(f"{data}/peer.runs") if line.strip() != "none"]
+    peer_runs = [line.strip() for line in open(f"{data}/peer.runs")]
+    peer = [float(ms) for ms in peer_runs if ms != "none"]
 except FileNotFoundError:
-    peer = None
+    peer_runs, peer = [], None
 if peer is None:
     print(f"run          pipeball {run:.2f} ms CPU per frame of autoplay at 720 x 1280; "
           "peer skipped: Extreme Tux Racer is not installed (apt-get install extremetuxracer)")
@@ -256,7 +258,9 @@ else:
     print(f"run          pipeball {run:.2f} ms CPU per frame of autoplay at 720 x 1280, "
           f"beside the peer: {aim('run frame', run / peer_ms, 1.0)}")
     print(f"peer         Extreme Tux Racer's menu {peer_ms:.2f} ms CPU per frame at 720 x 1280 "
-          f"(median of {len(peer)} launches: {', '.join(f'{ms:.1f}' for ms in peer)} ms)")
+          f"(median of {len(peer)} launches: {', '.join(f'{ms:.1f}' for ms in peer)} ms"
+          + (f"; {len(peer_runs) - len(peer)} more presented no frame in their span" if
+             len(peer) < len(peer_runs) else "") + ")")
 bare_idle, game_idle = idle_share("bare"), idle_share("game")
 idle_aim = 10
 print(f"idle         bare {bare_idle:.1f}% (presenting at 60 Hz)  pipeball {game_idle:.1f}% of a core "
