@@ -26,6 +26,7 @@ struct Options {
     std::optional<float> worldScale;   // --world-scale: unset leaves it to the GPU
 
     std::filesystem::path dataDir;
+    std::filesystem::path cacheDir;  // the desktop's, for what the game can make again
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::filesystem::path logFile;

@@ -94,7 +94,9 @@ $(tail -1 "$data/time")"
 
 bare_run=("$bare" --window 720x1280)
 bare_egl_run=(env SDL_VIDEO_X11_FORCE_EGL=1 "${bare_run[@]}")
-game_run=("$game" --frames 1 --window 720x1280 --data-dir "$data/game")
+# The game keeps its caches beside each run's data, so that the first launch is a first one.
+game_run=(env XDG_CACHE_HOME="$data/game-cache" "$game" --frames 1 --window 720x1280
+    --data-dir "$data/game")
 launch bare "${bare_run[@]}" >/dev/null
 launch game "${game_run[@]}" >/dev/null
 for ((i = 0; i < runs; ++i)); do
@@ -124,15 +126,17 @@ idle_share() {
 }
 for ((i = 0; i < ${IDLE_RUNS:-3}; ++i)); do
     idle_share "$bare" --window 720x1280 --seconds 16 --rate 60 >>"$data/bare.idle.runs"
-    idle_share "$game" --window 720x1280 --seconds 16 --data-dir "$data/game" >>"$data/game.idle.runs"
+    idle_share env XDG_CACHE_HOME="$data/game-cache" "$game" --window 720x1280 --seconds 16 \
+        --data-dir "$data/game" >>"$data/game.idle.runs"
 done
 # CPU milliseconds per frame of the game in autoplay, from two launches that differ only in how
 # many frames they present: their start-up and their way out cancel.
 run_frame() {
     local frames
     for frames in 120 600; do
-        /usr/bin/time -f "%U %S" -o "$data/run.$frames" "$game" --autoplay --frames "$frames" \
-            --window 720x1280 --data-dir "$data/game" >/dev/null 2>&1
+        /usr/bin/time -f "%U %S" -o "$data/run.$frames" env XDG_CACHE_HOME="$data/game-cache" \
+            "$game" --autoplay --frames "$frames" --window 720x1280 --data-dir "$data/game" \
+            >/dev/null 2>&1
     done
     awk '{ cpu[NR] = $1 + $2 } END { print 1000 * (cpu[2] - cpu[1]) / 480 }' \
         "$data/run.120" "$data/run.600"
@@ -171,10 +175,10 @@ fi
 
 /usr/bin/time -f "%e %U %S %M" -o "$data/bare.session" "$bare" --window 720x1280 --seconds 10 \
     "${bare_jvm[@]}" 2>/dev/null
-/usr/bin/time -f "%e %U %S %M" -o "$data/game.session" "$game" --window 720x1280 --seconds 10 \
-    --data-dir "$data/game" >/dev/null 2>&1
-/usr/bin/time -f "%e %U %S %M" -o "$data/game.first" "$game" --window 720x1280 --seconds 10 \
-    --data-dir "$data/first" >/dev/null 2>&1
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.session" env XDG_CACHE_HOME="$data/game-cache" \
+    "$game" --window 720x1280 --seconds 10 --data-dir "$data/game" >/dev/null 2>&1
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.first" env XDG_CACHE_HOME="$data/first-cache" \
+    "$game" --window 720x1280 --seconds 10 --data-dir "$data/first" >/dev/null 2>&1
 "$java" --benchmark_format=json 2>/dev/null >"$data/java.json"
 
 python3 - "$data" <<'EOF'
