@@ -34,6 +34,16 @@ double ParsePositiveSeconds(const std::string& option, const std::string& text) 
     return seconds;
 }
 
+// "auto" (unset) or a share of the window's size, from a quarter to the whole.
+std::optional<float> ParseWorldScale(const std::string& option, const std::string& text) {
+    if (text == "auto") return std::nullopt;
+    const auto scale = ParseNumber<float>(option, text);
+    if (!(scale >= 0.25f && scale <= 1.0f)) {
+        throw UsageError("option " + option + " needs auto or a share from 0.25 to 1");
+    }
+    return scale;
+}
+
 void ParseWindowSize(const std::string& text, Options& options) {
     auto x = text.find('x');
     if (x == std::string::npos)
@@ -107,6 +117,10 @@ const std::vector<OptionDefinition>& OptionTable() {
                  throw UsageError("option " + n + " needs auto, on or off, not \"" + v + "\"");
              }
          }},
+        {"--world-scale", "auto|S",
+         "draw the world at S (0.25-1) of the window's size, stretched: auto (whole on GPUs, half "
+         "on software GL)",
+         [](Options& o, auto& n, auto& v) { o.worldScale = ParseWorldScale(n, v); }},
         {"--data-dir", "DIR", "keep the save data in DIR (default $XDG_DATA_HOME/pipeball)",
          [](Options& o, auto& n, auto& v) { o.dataDir = NonEmptyPath(n, v); }},
         {"--seed", "N", "seed the game's random generator with N",

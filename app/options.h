@@ -23,6 +23,7 @@ struct Options {
     bool windowSizeGiven = false;
     bool fullscreen = false;
     std::optional<BloomChoice> bloom;  // --bloom: over the configuration's choice, for this run
+    std::optional<float> worldScale;   // --world-scale: unset leaves it to the GPU
 
     std::filesystem::path dataDir;
     std::filesystem::path cacheDir;  // the desktop's, for what the game can make again

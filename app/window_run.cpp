@@ -63,6 +63,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
     window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
+    window.worldScale = options.worldScale;
     window.title = "极速管道球";
     return window;
 }
