@@ -1,7 +1,5 @@
 // The game's configuration file, as a packager or a player might edit it: start-up may stop with
 // a message naming the fault, and nothing else.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 
 #include "app/bloom_choice.h"
 #include "flavour/version.h"
+#include "fuzz/scratch_path.h"
 #include "platform/config.h"
 #include "platform/log.h"
 #include "progress/player_prefs_config.h"
@@ -17,10 +16,10 @@
 
 namespace {
 
-std::filesystem::path ScratchFile() {
+const std::filesystem::path& ScratchFile() {
     engine::Log::SetQuiet(true);
-    return std::filesystem::temp_directory_path() /
-           ("pipeball-fuzz-config-" + std::to_string(getpid()) + ".json");
+    static const ScratchPath file("pipeball-fuzz-config");
+    return file.Path();
 }
 
 // A read of the configuration may fail only with a message.
@@ -36,7 +35,7 @@ void Reading(Read read) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file = ScratchFile();
+    static const std::filesystem::path& file = ScratchFile();
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {

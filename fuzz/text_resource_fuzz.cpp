@@ -1,14 +1,13 @@
 // Text resources (the privacy policy and the user agreement) come as files that a publisher
 // writes: any bytes at all load and break into lines that lose no character and fit the box,
 // whatever the box's width.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "fuzz/scratch_path.h"
 #include "platform/assets.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/log.h"
@@ -17,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ScratchAssets() {
+const fs::path& ScratchAssets() {
     engine::Log::SetQuiet(true);
-    const fs::path root =
-        fs::temp_directory_path() / ("pipeball-fuzz-texts-" + std::to_string(getpid()));
+    static const ScratchPath scratch("pipeball-fuzz-texts");
+    const fs::path& root = scratch.Path();
     fs::create_directories(root / "texts");
     engine::Assets::SetRoot(root);
     return root;
@@ -42,7 +41,7 @@ std::size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path root = ScratchAssets();
+    static const fs::path& root = ScratchAssets();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(root / "texts" / "隐私政策.txt", std::ios::binary | std::ios::trunc) << bytes;
     const auto text = engine::TextResources::Load("隐私政策");

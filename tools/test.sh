@@ -14,6 +14,7 @@ run_suite() {
 }
 
 echo "== plain build"
+# The build tools/play.sh makes: configured the same, so neither recompiles the other's files.
 run_suite build
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 run_suite build-asan -DPIPEBALL_SANITIZE=ON -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
