@@ -27,7 +27,7 @@ int Run(const Options& options) {
         case Options::Mode::Prefs:
             return RunPrefs(options);
         case Options::Mode::ListControls:
-            return ListControls(std::cout);
+            return ListControls(options, std::cout);
         case Options::Mode::Headless:
             return RunHeadless(options);
         case Options::Mode::Window:
