@@ -21,6 +21,7 @@
 #include "platform/startup_trace.h"
 #include "progress/c_player_prefs.h"
 #include "progress/player_prefs_config.h"
+#include "progress/progress.h"
 #include "scenes/scenes.h"
 #include "sdk/java_side.h"
 #include "sdk/u8sdk_interface.h"
@@ -54,12 +55,14 @@ void OverrideFlavour(const std::string& flavour) {
 }
 
 // The store's ciphers, derived before the scenes read the store. A key that cannot be prepared
-// is derived again, and reported, when it is read.
-void PrepareCiphers() {
+// is derived again, and reported, when it is read. Then every stored value is read once, so one
+// that cannot be read is set aside before the first save.
+void PrepareStore() {
     try {
         CPlayerPrefs::PrepareCiphers();
     } catch (const std::exception&) {
     }
+    Progress::CheckStoredValues();
 }
 
 }  // namespace
@@ -117,7 +120,7 @@ void StartJavaSide(const Options& options) {
 }
 
 engine::StartStatus OpenScenes(const Options& options) {
-    PrepareCiphers();
+    PrepareStore();
     RegisterGameScenes();
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");

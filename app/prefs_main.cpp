@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
 #include "progress/prefs_command.h"
+#include "progress/progress.h"
 
 namespace {
 
@@ -40,5 +41,8 @@ int RunPrefs(const Options& options) {
         return 1;
     }
     engine::Settings::Open(options.dataDir);
+    // A value that does not decrypt is set aside first, so that this save does not make the file
+    // holding it the last good copy, whose good value the game would then read no more.
+    Progress::CheckStoredValues();
     return RunPrefsCommand(options.prefsArgs, std::cout, std::cerr);
 }

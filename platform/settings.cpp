@@ -35,6 +35,13 @@ struct Store {
     // The bytes of the store file on disk while it is one this store loaded or wrote: what the
     // next save keeps as the last good copy.
     std::optional<std::string> fileText;
+    // The file behind fileText holds damaged entries: it must not become the last good copy,
+    // which would lose the good values it still holds for them.
+    bool fileHoldsDamage = false;
+    // The last good copy's entries, loaded with the store: what damaged entries read as.
+    settings_codec::Entries lastGood;
+    // Values of the last good copy that answer reads of damaged entries, by key.
+    settings_codec::Entries fallbacks;
     std::vector<std::string> problems;
 };
 
@@ -134,10 +141,20 @@ void ReportUnusableFile(Store& store, const fs::path& path, const std::string& w
     Report(store, subject + "; kept it as " + Quoted(aside));
 }
 
-void ReportDamagedEntries(Store& store, const fs::path& path, const Contents& contents) {
-    for (const auto& [key, damaged] : contents.damaged) {
+// The last good copy's value for the key now answers its reads, when it has one.
+bool AnswerFromLastGood(Store& store, std::string_view key) {
+    auto found = store.lastGood.find(key);
+    if (found == store.lastGood.end()) return false;
+    store.fallbacks.insert_or_assign(found->first, found->second);
+    return true;
+}
+
+void ReportDamagedEntries(Store& store, const fs::path& path) {
+    for (const auto& [key, damaged] : store.contents.damaged) {
+        const bool answered = AnswerFromLastGood(store, key);
         Report(store, "settings file " + Quoted(path) + ": entry \"" + key + "\" is damaged (" +
-                          damaged.reason + "); it stays in the file and reads as its default");
+                          damaged.reason + "); it stays in the file and reads as " +
+                          (answered ? "the last good copy's value" : "its default"));
     }
 }
 
@@ -149,7 +166,6 @@ std::optional<Contents> LoadFile(Store& store, const fs::path& path, std::string
         auto bytes = ReadStoreFile(path);
         if (!bytes) return std::nullopt;
         Contents contents = settings_codec::Parse(*bytes);
-        ReportDamagedEntries(store, path, contents);
         text = std::move(*bytes);
         return contents;
     } catch (const Unusable& unusable) {
@@ -171,16 +187,31 @@ void RemoveUnfinishedSaves(const fs::path& dir) {
     }
 }
 
+// The last good copy's entries for answering damaged ones, read quietly: the next save replaces
+// a copy that cannot be read.
+settings_codec::Entries QuietlyLoadedEntries(const fs::path& path) {
+    try {
+        if (auto bytes = ReadStoreFile(path)) return settings_codec::Parse(*bytes).entries;
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
 void Load(Store& store) {
     std::string text;
-    if (auto contents = LoadFile(store, store.dir / kFileName, text)) {
+    const fs::path file = store.dir / kFileName;
+    const fs::path lastGood = store.dir / kLastGoodName;
+    if (auto contents = LoadFile(store, file, text)) {
         store.contents = std::move(*contents);
         store.fileText = std::move(text);
+        store.fileHoldsDamage = !store.contents.damaged.empty();
+        store.lastGood = QuietlyLoadedEntries(lastGood);
+        ReportDamagedEntries(store, file);
         return;
     }
-    const fs::path lastGood = store.dir / kLastGoodName;
     if (auto contents = LoadFile(store, lastGood, text)) {
         store.contents = std::move(*contents);
+        ReportDamagedEntries(store, lastGood);
         Log::Info("settings loaded from the last good copy " + Quoted(lastGood));
     }
 }
@@ -216,7 +247,7 @@ void MoveIntoPlace(const fs::path& fresh, const fs::path& target) {
 void WriteStore(Store& store, const std::string& text) {
     const fs::path fresh = WriteFreshFile(store.dir, kFreshPrefix, text);
     try {
-        if (store.fileText) {
+        if (store.fileText && !store.fileHoldsDamage) {
             const fs::path copy = WriteFreshFile(store.dir, kLastGoodFreshPrefix, *store.fileText);
             MoveIntoPlace(copy, store.dir / kLastGoodName);
             SyncDirectory(store.dir);
@@ -227,6 +258,7 @@ void WriteStore(Store& store, const std::string& text) {
     }
     MoveIntoPlace(fresh, store.dir / kFileName);
     store.fileText = text;
+    store.fileHoldsDamage = !store.contents.damaged.empty();
     SyncDirectory(store.dir);
 }
 
@@ -244,15 +276,25 @@ bool AlreadyOnDisk(const Store& store, const std::string& text) {
 
 // ---- entries -------------------------------------------------------------------------------
 
-const Value* Find(std::string_view key) {
-    const auto& entries = State().contents.entries;
+const Value* FindIn(const settings_codec::Entries& entries, std::string_view key) {
     auto found = entries.find(key);
     return found == entries.end() ? nullptr : &found->second;
 }
 
+const Value* Find(std::string_view key) {
+    const Store& store = State();
+    const Value* value = FindIn(store.contents.entries, key);
+    return value ? value : FindIn(store.fallbacks, key);
+}
+
+template <typename Map>
+void EraseKey(Map& map, std::string_view key) {
+    if (auto found = map.find(key); found != map.end()) map.erase(found);
+}
+
 void ForgetDamaged(std::string_view key) {
-    auto& damaged = State().contents.damaged;
-    if (auto found = damaged.find(key); found != damaged.end()) damaged.erase(found);
+    EraseKey(State().contents.damaged, key);
+    EraseKey(State().fallbacks, key);
 }
 
 void Put(std::string_view key, Value value) {
@@ -316,14 +358,29 @@ std::vector<std::string> Settings::Keys() {
     return keys;
 }
 
+bool Settings::SetAsideUnreadable(std::string_view key) {
+    Store& store = State();
+    auto found = store.contents.entries.find(key);
+    if (found == store.contents.entries.end()) {
+        EraseKey(store.fallbacks, key);
+        return false;
+    }
+    store.contents.damaged.insert_or_assign(
+        found->first,
+        settings_codec::DamagedEntry{settings_codec::EntryJson(found->second), "unreadable"});
+    store.contents.entries.erase(found);
+    store.fileHoldsDamage = true;
+    return AnswerFromLastGood(store, key);
+}
+
 void Settings::DeleteKey(std::string_view key) {
-    auto& entries = State().contents.entries;
-    if (auto found = entries.find(key); found != entries.end()) entries.erase(found);
+    EraseKey(State().contents.entries, key);
     ForgetDamaged(key);
 }
 
 void Settings::DeleteAll() {
     State().contents = Contents{};
+    State().fallbacks.clear();
 }
 
 bool Settings::Save() {

@@ -14,10 +14,12 @@ namespace engine {
 //
 // The file is replaced atomically on every save and the previous good file is kept beside it, so
 // that the file holds a whole save at every instant. A damaged file (or a directory or a link in
-// its place) is moved aside, reported in the error log and the last good copy is loaded instead;
-// one damaged entry in a good file is reported by key, reads as the caller's default and stays
-// in the file as it was: nothing is dropped without a word. Files are written fresh, owner-only,
-// and never through a link.
+// its place) is moved aside, reported in the error log and the last good copy is loaded instead.
+// One damaged entry in a good file is reported by key and stays in the file as it was until a new
+// value is set for it; meanwhile it reads as the last good copy's value for the key, or as the
+// caller's default when that copy has none, and a file holding it never becomes the last good
+// copy: nothing is dropped without a word. Files are written fresh, owner-only, and never through
+// a link.
 //
 // Keys must be UTF-8 (the file is JSON): a setter given another key throws std::invalid_argument
 // and stores nothing. Texts may hold any bytes.
@@ -42,6 +44,11 @@ class Settings {
     static std::optional<Kind> KindOf(std::string_view key);
     // Every key, in ascending byte order.
     static std::vector<std::string> Keys();
+    // The entry under the key holds a value its reader cannot use (a text that does not decrypt):
+    // it becomes a damaged entry as above, kept as it is. True when the last good copy now
+    // answers reads of the key; false when it has no value for it, or when that value was already
+    // answering and could not be used either (reads then find nothing).
+    static bool SetAsideUnreadable(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes every entry to the file; false (and an error log line) when it could not, in which

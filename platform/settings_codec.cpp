@@ -113,6 +113,10 @@ std::string Serialize(const Contents& contents) {
     return document.dump(2) + "\n";
 }
 
+std::string EntryJson(const Value& value) {
+    return EncodeValue(value).dump();
+}
+
 Contents Parse(const std::string& text) {
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) throw DamagedFile("not valid JSON");

@@ -33,6 +33,8 @@ class DamagedFile : public std::runtime_error {
 // Throws DamagedFile. One unreadable entry spoils only itself: it lands in `damaged`.
 Contents Parse(const std::string& text);
 std::string Serialize(const Contents& contents);
+// One value's own JSON text, as an entry of the file holds it.
+std::string EntryJson(const Value& value);
 
 // Whether JSON can hold the text as a string (it is UTF-8).
 bool IsJsonText(const std::string& text);

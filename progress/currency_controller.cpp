@@ -5,8 +5,7 @@
 #include <limits>
 
 #include "platform/process_state.h"
-#include "progress/c_player_prefs.h"
-#include "progress/pref_keys.h"
+#include "progress/progress.h"
 
 namespace {
 
@@ -20,12 +19,11 @@ int SaturatingSum(int a, std::int64_t b) {
 }  // namespace
 
 int CurrencyController::GetBalance() {
-    return CPlayerPrefs::GetInt(PrefKeys::CURRENCY, DEFAULT_CURRENCY);
+    return Progress::Balance();
 }
 
 void CurrencyController::SetBalance(int value) {
-    CPlayerPrefs::SetInt(PrefKeys::CURRENCY, value);
-    CPlayerPrefs::Save();
+    Progress::SetBalance(value);
 }
 
 void CurrencyController::CreditBalance(int value) {
@@ -38,6 +36,12 @@ bool CurrencyController::DebitBalance(int value) {
     const int balance = GetBalance();
     if (value > balance) return false;
     SetBalance(SaturatingSum(balance, -std::int64_t{value}));
+    onBalanceChanged.Raise();
+    return true;
+}
+
+bool CurrencyController::BuyItem(ItemFamily family, int index, int price) {
+    if (!Progress::Purchase(family, index, price)) return false;
     onBalanceChanged.Raise();
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/event.h"
+#include "progress/progress.h"
 
-// The ruby balance under PrefKeys::CURRENCY in the scrambled store. Every change is saved to disk
+// The ruby balance, kept by Progress. Every change is saved to disk
 // at once and announced after it is stored, so a listener reads the new balance.
 class CurrencyController {
   public:
@@ -21,4 +22,7 @@ class CurrencyController {
     // Takes `value` when the balance covers it, raising onBalanceChanged; otherwise changes
     // nothing and returns false.
     static bool DebitBalance(int value);
+    // Spends `price` on an item: the debit and the ownership are saved together, then
+    // onBalanceChanged is raised. False, changing nothing, when the balance is short.
+    static bool BuyItem(ItemFamily family, int index, int price);
 };

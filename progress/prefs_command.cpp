@@ -9,6 +9,7 @@
 #include "progress/c_player_prefs.h"
 #include "progress/number_text.h"
 #include "progress/prefs_read_error.h"
+#include "progress/run_keys.h"
 
 namespace {
 
@@ -56,20 +57,61 @@ std::string RawText(const std::string& key) {
     return Settings::GetString(key);
 }
 
-std::string DumpLine(const std::string& key) {
+// A value that does not decrypt, listed whole before the command fails.
+struct DumpedLine {
+    std::string text;
+    bool decrypts = true;
+};
+
+DumpedLine DumpLine(const std::string& key) {
     switch (*Settings::KindOf(key)) {
         case Settings::Kind::Int:
-            return key + " = " + RawText(key) + " (plain int, not scrambled)";
+            return {key + " = " + RawText(key) + " (plain int, not scrambled)"};
         case Settings::Kind::Float:
-            return key + " = " + RawText(key) + " (plain float, not scrambled)";
+            return {key + " = " + RawText(key) + " (plain float, not scrambled)"};
         case Settings::Kind::String:
             break;
     }
+    const std::string ignored =
+        RunKeys::IsPlain(key) ? " (the game reads this key as a plain int and ignores this text)"
+                              : "";
     try {
-        return key + " = " + Quoted(CPlayerPrefs::GetString(key));
+        return {key + " = " + Quoted(CPlayerPrefs::GetString(key)) + ignored};
     } catch (const PrefsReadError& error) {
-        return key + ": does not decrypt (" + error.what() + "); stored text " +
-               Quoted(Settings::GetString(key));
+        return {key + ": does not decrypt (" + error.what() + "); stored text " +
+                    Quoted(Settings::GetString(key)) + ignored,
+                false};
+    }
+}
+
+void Dump(std::ostream& out) {
+    std::string undecryptable;
+    for (const std::string& key : Settings::Keys()) {
+        const DumpedLine line = DumpLine(key);
+        out << line.text << '\n';
+        if (!line.decrypts) undecryptable += (undecryptable.empty() ? "" : ", ") + Quoted(key);
+    }
+    if (!undecryptable.empty()) throw std::runtime_error("values do not decrypt: " + undecryptable);
+}
+
+// The run's keys are plain ints in the game's store; everything else is scrambled.
+void SetInt(const std::string& key, int value) {
+    if (RunKeys::IsPlain(key)) {
+        Settings::SetInt(key, value);
+    } else {
+        CPlayerPrefs::SetInt(key, value);
+    }
+}
+
+std::string IntText(const std::string& key) {
+    RequireKey(key);
+    if (RunKeys::IsPlain(key) && Settings::KindOf(key) == Settings::Kind::Int) return RawText(key);
+    return std::to_string(CPlayerPrefs::GetInt(key));
+}
+
+void RefuseTextForPlainKey(const std::string& key) {
+    if (RunKeys::IsPlain(key)) {
+        throw UsageError("\"" + key + "\" is a plain int in the game's store; use set-int");
     }
 }
 
@@ -92,17 +134,8 @@ struct Command {
 const std::map<std::string, Command>& Commands() {
     using Args = const std::vector<std::string>&;
     static const std::map<std::string, Command> commands = {
-        {"dump",
-         {0, false,
-          [](Args, std::ostream& out) {
-              for (const std::string& key : Settings::Keys()) out << DumpLine(key) << '\n';
-          }}},
-        {"get-int",
-         {1, false,
-          [](Args a, std::ostream& out) {
-              RequireKey(a[1]);
-              out << CPlayerPrefs::GetInt(a[1]) << '\n';
-          }}},
+        {"dump", {0, false, [](Args, std::ostream& out) { Dump(out); }}},
+        {"get-int", {1, false, [](Args a, std::ostream& out) { out << IntText(a[1]) << '\n'; }}},
         {"get-string",
          {1, false,
           [](Args a, std::ostream& out) {
@@ -112,12 +145,13 @@ const std::map<std::string, Command>& Commands() {
         {"set-int",
          {2, true,
           [](Args a, std::ostream&) {
-              CPlayerPrefs::SetInt(a[1], ParseValue(a[2]));
+              SetInt(a[1], ParseValue(a[2]));
               SaveOrThrow();
           }}},
         {"set-string",
          {2, true,
           [](Args a, std::ostream&) {
+              RefuseTextForPlainKey(a[1]);
               CPlayerPrefs::SetString(a[1], a[2]);
               SaveOrThrow();
           }}},

@@ -1,102 +1,79 @@
 #include "progress/utils.h"
 
-#include <string>
-
-#include "progress/c_player_prefs.h"
+#include "progress/progress.h"
 
 namespace Brevant {
-namespace {
-
-constexpr const char* kBestScore = "best_score";
-constexpr const char* kSelectedBall = "selected_ball";
-constexpr const char* kCurrBall = "Curr_ball";
-constexpr const char* kSelectedBg = "selected_bg";
-constexpr const char* kCurrBg = "Curr_bg";
-constexpr const char* kBuyedBallPrefix = "buyed_ball_";
-constexpr const char* kBuyedBgPrefix = "buyed_bg_";
-constexpr const char* kIsRandomBall = "IsRandomBall";
-constexpr const char* kIsRandomBg = "IsRandomBG";
-constexpr const char* kBallCount = "Ball_Count";
-constexpr const char* kBgCount = "Bg_Count";
-
-std::string IndexedKey(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
-
-}  // namespace
 
 int Utils::GetBestScore() {
-    return CPlayerPrefs::GetInt(kBestScore, 0);
+    return Progress::BestScore();
 }
-
 void Utils::SetBestScore(int newscore) {
-    if (newscore > GetBestScore()) CPlayerPrefs::SetInt(kBestScore, newscore);
+    Progress::RecordScore(newscore);
 }
 
 bool Utils::IsBuyedBall(int index) {
-    return CPlayerPrefs::GetBool(IndexedKey(kBuyedBallPrefix, index), index == 0);
+    return Progress::Owns(ItemFamily::Ball, index);
 }
 void Utils::SetBuyedBall(int index) {
-    CPlayerPrefs::SetBool(IndexedKey(kBuyedBallPrefix, index), true);
+    Progress::Grant(ItemFamily::Ball, index);
 }
-
 bool Utils::IsBuyBg(int index) {
-    return CPlayerPrefs::GetBool(IndexedKey(kBuyedBgPrefix, index), index == 0);
+    return Progress::Owns(ItemFamily::Background, index);
 }
 void Utils::SetBuyedBg(int index) {
-    CPlayerPrefs::SetBool(IndexedKey(kBuyedBgPrefix, index), true);
+    Progress::Grant(ItemFamily::Background, index);
 }
 
 int Utils::GetSelectedBallIndex() {
-    return CPlayerPrefs::GetInt(kSelectedBall, 0);
+    return Progress::Selected(ItemFamily::Ball);
 }
 void Utils::SetSelectedBallIndex(int index) {
-    CPlayerPrefs::SetInt(kSelectedBall, index);
+    Progress::SetSelected(ItemFamily::Ball, index);
 }
 int Utils::GetSelectBgIndex() {
-    return CPlayerPrefs::GetInt(kSelectedBg, 0);
+    return Progress::Selected(ItemFamily::Background);
 }
 void Utils::SetSelectedBgIndex(int index) {
-    CPlayerPrefs::SetInt(kSelectedBg, index);
+    Progress::SetSelected(ItemFamily::Background, index);
 }
 
 int Utils::GetCurrBall() {
-    return CPlayerPrefs::GetInt(kCurrBall, 0);
+    return Progress::Worn(ItemFamily::Ball);
 }
 void Utils::SetCurrBall(int index) {
-    CPlayerPrefs::SetInt(kCurrBall, index);
+    Progress::SetWorn(ItemFamily::Ball, index);
 }
 int Utils::GetCurrBg() {
-    return CPlayerPrefs::GetInt(kCurrBg, 0);
+    return Progress::Worn(ItemFamily::Background);
 }
 void Utils::SetCurrBg(int index) {
-    CPlayerPrefs::SetInt(kCurrBg, index);
+    Progress::SetWorn(ItemFamily::Background, index);
 }
 
 bool Utils::IsRandomBall() {
-    return CPlayerPrefs::GetBool(kIsRandomBall, false);
+    return Progress::IsRandom(ItemFamily::Ball);
 }
 void Utils::SetIsRandomBall(bool isRandom) {
-    CPlayerPrefs::SetBool(kIsRandomBall, isRandom);
+    Progress::SetRandom(ItemFamily::Ball, isRandom);
 }
 bool Utils::IsRandomBG() {
-    return CPlayerPrefs::GetBool(kIsRandomBg, false);
+    return Progress::IsRandom(ItemFamily::Background);
 }
 void Utils::SetIsRandomBG(bool isRandom) {
-    CPlayerPrefs::SetBool(kIsRandomBg, isRandom);
+    Progress::SetRandom(ItemFamily::Background, isRandom);
 }
 
 int Utils::GetBallCount() {
-    return CPlayerPrefs::GetInt(kBallCount, 1);
+    return Progress::Count(ItemFamily::Ball);
 }
 void Utils::SetBallCount(int _count) {
-    CPlayerPrefs::SetInt(kBallCount, _count);
+    Progress::SetCount(ItemFamily::Ball, _count);
 }
 int Utils::GetBgCount() {
-    return CPlayerPrefs::GetInt(kBgCount, 1);
+    return Progress::Count(ItemFamily::Background);
 }
 void Utils::SetBgCount(int _count) {
-    CPlayerPrefs::SetInt(kBgCount, _count);
+    Progress::SetCount(ItemFamily::Background, _count);
 }
 
 }  // namespace Brevant

@@ -2,9 +2,10 @@
 
 namespace Brevant {
 
-// The player's progress in the scrambled settings store: best score, owned and selected ball
-// skins and backgrounds, the random modes and the shop's counts. Nothing is cached: every query
-// reads the store and every change writes it (to disk with the store's next save).
+// The progress queries by the names the game's screens know them by, one family of items each:
+// best score, owned and selected ball skins and backgrounds, the random modes and the shop's
+// counts. Progress holds the keys and the rules; every query reads the store and every change
+// writes it (to disk with the store's next save).
 class Utils {
   public:
     static int GetBestScore();

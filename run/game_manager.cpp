@@ -11,9 +11,10 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "progress/currency_controller.h"
+#include "progress/progress.h"
+#include "progress/run_keys.h"
 #include "progress/utils.h"
 #include "run/run_dump.h"
-#include "run/run_keys.h"
 #include "run/stored_index.h"
 #include "run/timer.h"
 #include "sdk/sdk_manager.h"
@@ -82,17 +83,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::ChooseBackground() {
-    int index = Utils::GetCurrBg();
-    if (Utils::IsRandomBG()) {
-        std::vector<int> owned;
-        for (int i = 0; i < Utils::GetBgCount(); ++i) {
-            if (Utils::IsBuyBg(i)) owned.push_back(i);
-        }
-        index = owned.at(engine::Random::Range(0, static_cast<int>(owned.size())));
-    }
-    Utils::SetSelectedBgIndex(index);
-    Utils::SetCurrBg(index);
-    ApplyBackground(index);
+    ApplyBackground(Progress::ResolveWorn(ItemFamily::Background));
 }
 
 void GameManager::ApplyBackground(int stored) {
@@ -299,13 +290,13 @@ void GameManager::HideSettings() {
 }
 
 void GameManager::ShowShopPanel() {
-    shopPanel->Object().SetActive(true);
+    shopPanel->SetActive(true);
     ShowBannerAndInters();
     Dispatch(ClientEventType::HidenSetingBtn);
 }
 
 void GameManager::HideShopPanel() {
-    shopPanel->Object().SetActive(false);
+    shopPanel->SetActive(false);
     ShowBannerAndInters();
     Dispatch(ClientEventType::ShowSettingBtn);
 }

@@ -33,8 +33,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Ref<engine::SceneObject> gameoverPanel;
     engine::Ref<engine::SceneObject> settingsPanel;
     engine::Ref<engine::SceneObject> continuePanel;
-    // The shop's ShopPanel component; only its scene object is shown and hidden here.
-    engine::Ref<engine::Component> shopPanel;
+    // The shop's scene object: the run only shows and hides it (the shop sits above the run).
+    engine::Ref<engine::SceneObject> shopPanel;
     engine::Ref<engine::SceneObject> newBest;
     engine::Ref<engine::SceneObject> leaderboardBtn;
     engine::Ref<engine::SceneObject> rateBtn;

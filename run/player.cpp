@@ -10,6 +10,7 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "progress/progress.h"
 #include "progress/utils.h"
 #include "run/burst.h"
 #include "run/game_manager.h"
@@ -41,14 +42,6 @@ engine::MeshRenderer* BallRenderer(const engine::SceneObject& ball) {
     return inChildren.empty() ? nullptr : inChildren.front();
 }
 
-// Every owned index below `count`, in ascending order; index 0 is always owned.
-int RandomOwnedBall() {
-    std::vector<int> owned;
-    for (int i = 0; i < Utils::GetBallCount(); ++i) {
-        if (Utils::IsBuyedBall(i)) owned.push_back(i);
-    }
-    return owned.at(engine::Random::Range(0, static_cast<int>(owned.size())));
-}
 }  // namespace
 
 void Player::OnStart() {
@@ -56,10 +49,7 @@ void Player::OnStart() {
 }
 
 void Player::UpdateBallMaterial() {
-    int index = Utils::GetCurrBall();
-    if (Utils::IsRandomBall()) index = RandomOwnedBall();
-    Utils::SetSelectedBallIndex(index);
-    Utils::SetCurrBall(index);
+    const int index = Progress::ResolveWorn(ItemFamily::Ball);
     if (auto* renderer = BallRenderer(Object())) {
         renderer->SetSharedMaterial(
             materials.at(UsableIndex(index, materials.size(), "Curr_ball")));

@@ -286,7 +286,7 @@ void BuildShopPanel(engine::Scene& scene, engine::SceneObject& canvas, GameManag
     engine::SceneObject& panel = ui::Screen(scene, "ShopPanel", canvas, false);
     ui::Picture(scene, "Dim", panel, "white", colors::kDim, Place::Fill(), true);
     auto& shop = panel.AddComponent<ShopPanel>();
-    controller.shopPanel = shop;
+    controller.shopPanel = &panel;
     ShopWiring wiring{scene, shop};
     engine::SceneObject& card = ui::Picture(scene, "Card", panel, "rounded", kShopCard,
                                             Place::Centered({0, 0}, {660, 1080}), true)

@@ -1,6 +1,5 @@
 #include "shell/c_utils.h"
 
-#include <cstdint>
 #include <regex>
 
 #include "platform/application.h"
@@ -8,7 +7,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "progress/c_player_prefs.h"
+#include "progress/progress.h"
 #include "shell/screen_fader.h"
 
 namespace {
@@ -35,12 +34,7 @@ std::string ConfiguredPackage() {
 }  // namespace
 
 int CUtils::IncreaseNumofEnterScene(const std::string& sceneName) {
-    const std::string key = "numof_enter_scene_" + sceneName;
-    // The count wraps at 32 bits like every stored int instead of overflowing.
-    const auto next =
-        static_cast<int>(static_cast<std::uint32_t>(CPlayerPrefs::GetInt(key, 0)) + 1u);
-    CPlayerPrefs::SetInt(key, next);
-    return next;
+    return Progress::CountSceneEntry(sceneName);
 }
 
 void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
@@ -71,7 +65,7 @@ void CUtils::OpenStore() {
 }
 
 void CUtils::SetRateGame() {
-    CPlayerPrefs::SetBool("rate_game", true);
+    Progress::SetRated();
 }
 
 double CUtils::GetCurrentTimeInMills() {

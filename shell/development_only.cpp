@@ -2,10 +2,11 @@
 
 #include "progress/c_player_prefs.h"
 #include "progress/currency_controller.h"
+#include "progress/progress.h"
 
 void DevelopmentOnly::OnStart() {
     if (setBalance) CurrencyController::SetBalance(ruby);
-    if (setUnlockLevel) CPlayerPrefs::SetInt("unlocked_level", unlockLevel);
+    if (setUnlockLevel) Progress::SetUnlockedLevel(unlockLevel);
     if (clearAllPrefs) {
         CPlayerPrefs::DeleteAll();
         CPlayerPrefs::Save();

@@ -2,11 +2,10 @@
 
 #include <stdexcept>
 
-#include "progress/c_player_prefs.h"
+#include "progress/progress.h"
 
 namespace {
 
-constexpr const char* kMusicEnabled = "music_enabled";
 constexpr float kFadeStep = 0.2f;
 constexpr float kSilentEnough = 0.1f;
 constexpr double kFadeStepSeconds = 0.1;
@@ -14,11 +13,11 @@ constexpr double kFadeStepSeconds = 0.1;
 }  // namespace
 
 bool Music::IsEnabled() const {
-    return CPlayerPrefs::GetBool(kMusicEnabled, true);
+    return Progress::MusicEnabled();
 }
 
 void Music::SetEnabled(bool enabled, bool updateMusic) {
-    CPlayerPrefs::SetBool(kMusicEnabled, enabled);
+    Progress::SetMusicEnabled(enabled);
     if (updateMusic) UpdateSetting();
 }
 

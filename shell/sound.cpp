@@ -3,11 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "progress/c_player_prefs.h"
+#include "progress/progress.h"
 
 namespace {
-
-constexpr const char* kSoundEnabled = "sound_enabled";
 
 // The channels come with the scene; a scene without them is a fault worth a clear message.
 engine::AudioSource& Channel(const engine::Ref<engine::AudioSource>& channel, const char* field) {
@@ -23,11 +21,11 @@ std::size_t Index(Enum value) {
 }  // namespace
 
 bool Sound::IsEnabled() const {
-    return CPlayerPrefs::GetBool(kSoundEnabled, true);
+    return Progress::SoundEnabled();
 }
 
 void Sound::SetEnabled(bool enabled) {
-    CPlayerPrefs::SetBool(kSoundEnabled, enabled);
+    Progress::SetSoundEnabled(enabled);
     UpdateSetting();
 }
 

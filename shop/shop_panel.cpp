@@ -4,6 +4,7 @@
 
 #include "platform/random.h"
 #include "progress/currency_controller.h"
+#include "progress/progress.h"
 #include "progress/text_prompt.h"
 #include "progress/utils.h"
 #include "run/game_manager.h"
@@ -33,6 +34,13 @@ engine::SceneObject& Check(const engine::SceneObject& toggle) {
     engine::SceneObject* check = Child(toggle, "Check");
     if (!check) throw std::logic_error("\"" + toggle.Path() + "\" has no child \"Check\"");
     return *check;
+}
+
+int ItemIndex(const BallItem& cell) {
+    return cell.ballIndex;
+}
+int ItemIndex(const BGItem& cell) {
+    return cell.BgIndex;
 }
 
 void SetImageColor(engine::SceneObject& object, engine::Color color) {
@@ -132,36 +140,38 @@ void ShopPanel::RandomBuyItem() {
         return;
     }
     if (SelectBalls) {
-        if (lockBallItems.empty()) return;
-        CurrencyController::DebitBalance(kDrawPrice);
-        int r = RandomPosition(lockBallItems);
-        buyIndex = lockBallItems[r]->ballIndex;
-        buyFrame->SetActive(true);
-        ballImage->sprite = ballSprites.at(buyIndex);
-        unLockBallItems.push_back(items.at(buyIndex));
-        lockBallItems.erase(lockBallItems.begin() + r);
-        RandomBuyBallBtn->SetActive(!lockBallItems.empty());
+        DrawItem(ItemFamily::Ball, lockBallItems, unLockBallItems, items, ballSprites, buyIndex);
     } else {
-        if (lockBgItems.empty()) return;
-        CurrencyController::DebitBalance(kDrawPrice);
-        int r = RandomPosition(lockBgItems);
-        bgBuyIndex = lockBgItems[r]->BgIndex;
-        buyFrame->SetActive(true);
-        ballImage->sprite = BgSprite.at(bgBuyIndex);
-        unLockBgItems.push_back(bgItems.at(bgBuyIndex));
-        lockBgItems.erase(lockBgItems.begin() + r);
-        RandomBuyBallBtn->SetActive(!lockBgItems.empty());
+        DrawItem(ItemFamily::Background, lockBgItems, unLockBgItems, bgItems, BgSprite, bgBuyIndex);
     }
+}
+
+// The draw owns the item at once, in the same save as its price: a game that ends before OK
+// (a kill, a crash, a flat battery) must not leave the rubies spent and the item not owned.
+template <typename Cell>
+void ShopPanel::DrawItem(ItemFamily family, std::vector<engine::Ref<Cell>>& locked,
+                         std::vector<engine::Ref<Cell>>& unlocked,
+                         const std::vector<engine::Ref<Cell>>& cells,
+                         const std::vector<std::string>& sprites, int& drawn) {
+    if (locked.empty()) return;
+    const int r = RandomPosition(locked);
+    const int index = ItemIndex(*locked[r]);
+    if (!CurrencyController::BuyItem(family, index, kDrawPrice)) return;
+    drawn = index;
+    buyFrame->SetActive(true);
+    ballImage->sprite = sprites.at(drawn);
+    unlocked.push_back(cells.at(drawn));
+    locked.erase(locked.begin() + r);
+    RandomBuyBallBtn->SetActive(!locked.empty());
 }
 
 void ShopPanel::OkClick() {
     if (SelectBalls) {
-        Utils::SetBuyedBall(buyIndex);
         SelectBall(buyIndex);
     } else {
-        Utils::SetBuyedBg(bgBuyIndex);
         SelectBg(bgBuyIndex);
     }
+    Progress::Save();
     CloseBuyFrame();
 }
 
@@ -206,11 +216,11 @@ void ShopPanel::RandomSelectItem(engine::SceneObject& obj) {
 }
 
 void ShopPanel::RandomBall() {
-    SelectBall(unLockBallItems.at(RandomPosition(unLockBallItems))->ballIndex);
+    SelectBall(Progress::DrawOwned(ItemFamily::Ball));
 }
 
 void ShopPanel::RandomBg() {
-    SelectBg(unLockBgItems.at(RandomPosition(unLockBgItems))->BgIndex);
+    SelectBg(Progress::DrawOwned(ItemFamily::Background));
 }
 
 void ShopPanel::UpdateItemsState() {

@@ -8,14 +8,15 @@
 #include "platform/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/progress.h"
 #include "shop/ball_item.h"
 #include "shop/bg_item.h"
 
 // The shop over the game scene: a tab of ball skins and a tab of tube backgrounds, each a list of
 // cells. An owned cell tapped is worn at once; 50 rubies draw a random item not yet owned in the
-// current tab, which OK makes owned and worn; a toggle per tab has a random owned item worn on
-// every load; a rewarded video gives 20 rubies. Refreshed when its scene starts and whenever it
-// is shown.
+// current tab, owned from the draw on, which OK then wears; a toggle per tab has a random owned
+// item worn on every load; a rewarded video gives 20 rubies. Refreshed when its scene starts and
+// whenever it is shown.
 class ShopPanel : public engine::ComponentOf<ShopPanel> {
   public:
     static constexpr int kDrawPrice = 50;
@@ -82,6 +83,11 @@ class ShopPanel : public engine::ComponentOf<ShopPanel> {
     void UpdateStatus();
     void SelectBall(int index);
     void SelectBg(int index);
+    template <typename Cell>
+    void DrawItem(ItemFamily family, std::vector<engine::Ref<Cell>>& locked,
+                  std::vector<engine::Ref<Cell>>& unlocked,
+                  const std::vector<engine::Ref<Cell>>& cells,
+                  const std::vector<std::string>& sprites, int& drawn);
     void OnRewardVideo(const std::string& code);
     // The floating prompt, started over `at`.
     void Prompt(const engine::SceneObject& at, const std::string& text) const;

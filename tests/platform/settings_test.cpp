@@ -328,3 +328,47 @@ TEST_F(SettingsTest, AStoreInMemoryWritesNothing) {
 }
 
 }  // namespace
+
+// A damaged entry, malformed or set aside by a reader that cannot use it, reads as the last good
+// copy's value for the key while it stays in the file as it was; and since a file holding it is
+// not good, the last good copy keeps that value across launches until a new value is set.
+TEST_F(SettingsTest, ADamagedEntryReadsAsTheLastGoodCopysValueWhichSavesKeep) {
+    struct Case {
+        const char* name;
+        bool malformed;  // else set aside as unreadable
+    };
+    for (const Case c : {Case{"malformed", true}, Case{"unreadable", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(dir_);
+        Settings::Open(dir_);
+        Settings::SetString("coins", "good");
+        Settings::SetInt("best", 1);
+        ASSERT_TRUE(Settings::Save());
+        Settings::SetInt("best", 2);
+        ASSERT_TRUE(Settings::Save());  // the first save is now the last good copy
+        const std::string damaged = c.malformed ? R"({"string": 5})" : R"({"string":"bad"})";
+        WriteFile(File(), R"({"format": "pipeball settings", "version": 1, "entries": {)"
+                          R"("coins": )" +
+                              damaged + R"(, "best": {"int": 2}}})");
+        for (int launch = 0; launch < 2; ++launch) {
+            Settings::Open(dir_);
+            if (!c.malformed) {
+                ASSERT_EQ(Settings::GetString("coins"), "bad");
+                EXPECT_TRUE(Settings::SetAsideUnreadable("coins"));
+            }
+            EXPECT_EQ(Settings::GetString("coins"), "good") << "launch " << launch;
+            Settings::SetInt("best", 3 + launch);
+            ASSERT_TRUE(Settings::Save());
+            EXPECT_EQ(nlohmann::json::parse(ReadFile(File()))["entries"]["coins"],
+                      nlohmann::json::parse(damaged));
+        }
+        EXPECT_FALSE(Settings::SetAsideUnreadable("coins"))
+            << "the good value failed its reader too";
+        EXPECT_FALSE(Settings::HasKey("coins"));
+        Settings::SetString("coins", "mended");
+        ASSERT_TRUE(Settings::Save());
+        Settings::Open(dir_);
+        EXPECT_EQ(Settings::GetString("coins"), "mended");
+        fs::remove_all(dir_);
+    }
+}

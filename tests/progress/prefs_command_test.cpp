@@ -82,19 +82,35 @@ TEST_F(PrefsCommandTest, AHandDamagedValueFailsNamingTheKeyAndStaysAsItWas) {
     EXPECT_EQ(Run({"raw-get", "coins"}).out, damaged + "\n");
 }
 
+// The run's keys are plain ints in the game's store: the tool writes and reads them so, where a
+// scrambled text would be ignored by the game while the tool showed it.
+TEST_F(PrefsCommandTest, TheRunsKeysAreWrittenPlainAsTheGameReadsThem) {
+    for (const char* key : {"RePlayRuby", "ResurrectionCount"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(Run({"set-int", key, "7"}).status, 0);
+        EXPECT_EQ(Settings::KindOf(key), Settings::Kind::Int);
+        EXPECT_EQ(Settings::GetInt(key), 7);
+        EXPECT_EQ(Run({"get-int", key}).out, "7\n");
+        EXPECT_EQ(Run({"set-string", key, "7"}).status, 2);
+        EXPECT_EQ(Settings::GetInt(key), 7);
+    }
+}
+
 TEST_F(PrefsCommandTest, TextsRoundTripWithAnyCharacter) {
     ASSERT_EQ(Run({"set-string", "name", "游戏 \U0001F3C0"}).status, 0);
     EXPECT_EQ(Run({"get-string", "name"}).out, "游戏 \U0001F3C0\n");
     EXPECT_EQ(Run({"raw-get", "name"}).out.size(), 25u);
 }
 
+// Every line is shown, and a value that does not decrypt then fails the command, naming it.
 TEST_F(PrefsCommandTest, DumpShowsEveryKeyDecryptedPlainOrDamaged) {
     CPlayerPrefs::SetInt("coins", 50);
     CPlayerPrefs::SetString("name", "a \"b\"");
     Settings::SetInt("ResurrectionCount", 2);
     Settings::SetString("broken", "not base64");
     const Result dump = Run({"dump"});
-    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.status, 1);
+    EXPECT_NE(dump.err.find("\"broken\""), std::string::npos) << dump.err;
     std::istringstream lines(dump.out);
     std::vector<std::string> got;
     for (std::string line; std::getline(lines, line);) got.push_back(line);

@@ -355,9 +355,9 @@ TEST_F(RunTest, ShopHidesAndShowsTheSettingsButton) {
     LoadScene();
     EventRecorder events;
     Game().ShowShopPanel();
-    EXPECT_TRUE(Game().shopPanel->Object().ActiveSelf());
+    EXPECT_TRUE(Game().shopPanel->ActiveSelf());
     Game().HideShopPanel();
-    EXPECT_FALSE(Game().shopPanel->Object().ActiveSelf());
+    EXPECT_FALSE(Game().shopPanel->ActiveSelf());
     EXPECT_EQ(events.heard, (std::vector<ClientEventType>{ClientEventType::HidenSetingBtn,
                                                           ClientEventType::ShowSettingBtn}));
 }

@@ -150,7 +150,7 @@ void BuildPanels(engine::Scene& scene, GameManager& game) {
     game.gameoverPanel = &Panel(scene, "GameOverPanel", false);
     game.settingsPanel = &Panel(scene, "SettingsPanel", false);
     game.continuePanel = &Panel(scene, "ContinuePanel", false);
-    game.shopPanel = &Panel(scene, "ShopPanel", false).AddComponent<engine::RectTransform>();
+    game.shopPanel = &Panel(scene, "ShopPanel", false);
     game.newBest = &Panel(scene, "NewBest", false);
     game.leaderboardBtn = &Panel(scene, "LeaderboardBtn", true);
     game.rateBtn = &Panel(scene, "RateBtn", true);

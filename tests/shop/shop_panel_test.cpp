@@ -145,7 +145,8 @@ TEST_F(ShopTest, ADrawCostsFiftyShowsOneOfTheLockedBallsAndOkMakesItOwnedAndWorn
               (std::vector<std::string>{"HomePanel", "ShopPanel", "BuyFrame"}));
     EXPECT_EQ(Shop().ballImage->sprite, Shop().ballSprites.at(drawn));
     EXPECT_TRUE(Shown(kBuy)) << "two balls are still to be drawn";
-    EXPECT_FALSE(Utils::IsBuyedBall(drawn)) << "ownership waits for OK";
+    EXPECT_TRUE(Utils::IsBuyedBall(drawn)) << "owned by the draw that took its price";
+    EXPECT_NE(Utils::GetCurrBall(), drawn) << "worn only after OK";
 
     Click(kOk);
     EXPECT_FALSE(Shown(kShop + "/BuyFrame"));

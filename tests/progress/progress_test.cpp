@@ -1,4 +1,4 @@
-#include "progress/skin_draw.h"
+#include "progress/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,18 @@ struct Family {
 
 std::vector<Family> Families() {
     return {
-        {"ball", ResolveBallIndexToLoad, Utils::SetIsRandomBall, Utils::SetBallCount,
-         Utils::SetBuyedBall, Utils::SetCurrBall, "selected_ball", "Curr_ball"},
-        {"background", ResolveBgIndexToLoad, Utils::SetIsRandomBG, Utils::SetBgCount,
-         Utils::SetBuyedBg, Utils::SetCurrBg, "selected_bg", "Curr_bg"},
+        {"ball", [] { return Progress::ResolveWorn(ItemFamily::Ball); }, Utils::SetIsRandomBall,
+         Utils::SetBallCount, Utils::SetBuyedBall, Utils::SetCurrBall, "selected_ball",
+         "Curr_ball"},
+        {"background", [] { return Progress::ResolveWorn(ItemFamily::Background); },
+         Utils::SetIsRandomBG, Utils::SetBgCount, Utils::SetBuyedBg, Utils::SetCurrBg,
+         "selected_bg", "Curr_bg"},
     };
 }
 
-using SkinDrawTest = ScrambledStoreTest;
+using WornItemTest = ScrambledStoreTest;
 
-TEST_F(SkinDrawTest, WithoutTheRandomModeTheCurrentIndexIsLoadedAndSelected) {
+TEST_F(WornItemTest, WithoutTheRandomModeTheCurrentIndexIsLoadedAndSelected) {
     for (const Family& family : Families()) {
         SCOPED_TRACE(family.name);
         family.setCurrent(4);
@@ -49,7 +51,7 @@ TEST_F(SkinDrawTest, WithoutTheRandomModeTheCurrentIndexIsLoadedAndSelected) {
     }
 }
 
-TEST_F(SkinDrawTest, TheRandomModeDrawsEvenlyAmongTheOwnedIndexesOnly) {
+TEST_F(WornItemTest, TheRandomModeDrawsEvenlyAmongTheOwnedIndexesOnly) {
     engine::Random::Seed(2024);
     for (const Family& family : Families()) {
         SCOPED_TRACE(family.name);
@@ -73,7 +75,7 @@ TEST_F(SkinDrawTest, TheRandomModeDrawsEvenlyAmongTheOwnedIndexesOnly) {
     }
 }
 
-TEST_F(SkinDrawTest, BeforeTheShopSetsACountOnlyIndexZeroCanBeDrawn) {
+TEST_F(WornItemTest, BeforeTheShopSetsACountOnlyIndexZeroCanBeDrawn) {
     for (const Family& family : Families()) {
         family.setRandom(true);
         family.setOwned(5);
@@ -82,12 +84,15 @@ TEST_F(SkinDrawTest, BeforeTheShopSetsACountOnlyIndexZeroCanBeDrawn) {
     }
 }
 
-TEST_F(SkinDrawTest, ACountBelowOneKeepsTheCurrentIndex) {
+// Item 0 is the floor: a count below one (an edited store) still leaves it to wear.
+TEST_F(WornItemTest, ACountBelowOneLeavesItemZero) {
     for (const Family& family : Families()) {
-        family.setRandom(true);
-        family.setCount(0);
-        family.setCurrent(2);
-        EXPECT_EQ(family.resolve(), 2) << family.name;
+        for (int count : {0, -3}) {
+            family.setRandom(true);
+            family.setCount(count);
+            family.setCurrent(2);
+            EXPECT_EQ(family.resolve(), 0) << family.name << " count " << count;
+        }
     }
 }
 
