@@ -1,3 +1,20 @@
+// The settings store on disk.
+//
+// Guarantees: at every instant the data directory holds a whole save, the last one completed or
+// the one before it, whatever call of a save fails or the process dies at; nothing a player saved
+// is dropped without a word: a damaged file is moved aside and reported, a damaged entry stays in
+// the file as it was and is reported by key; no file is ever written or read through a link.
+//
+// How: a save writes the whole store to a fresh owner-only file (fsync), copies the file it
+// replaces over settings.last-good.json the same way, then renames the fresh file over
+// settings.json and syncs the directory. Loading takes settings.json, else the last good copy.
+// An entry that cannot be read (malformed, or set aside by a reader that cannot use its value)
+// reads as the last good copy's value for its key meanwhile, and a file that holds such an entry
+// never becomes the last good copy, so that value outlives later saves.
+//
+// Data: the entries in memory; the damaged entries as their own JSON text, for saving back
+// unchanged; the bytes of the file on disk, which become the next last good copy; and the last
+// good copy's entries, which answer the damaged ones.
 #include "platform/settings.h"
 
 #include <fcntl.h>
