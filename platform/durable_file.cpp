@@ -22,13 +22,8 @@ constexpr mode_t kOwnerOnlyDirectory = 0700;
     throw std::system_error(error, std::generic_category(), what);
 }
 
-// Appended piece by piece: GCC 12 at -O3 takes `"\"" + std::string` for an overlapping copy
-// (-Wrestrict), a known false alarm that would stop a Release build with warnings as errors.
 std::string Quoted(const fs::path& path) {
-    std::string quoted = "\"";
-    quoted += path.string();
-    quoted += '"';
-    return quoted;
+    return "\"" + path.string() + "\"";
 }
 
 // A name nobody is expected to hold; O_EXCL makes sure of it, so a taken one only costs a retry.
