@@ -15,9 +15,6 @@
 #include "sdk/java_player.h"
 #include "sdk/java_side.h"
 
-namespace {
-
-// The desktop SDK reads its settings as system properties "pipeball.desktopSdk.NAME".
 std::vector<std::string> DesktopSdkProperties() {
     const nlohmann::json& section = engine::Config::Require("desktopSdk");
     if (!section.is_object()) {
@@ -33,6 +30,8 @@ std::vector<std::string> DesktopSdkProperties() {
     }
     return properties;
 }
+
+namespace {
 
 // The JVM's own options ("javaVm.options"): its heap, collector, class-data sharing, and that it
 // leaves no performance-data file or attach socket in /tmp.

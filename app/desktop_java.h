@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/java/vm.h"
 #include "platform/start_status.h"
@@ -15,6 +16,11 @@ struct JavaOptions {
     // The game's jar with the engine's Java classes; empty means the one among the game's files.
     std::filesystem::path gameJar;
 };
+
+// The desktop SDK's settings, the configuration's "desktopSdk" section, as the JVM options
+// "-Dpipeball.desktopSdk.NAME=VALUE" of the system properties it reads. Throws
+// engine::Config::Error when the section is missing or holds something other than numbers.
+std::vector<std::string> DesktopSdkProperties();
 
 // Starts the embedded JVM (with the options of the configuration's "javaVm" section, and its
 // "desktopSdk" section as the desktop SDK's settings) and the host activity, and lets the SDK

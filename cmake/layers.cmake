@@ -6,6 +6,7 @@
 #   platform/headless, /desktop     backends, implementing what platform declares
 #   platform/java                   the Java bridge, for the folders that talk to the Java side
 #   flavour -> progress -> shell -> sdk -> run -> shop -> scenes -> autoplay -> app
+#   jni_entry                       the game as a library that Java loads, over app
 
 # Every folder the include rule judges; paths outside these (system headers) are not judged.
 set(PIPEBALL_INCLUDE_FOLDERS
@@ -13,6 +14,9 @@ set(PIPEBALL_INCLUDE_FOLDERS
     flavour progress shell sdk run shop scenes autoplay app tests bench fuzz)
 
 set(PIPEBALL_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
+
+# The library that Java loads is judged as well: nothing below it may include it.
+list(APPEND PIPEBALL_INCLUDE_FOLDERS jni_entry)
 
 # Builds a stamp for TARGET once its FILES include only the ALLOWED folders, and makes the target
 # wait for it, so a wrong include stops the build before anything compiles.

@@ -1,12 +1,12 @@
 #include "platform/java/natives.h"
 
-#include <exception>
 #include <string>
 
 #include "platform/application.h"
 #include "platform/java/exceptions.h"
 #include "platform/java/local_frame.h"
 #include "platform/java/native_proxy.h"
+#include "platform/java/shielded.h"
 #include "platform/java/text.h"
 #include "platform/java/vm.h"
 #include "platform/log.h"
@@ -24,18 +24,6 @@ bool RefuseNull(JNIEnv* env, jstring text, const char* what) {
     jclass npe = env->FindClass("java/lang/NullPointerException");
     if (npe != nullptr) env->ThrowNew(npe, (std::string(what) + " must not be null").c_str());
     return true;
-}
-
-// A C++ exception must not unwind through Java frames: it is handed to the Java caller as a
-// RuntimeException instead.
-template <typename F>
-void Shielded(JNIEnv* env, F&& body) {
-    try {
-        body();
-    } catch (const std::exception& failure) {
-        jclass runtime = env->FindClass("java/lang/RuntimeException");
-        if (runtime != nullptr) env->ThrowNew(runtime, failure.what());
-    }
 }
 
 void JNICALL SendMessage(JNIEnv* env, jclass, jstring objectName, jstring methodName,

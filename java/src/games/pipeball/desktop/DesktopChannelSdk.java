@@ -1,5 +1,6 @@
 package games.pipeball.desktop;
 
+import games.pipeball.engine.ChannelSdk;
 import games.pipeball.engine.NativeBridge;
 
 /**
@@ -8,7 +9,7 @@ import games.pipeball.engine.NativeBridge;
  * rewarded videos with the app in the background and asks the game to quit on exit. Its delays
  * run on the engine's clock; results reach the game through the engine's message queue.
  */
-final class DesktopChannelSdk {
+final class DesktopChannelSdk implements ChannelSdk {
     private static final String RECEIVER = "OrvaneReceive";
     private static final String RECEIVER_METHOD = "recieveMessageFromAndroid";
 
@@ -55,19 +56,29 @@ final class DesktopChannelSdk {
         bigNative.load();
     }
 
-    boolean interstitialReady() {
+    @Override
+    public boolean interstitialReady() {
         return interstitial.ready();
     }
 
-    boolean videoReady() {
+    @Override
+    public boolean videoReady() {
         return rewardedVideo.ready();
     }
 
-    boolean bigNativeReady() {
+    @Override
+    public boolean bigNativeReady() {
         return bigNative.ready();
     }
 
-    void handle(int code, String payload) {
+    /** It handles the exit itself, as a store's SDK does with its dialog (this one confirms). */
+    @Override
+    public boolean supportsExit() {
+        return true;
+    }
+
+    @Override
+    public void handle(int code, String payload) {
         switch (code) {
             case LOGIN:
                 log("login requested");
