@@ -8,18 +8,20 @@
 
 #include "app/bloom_choice.h"
 #include "flavour/version.h"
-#include "fuzz/scratch_path.h"
 #include "platform/config.h"
 #include "platform/log.h"
 #include "progress/player_prefs_config.h"
 #include "shell/c_utils.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-const std::filesystem::path& ScratchFile() {
+// In a folder of the process's own, removed when it ends: a replay in every test run leaves
+// nothing behind.
+std::filesystem::path ScratchFile() {
     engine::Log::SetQuiet(true);
-    static const ScratchPath file("pipeball-fuzz-config");
-    return file.Path();
+    static const TempDir scratch;
+    return scratch.Path() / "game.json";
 }
 
 // A read of the configuration may fail only with a message.
@@ -35,7 +37,7 @@ void Reading(Read read) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path& file = ScratchFile();
+    static const std::filesystem::path file = ScratchFile();
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {

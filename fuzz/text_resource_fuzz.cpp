@@ -7,22 +7,23 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/scratch_path.h"
 #include "platform/assets.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& ScratchAssets() {
+// In a folder of the process's own, removed when it ends: a replay in every test run leaves
+// nothing behind.
+fs::path ScratchAssets() {
     engine::Log::SetQuiet(true);
-    static const ScratchPath scratch("pipeball-fuzz-texts");
-    const fs::path& root = scratch.Path();
-    fs::create_directories(root / "texts");
-    engine::Assets::SetRoot(root);
-    return root;
+    static const TempDir scratch;
+    fs::create_directories(scratch.Path() / "texts");
+    engine::Assets::SetRoot(scratch.Path());
+    return scratch.Path();
 }
 
 // What a line break may drop: the spaces where it breaks and the line ends themselves.
@@ -41,7 +42,7 @@ std::size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path& root = ScratchAssets();
+    static const fs::path root = ScratchAssets();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(root / "texts" / "隐私政策.txt", std::ios::binary | std::ios::trunc) << bytes;
     const auto text = engine::TextResources::Load("隐私政策");
