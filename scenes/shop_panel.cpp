@@ -7,6 +7,7 @@
 #include "progress/currency_ballance.h"
 #include "progress/screen_dump.h"
 #include "progress/text_prompt.h"
+#include "run/economy.h"
 #include "scenes/centred_row.h"
 #include "scenes/palette.h"
 #include "scenes/prize_reveal.h"
@@ -271,7 +272,7 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
         ui::Node(w.scene, "Price", buy.Object(), Place::Centered({0, -28}, {200, 40}));
     ui::Icon(w.scene, "RubyIcon", price, "diamond", colors::kRuby,
              Place::Anchored({0.5f, 0.5f}, {-30, 0}, {32, 32}));
-    ui::Label(w.scene, "Text", price, std::to_string(ShopPanel::kDrawPrice),
+    ui::Label(w.scene, "Text", price, std::to_string(Economy::Current().drawPrice),
               {30, colors::kText, true}, Place::Anchored({0.5f, 0.5f}, {18, 0}, {70, 40}));
     w.shop.RandomBuyBallBtn = buy.Object();
     engine::Button& watch = w.Button(
@@ -315,9 +316,10 @@ void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
     auto& reveal = frame.AddComponent<PrizeReveal>();
     reveal.prize = tile;
     reveal.glow = glow;
-    w.shop.buyPrice = ui::Label(
-        w.scene, "PriceText", card, "花费 " + std::to_string(ShopPanel::kDrawPrice) + " 钻石",
-        {32, colors::kTextDark, false}, Place::Centered({0, -150}, {400, 50}));
+    w.shop.buyPrice =
+        ui::Label(w.scene, "PriceText", card,
+                  "花费 " + std::to_string(Economy::Current().drawPrice) + " 钻石",
+                  {32, colors::kTextDark, false}, Place::Centered({0, -150}, {400, 50}));
     w.Button(
         card, "OkButton", "确定", colors::kPrimary, Place::Centered({0, -250}, {300, 100}),
         [](ShopPanel& shop) { shop.OkClick(); }, "OkClick");

@@ -234,6 +234,38 @@ TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
         << ReadFile(dir / "err.txt");
 }
 
+// A Java side that takes six seconds to start, and meanwhile the frames go on: a return to the
+// foreground, logged in by then, asks whether an interstitial is ready, a message from the Java
+// side's channel is handled at 2 s and not once the Java side is up, and a revive asked for after
+// the crash shows that it waits for a video. Once up, the Java side is asked for the interstitial
+// and the video, once each.
+TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
+    const std::string script =
+        "at 0.2 java {\"type\":2,\"msg\":\"\"}\n"
+        "at 1.0 app pause\nat 1.1 app resume\n"
+        "at 1.3 click Canvas/HomePanel/PlayButton\n"
+        "at 2.0 java {\"type\":0,\"msg\":\"\"}\n"
+        "at 5.0 click Canvas/ContinuePanel/Card/ReviveButton\n"
+        "at 5.1 dump\n"
+        "at 11.0 app quit\n";
+    ASSERT_EQ(RunGame(script, std::string("--java-classpath ") + PIPEBALL_JAVA_TEST_JAR +
+                                  " --java-host games.pipeball.testing.SlowSilentHost"),
+              0)
+        << ReadFile(dir / "err.txt");
+    const std::string err = ReadFile(dir / "err.txt");
+    const std::size_t up = err.find("[slow host] up");
+    ASSERT_NE(up, std::string::npos) << err;
+    EXPECT_LT(err.find("Plovar InitSDKSuccessful"), up) << err;
+    std::vector<nlohmann::json> dumps = Dumps(Output());
+    ASSERT_EQ(dumps.size(), 1u) << Output();
+    EXPECT_EQ(dumps[0]["state"], 2) << Output();
+    EXPECT_EQ(dumps[0]["prompt"], "视频准备中…") << Output();
+    for (const char* request : {"[silent host] request 3", "[silent host] request 5"}) {
+        EXPECT_EQ(CountOf(err, request), 1) << request << "\n" << err;
+        EXPECT_GT(err.find(request), up) << request << "\n" << err;
+    }
+}
+
 TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
     ASSERT_EQ(RunGame("at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n", "--java-host no.Such"),
               0)
