@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/ui/canvas.h"
@@ -118,11 +119,8 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.homePanel = home;
     ui::Label(scene, "Title", home, "极速管道球", {112, colors::kText, true},
               Place::Anchored({0.5f, 0.82f}, {0, 0}, {640, 170}));
-    engine::Text& subtitle =
-        ui::Label(scene, "Subtitle", home, "穿过缝隙 · 收集钻石", {38, colors::kTextSoft, false},
-                  Place::Anchored({0.5f, 0.745f}, {0, 0}, {640, 60}));
-    // The shorter wide screen brings the title's share of the height closer to it.
-    ShiftWhenWide(subtitle.Object(), {0, -12});
+    ui::Label(scene, "Subtitle", home, "穿过缝隙 · 收集钻石", {38, colors::kTextSoft, false},
+              Place::Anchored({0.5f, 0.745f}, {0, 0}, {640, 60}));
     // Above the ball, which waits at the bottom of the tube in the lower third of the screen.
     const engine::Vec2 menu{0.5f, 0.58f};
     BuildRecords(scene, home, {0.5f, 0.685f});
@@ -152,6 +150,15 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.rateBtn->AddComponent<ButtonRate>();
     ui::Label(scene, "Hint", home, kSteeringHint, {30, colors::kTextSoft, false},
               Place::Anchored({0.5f, 0.08f}, {0, 0}, {680, 50}));
+    // The shorter wide screen has less room between its shares of the height: the title rises
+    // towards the top and the menu sinks towards the ball, leaving the records room between.
+    const std::pair<const char*, engine::Vec2> wideShifts[] = {
+        {"Title", {0, 40}},       {"Subtitle", {0, 12}},       {"PlayButton", {0, -20}},
+        {"ShopButton", {0, -20}}, {"SettingButton", {0, -20}}, {"LeaderboardButton", {0, -20}},
+        {"RateButton", {0, -20}}};
+    for (const auto& [name, by] : wideShifts) {
+        ShiftWhenWide(home.GetTransform().Find(name)->Object(), by);
+    }
 }
 
 // Below the ball and its trail, clear of the rings: the first run's hint, in the home screen's
