@@ -27,8 +27,10 @@ namespace {
 struct Size {
     int width, height;
 };
-constexpr Size kSizes[] = {{360, 640},  {600, 1300}, {720, 1280},  {1000, 1000},
-                           {1024, 768}, {1280, 720}, {1920, 1080}, {2560, 1080}};
+// Last, a tall screen again after the wide ones, as a turned tablet shows: what moved for them
+// moves back.
+constexpr Size kSizes[] = {{360, 640},  {600, 1300},  {720, 1280},  {1000, 1000}, {1024, 768},
+                           {1280, 720}, {1920, 1080}, {2560, 1080}, {600, 1300}};
 constexpr float kSafeMargin = 8.0f;  // canvas units kept clear at every edge
 // On screens at least this many pixels on their shorter side, the least size in pixels of a
 // line of text and of a control's shorter side.
