@@ -35,6 +35,7 @@ int RunWindow(const Options&) {
 #include "app/script_player.h"
 #include "autoplay/attract_mode.h"
 #include "platform/application.h"
+#include "platform/assets.h"
 #include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
@@ -60,6 +61,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.fullscreen = options.fullscreen;
     window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
     window.title = "pipeball";
+    window.icon = engine::Assets::Path("icon.png");
     return window;
 }
 
@@ -190,14 +192,18 @@ class DesktopUrls {
     engine::desktop::SdlUrlOpener opener_;
 };
 
-// Started from the desktop's menu, the game has nobody reading its standard error: it keeps
-// its log where the desktop keeps such state instead.
-Options WithDesktopLog(Options options) {
-    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return options;
-    options.logFile = desktop_places::StateLogFile();
+// A player's console gets the errors only; the whole log goes to a file, the one asked for or
+// else the last session's log where the desktop keeps such state, and `--verbose` prints it all
+// on the console too. A log that cannot be written does not stop the game.
+void SetUpDesktopLog(const Options& options) {
+    engine::Log::SetConsoleShowsInfo(options.verbose);
+    if (!options.logFile.empty()) return;  // the game's start-up opens it
+    const std::filesystem::path file = desktop_places::StateLogFile();
     std::error_code error;
-    std::filesystem::create_directories(options.logFile.parent_path(), error);
-    return options;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!engine::Log::SetFile(file, engine::Log::FileStart::Fresh)) {
+        engine::Log::Error("cannot write the log file " + file.string());
+    }
 }
 
 // A window run is the process's last act. Once the game has quit (every component told, the
@@ -214,10 +220,10 @@ Options WithDesktopLog(Options options) {
 
 }  // namespace
 
-int RunWindow(const Options& commandLine) {
+int RunWindow(const Options& options) {
     // Before any thread: it writes the environment.
     engine::desktop::Window::LimitSoftwareRasteriserThreads();
-    const Options options = WithDesktopLog(commandLine);
+    SetUpDesktopLog(options);
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {

@@ -1,7 +1,10 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -15,8 +18,9 @@ struct LogState {
     // logs (the Java side's threads log too), and so that a sink once removed is never called
     // again. Recursive: a sink may log, or remove itself.
     std::recursive_mutex calling;
-    std::ofstream file;
+    std::FILE* file = nullptr;
     bool quiet = false;
+    bool consoleShowsInfo = true;
     int nextSinkId = 1;
     std::map<int, Log::Sink> sinks;
 };
@@ -33,11 +37,21 @@ void Write(Log::Level level, std::string_view text) {
     {
         std::lock_guard lock(state.mutex);
         const char* prefix = level == Log::Level::Info ? "[info] " : "[error] ";
-        if (!state.quiet) std::cerr << prefix << text << '\n';
-        if (state.file.is_open()) state.file << prefix << text << '\n' << std::flush;
+        const bool toConsole = level == Log::Level::Error || state.consoleShowsInfo;
+        if (!state.quiet && toConsole) std::cerr << prefix << text << '\n';
+        if (state.file) {
+            std::fprintf(state.file, "%s%.*s\n", prefix, static_cast<int>(text.size()),
+                         text.data());
+            std::fflush(state.file);
+        }
         sinks = state.sinks;
     }
     for (auto& [id, sink] : sinks) sink(level, text);
+}
+
+void CloseFile(LogState& state) {
+    if (state.file) std::fclose(state.file);
+    state.file = nullptr;
 }
 
 }  // namespace
@@ -49,16 +63,28 @@ void Log::Error(std::string_view text) {
     Write(Level::Error, text);
 }
 
-bool Log::SetFile(const std::filesystem::path& path) {
+bool Log::SetFile(const std::filesystem::path& path, FileStart start) {
+    // Never through a link: a link planted where the log goes would have it write elsewhere.
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC |
+                      (start == FileStart::Fresh ? O_TRUNC : O_APPEND);
+    const int fd = ::open(path.c_str(), flags, 0644);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "a");
+    if (!file && fd >= 0) ::close(fd);
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    state.file.open(path, std::ios::app);
-    return state.file.is_open();
+    CloseFile(state);
+    state.file = file;
+    return file != nullptr;
 }
 
 void Log::SetQuiet(bool quiet) {
     std::lock_guard lock(State().mutex);
     State().quiet = quiet;
+}
+
+void Log::SetConsoleShowsInfo(bool shows) {
+    std::lock_guard lock(State().mutex);
+    State().consoleShowsInfo = shows;
 }
 
 int Log::AddSink(Sink sink) {
@@ -78,8 +104,9 @@ void Log::RemoveSink(int id) {
 void Log::Reset() {
     std::lock_guard calling(State().calling);
     std::lock_guard lock(State().mutex);
-    State().file.close();
+    CloseFile(State());
     State().quiet = false;
+    State().consoleShowsInfo = true;
 }
 
 namespace {

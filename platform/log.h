@@ -17,15 +17,20 @@ class Log {
     static void Info(std::string_view text);
     static void Error(std::string_view text);
 
-    // Also append every line to this file; false when it cannot be opened.
-    static bool SetFile(const std::filesystem::path& path);
+    enum class FileStart { Append, Fresh };
+    // Also write every line to this file (after what it holds, or in place of it); false when it
+    // cannot be opened, or is a link.
+    static bool SetFile(const std::filesystem::path& path, FileStart start = FileStart::Append);
     // Stop writing to stderr (tests keep their output readable); sinks still see every line.
     static void SetQuiet(bool quiet);
+    // Whether stderr also gets the info lines, or only the errors; the file and the sinks get
+    // every line either way. On at start-up.
+    static void SetConsoleShowsInfo(bool shows);
     // Observers of every line; returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    // No file and not quiet, as at start-up. Sinks stay: each belongs to whoever added it (a
-    // test's log capture, the script driver) until they remove it.
+    // No file, not quiet and info on the console, as at start-up. Sinks stay: each belongs to
+    // whoever added it (a test's log capture, the script driver) until they remove it.
     static void Reset();
 };
 

@@ -181,6 +181,8 @@ void GameManager::CreditRunRubies() {
 }
 
 void GameManager::OnTimeUp() {
+    // The offer is gone: this is where the run ends.
+    Sound::instance->Play(Sound::Cue::GameOver);
     GameOver(false);
 }
 
@@ -225,6 +227,7 @@ void GameManager::OnRewardResult(const std::string& code) {
 }
 
 void GameManager::Revive() {
+    Sound::instance->Play(Sound::Cue::Revive);
     player->SuperStatus();
     Show(continuePanel, false);
     Show(gameoverPanel, false);

@@ -15,7 +15,9 @@ namespace {
 constexpr int kTubeSides = 48;
 constexpr int kBandsPerSegment = 5;
 constexpr float kBandWidth = 0.6f;
-constexpr float kDegreesPerRingStep = 6.0f;  // smoothness of the ring pieces
+// Smoothness of the ring pieces: fine enough that the nearest ring's inner edge is a curve on a
+// wide screen, where it is drawn largest.
+constexpr float kDegreesPerRingStep = 3.0f;
 
 engine::MeshRenderer& Draw(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
                            std::shared_ptr<engine::Material> material) {

@@ -93,6 +93,7 @@ class Window {
     void UpdateSize();
     void SetInactive(bool minimised, bool focused);
     bool HandleWindowEvent(const SDL_Event& event);
+    void ToggleFullscreen();
     void SaveRequestedScreenshot();
     void ChooseMultisampling(int requested, bool software);
     void InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs);

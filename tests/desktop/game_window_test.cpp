@@ -115,6 +115,7 @@ class GameWindowTest : public testing::Test {
         std::ofstream(dir / "script.txt") << script;
         std::ostringstream command;
         command << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
+                << " XDG_STATE_HOME=" << dir / "state"
                 << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
                 << environment << " " << PIPEBALL_BINARY << " --script " << dir / "script.txt"
                 << " --frames 100000 --window 720x1280 --seed 3 " << options << " --data-dir "
@@ -125,6 +126,9 @@ class GameWindowTest : public testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Output() const { return ReadFile(dir / "out.txt"); }
+    std::string Console() const { return ReadFile(dir / "err.txt"); }
+    // The whole log of the last run, which the game keeps where the desktop keeps its state.
+    std::string FullLog() const { return ReadFile(dir / "state/pipeball/pipeball.log"); }
     Pixels Shot(const std::string& name) const { return Pixels::LoadPicture(dir / name); }
 
     std::filesystem::path dir;
@@ -179,7 +183,7 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
 TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
     const std::filesystem::path fonts = dir / "data" / "fonts";
     ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
-    ASSERT_TRUE(std::filesystem::exists(fonts / "regular.subset")) << ReadFile(dir / "err.txt");
+    ASSERT_TRUE(std::filesystem::exists(fonts / "regular.subset")) << FullLog();
     ASSERT_TRUE(std::filesystem::exists(fonts / "bold.subset"));
     const std::string regular = ReadFile(fonts / "regular.subset");
     const std::string bold = ReadFile(fonts / "bold.subset");
@@ -187,16 +191,15 @@ TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
     ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
     EXPECT_EQ(ReadFile(fonts / "regular.subset"), regular);
     EXPECT_EQ(ReadFile(fonts / "bold.subset"), bold);
-    EXPECT_EQ(ReadFile(dir / "err.txt").find("font subset"), std::string::npos)
-        << ReadFile(dir / "err.txt");
+    EXPECT_EQ(FullLog().find("font subset"), std::string::npos) << FullLog();
 }
 
 // A driver with no EGL (here: no EGL vendor at all) still gets the window, through GLX.
 TEST_F(GameWindowTest, WithoutEglTheWindowOpensThroughGlx) {
     std::string script = "at 1.0 screenshot " + (dir / "home.png").string() + "\nat 1.2 app quit\n";
     ASSERT_EQ(RunGame(script, "", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"), 0)
-        << Output() << ReadFile(dir / "err.txt");
-    const std::string log = Output() + ReadFile(dir / "err.txt");
+        << Output() << FullLog();
+    const std::string log = Output() + FullLog();
     EXPECT_NE(log.find("through EGL"), std::string::npos) << log;
     EXPECT_NE(log.find("trying GLX"), std::string::npos) << log;
     EXPECT_GT(CountIn(Shot("home.png"), LaidOut("HomePanel/PlayButton"), IsVivid), 5000);
@@ -210,9 +213,8 @@ TEST_F(GameWindowTest, QaCanForceTheGlowOnForARunOnSoftwareGl) {
         "\n"
         "at 2.2 expect-log bloom on, as asked\n"
         "at 2.4 app quit\n";
-    ASSERT_EQ(RunGame(script, "--bloom on"), 0) << Output() << ReadFile(dir / "err.txt");
-    EXPECT_EQ(ReadFile(dir / "err.txt").find("bloom is not available"), std::string::npos)
-        << ReadFile(dir / "err.txt");
+    ASSERT_EQ(RunGame(script, "--bloom on"), 0) << Output() << FullLog();
+    EXPECT_EQ(FullLog().find("bloom is not available"), std::string::npos) << FullLog();
     Pixels run = Shot("run.png");
     EXPECT_GT(CountIn(run, LaidOut("PlayPanel/ScoreText"), IsWhite), 800);
     EXPECT_GT(CountIn(run, {0, 0, 720, 1280}, IsVivid), 5000);
@@ -227,17 +229,15 @@ int CountOf(const std::string& text, const std::string& part) {
 // The first frame does not wait for the JVM, so the login the start-up scene asks for goes to
 // the Java side once it is up, once, and its answer comes back the usual way.
 TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
-    ASSERT_EQ(RunGame("at 4.0 expect-log 登录成功,进入游戏...\nat 4.0 app quit\n"), 0)
-        << ReadFile(dir / "err.txt");
-    EXPECT_EQ(CountOf(ReadFile(dir / "err.txt"), "[desktop SDK] login requested"), 1)
-        << ReadFile(dir / "err.txt");
+    ASSERT_EQ(RunGame("at 4.0 expect-log 登录成功,进入游戏...\nat 4.0 app quit\n"), 0) << FullLog();
+    EXPECT_EQ(CountOf(FullLog(), "[desktop SDK] login requested"), 1) << FullLog();
 }
 
 TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
     ASSERT_EQ(RunGame("at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n", "--java-host no.Such"),
               0)
-        << ReadFile(dir / "err.txt");
-    const std::string err = ReadFile(dir / "err.txt");
+        << FullLog();
+    const std::string err = FullLog();
     EXPECT_EQ(CountOf(err,
                       "[error] no Java side (the Java side could not be started: "
                       "java.lang.ClassNotFoundException: no.Such); login and adverts are off"),
@@ -246,6 +246,22 @@ TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithout
     // The login at least, asked for as the scenes opened; on a slow machine the banner too.
     EXPECT_EQ(CountOf(err, "[info] the Java side did not start: "), 1) << err;
     EXPECT_EQ(CountOf(err, "to it dropped (Login"), 1) << err;
+}
+
+// A player's console shows what went wrong and nothing else; the log file has every line, and
+// --verbose prints them all on the console too.
+TEST_F(GameWindowTest, TheConsoleShowsErrorsUnlessVerboseAndTheLogFileHasEveryLine) {
+    const std::string script = "at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n";
+    ASSERT_EQ(RunGame(script, "--java-host no.Such"), 0) << Console();
+    EXPECT_NE(Console().find("[error] no Java side"), std::string::npos) << Console();
+    EXPECT_EQ(Console().find("[info]"), std::string::npos) << Console();
+    EXPECT_NE(FullLog().find("[error] no Java side"), std::string::npos) << FullLog();
+    EXPECT_NE(FullLog().find("[info] 显示Banner:0"), std::string::npos) << FullLog();
+
+    ASSERT_EQ(RunGame(script, "--java-host no.Such --verbose"), 0) << Console();
+    EXPECT_NE(Console().find("[info] 显示Banner:0"), std::string::npos) << Console();
+    // Each session's log starts afresh.
+    EXPECT_EQ(CountOf(FullLog(), "[error] no Java side"), 1) << FullLog();
 }
 
 // Where the pause dialog's card sits: a copy of the scene's own template, laid out in the canvas.

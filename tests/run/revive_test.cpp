@@ -109,4 +109,26 @@ TEST_F(ReviveTest, ResultArrivingAfterGoingHomeFindsNoControllerAndChangesNothin
     EXPECT_TRUE(errors.empty());
 }
 
+// The offer is heard as well as seen: a tick for each second it shows, then the end of the run
+// when it runs out; each is a cue, which the music steps back for.
+TEST_F(ReviveTest, TheOfferTicksEachSecondAndItsEndIsACue) {
+    CrashedRun();
+    EXPECT_EQ(AudibleClips(), (std::vector<std::string>{"break", "tick", "tick"}));
+    run.RunFor(3.0);
+    EXPECT_EQ(AudibleClips(),
+              (std::vector<std::string>{"break", "tick", "tick", "tick", "tick", "game_over"}));
+    for (const auto& played : run.Audio().History()) {
+        EXPECT_EQ(played.cue, played.clip != "break") << played.clip;
+    }
+}
+
+TEST_F(ReviveTest, ARevivedRunIsHeardComingBack) {
+    CrashedRun();
+    Game().ResurrectionPlay();
+    VideoResult("1");
+    ASSERT_TRUE(Ball().Object().ActiveSelf());
+    EXPECT_EQ(AudibleClips().back(), "revive");
+    EXPECT_TRUE(run.Audio().History().back().cue);
+}
+
 }  // namespace
