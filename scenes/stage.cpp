@@ -64,6 +64,7 @@ Stage BuildStage(engine::Scene& scene, const SceneMaterials& materials,
                  const TrackTemplates& templates) {
     engine::SceneObject& camera = BuildCamera(scene, materials);
     Stage stage;
+    stage.camera = camera;
     stage.pipeRegion = scene.CreateObject("PipeRegion");
     stage.brickRegion = scene.CreateObject("BrickRegion");
     stage.player = BuildBall(scene, materials, templates);

@@ -2,13 +2,17 @@
 // screenshots checked against where the game's screens put their controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "platform/config.h"
 #include "platform/desktop/pixels.h"
@@ -262,6 +266,29 @@ TEST_F(GameWindowTest, TheConsoleShowsErrorsUnlessVerboseAndTheLogFileHasEveryLi
     EXPECT_NE(Console().find("[info] 显示Banner:0"), std::string::npos) << Console();
     // Each session's log starts afresh.
     EXPECT_EQ(CountOf(FullLog(), "[error] no Java side"), 1) << FullLog();
+}
+
+// What the speakers get, recorded by SDL's disk driver, over a crash (the break, the countdown's
+// ticks over the music) and a revive: loud moments are held under full scale, never clipped.
+TEST_F(GameWindowTest, ARecordedRunWithACrashAndAReviveNeverReachesFullScale) {
+    const std::string script =
+        "at 1.0 click Canvas/HomePanel/PlayButton\n"
+        "at 5.5 click Canvas/ContinuePanel/Card/ReviveButton\n"
+        "at 9.0 app quit\n";
+    const std::filesystem::path recording = dir / "mix.raw";
+    ASSERT_EQ(RunGame(script, "", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + recording.string()),
+              0)
+        << FullLog();
+    EXPECT_NE(FullLog().find("rewarded video finished"), std::string::npos) << FullLog();
+    const std::string bytes = ReadFile(recording);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    constexpr std::size_t kStereoSecond = 2 * 44100;
+    ASSERT_GT(samples.size(), 6 * kStereoSecond);
+    float peak = 0;
+    for (float sample : samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(peak, 0.5f) << "the run is heard";
+    EXPECT_LT(peak, 1.0f);
 }
 
 // Where the pause dialog's card sits: a copy of the scene's own template, laid out in the canvas.

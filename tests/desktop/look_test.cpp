@@ -30,6 +30,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "progress/player_prefs_config.h"
+#include "progress/utils.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
 #include "run/track_measures.h"
@@ -182,6 +183,43 @@ TEST_F(LookTest, ABricksInnerEdgeIsBrighterThanItsFace) {
         faceLight += Brightness(shot.At(static_cast<int>(onFace.x), static_cast<int>(onFace.y)));
     }
     EXPECT_GT(lipLight, faceLight * 1.12f);
+}
+
+// Every brick colour stands out from every background's wall where the rings meet it (a teal
+// brick on the blue wall included), with a dark rim along the brick's outer edge.
+TEST_F(LookTest, EveryBrickStandsOutFromEveryBackgroundsWall) {
+    Open(720, 1280);
+    ShowTheWorldAlone();
+    const float z = 8.0f;
+    const float face = (track::kRingInnerRadius + track::kRingOuterRadius) / 2;
+    auto at = [&](const Pixels& shot, float degrees, float radius) {
+        const float a = glm::radians(degrees);
+        const Vec2 p = PixelOf({radius * std::cos(a), radius * std::sin(a), z - 0.3f});
+        return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    engine::SceneObject& piece = engine::SceneObject::Create("Piece");
+    auto& renderer = piece.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::RingPiece(track::kRingInnerRadius, track::kRingOuterRadius, 60,
+                                            120, track::kRingDepth, 10);
+    piece.GetTransform().SetPosition({0, 0, z});
+    const auto& bricks = Game().brickTemplates.front()->materials;
+    for (std::size_t bg = 0; bg < Game().PipeMaterials.size(); ++bg) {
+        Brevant::Utils::SetCurrBg(static_cast<int>(bg));
+        Game().UpdateBgMaterial();
+        for (std::size_t colour = 0; colour < bricks.size(); ++colour) {
+            renderer.SetSharedMaterial(bricks[colour]);
+            Frames(1);
+            const Pixels shot = Shot();
+            const Color brick = at(shot, 90, face);
+            const Color rim = at(shot, 90, track::kTubeRadius - 0.06f);
+            const Color wall = at(shot, 140, track::kTubeRadius - 0.05f);
+            EXPECT_LT(Brightness(rim), 0.7f * Brightness(brick));
+            EXPECT_GT(glm::length(Vec3(brick) - Vec3(wall)), 0.3f)
+                << "background " << bg << ", brick colour " << colour << ": brick (" << brick.r
+                << ", " << brick.g << ", " << brick.b << "), wall (" << wall.r << ", " << wall.g
+                << ", " << wall.b << ")";
+        }
+    }
 }
 
 // A brick piece at the top of the tube and a ruby on the wall below it, with the game's own
