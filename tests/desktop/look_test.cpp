@@ -289,6 +289,32 @@ TEST_F(GlowTest, TheBricksAndRubiesLightSpillsOntoTheDarkWallBesideThem) {
     EXPECT_GT(lip, face * 1.12f);
 }
 
+// A fast run looks fast on screen: the stripes streaming past burn warmer, the corners close in
+// and the view widens (the ball, at the bottom of the tube, stands nearer the screen's middle).
+TEST_F(LookTest, AFastRunLooksFast) {
+    Open(1280, 720);
+    ShowTheWorldAlone();
+    auto warmth = [](const Pixels& shot) {
+        double sum = 0;
+        for (int y = 0; y < shot.height; y += 4) {
+            for (int x = 0; x < shot.width; x += 4) {
+                const Color c = shot.At(x, y);
+                sum += c.r - c.b;
+            }
+        }
+        return sum / ((shot.height / 4) * (shot.width / 4));
+    };
+    const Vec3 ball = Game().player->GetTransform().Position();
+    const Pixels calm = Shot();
+    const float calmBallY = PixelOf(ball).y;
+    Pipe::MOVE_SPEED = 1.1f;
+    Frames(90);
+    const Pixels fast = Shot();
+    EXPECT_GT(warmth(fast), warmth(calm) + 0.01);
+    EXPECT_LT(Brightness(fast.At(8, 8)), Brightness(calm.At(8, 8)));
+    EXPECT_LT(PixelOf(ball).y, calmBallY - 10);
+}
+
 TEST_F(LookTest, TheCrashBurstIsSeenBeforeTheGameOverScreenMovesIn) {
     Open(720, 1280);
     engine::SceneObject::Find("Canvas/HomePanel/PlayButton")
