@@ -60,7 +60,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
     window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
-    window.title = "pipeball";
+    window.title = "极速管道球";
     window.icon = engine::Assets::Path("icon.png");
     return window;
 }
@@ -107,12 +107,12 @@ void RunBehindTheGame() {
 // The Java side, started on a thread of its own once the first frame is on the screen: nothing
 // on the way there waits for the JVM or shares the machine with it. The game's requests to the
 // Java side are kept meanwhile; the engine's thread (the scenes' thread until the window joins
-// the engine) hears the outcome at the start of the first frame after it, and a question that
-// needs the Java side's answer starts it at once if need be and waits for it there and then.
+// the engine) hears the outcome at the start of the first frame after it. No frame waits for it:
+// a question that needs the Java side's answer is answered then.
 class StartingJavaSide {
   public:
     explicit StartingJavaSide(const Options& options) : launch_(PrepareJavaSide(options)) {
-        SetJavaSideStarting([this] { WaitAndConnect(); });
+        SetJavaSideStarting();
     }
     StartingJavaSide(const StartingJavaSide&) = delete;
     StartingJavaSide& operator=(const StartingJavaSide&) = delete;
@@ -147,11 +147,6 @@ class StartingJavaSide {
     }
 
   private:
-    void WaitAndConnect() {
-        Start();
-        if (launched_.valid()) ConnectJavaSide(launched_.get());
-    }
-
     const DesktopJavaLaunch launch_;
     bool started_ = false;
     std::future<engine::StartStatus> launched_;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double kThinkMin = 0.6;  // seconds before the bot acts on a new screen
 constexpr double kThinkMax = 1.4;
-constexpr double kReplayChance = 0.8;  // otherwise home, and play from there
 
 bool Shown(const engine::Ref<engine::Button>& button) {
     return button && button->Object().ActiveInHierarchy();
@@ -44,8 +43,8 @@ std::uint32_t BotSeed() {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(Revives revives)
-    : random_(BotSeed()), pilot_(random_()), revives_(revives) {}
+AutoplayBot::AutoplayBot(Revives revives, Skill skill, Habits habits)
+    : random_(BotSeed()), pilot_(random_(), skill), revives_(revives), habits_(habits) {}
 
 void AutoplayBot::OnFixedStep() {
     GameManager* game = GameManager::instance.Get();
@@ -67,6 +66,7 @@ void AutoplayBot::OnFrame() {
     if (now != screen_) {
         screen_ = now;
         actAt_ = engine::Time::GameTime() + ThinkingTime();
+        if (now == Screen::Offer) wouldRevive_ = WouldRevive();
     }
     if (engine::Time::GameTime() >= actAt_) Act(*game);
 }
@@ -106,7 +106,7 @@ void AutoplayBot::Act(GameManager& game) {
             if (MayRevive() && VideoOffered() && Click(controls_.revive)) revivedThisRun_ = true;
             break;
         case Screen::Ended:
-            if (std::bernoulli_distribution(kReplayChance)(random_)) {
+            if (std::bernoulli_distribution(habits_.replayChance)(random_)) {
                 if (Click(controls_.replay)) StartedRun(game);
             } else {
                 Click(controls_.back);
@@ -136,7 +136,13 @@ void AutoplayBot::Count(GameManager& game) {
 }
 
 bool AutoplayBot::MayRevive() const {
-    return revives_ == Revives::ThroughVideo && !revivedThisRun_;
+    return revives_ == Revives::ThroughVideo && !revivedThisRun_ && wouldRevive_;
+}
+
+bool AutoplayBot::WouldRevive() {
+    // A sure player draws nothing, so the demo's choices stay what they always were.
+    return habits_.reviveChance >= 1.0 ||
+           std::bernoulli_distribution(habits_.reviveChance)(random_);
 }
 
 double AutoplayBot::ThinkingTime() {

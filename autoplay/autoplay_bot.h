@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "autoplay/habits.h"
 #include "autoplay/pilot.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -18,7 +19,8 @@ class AutoplayBot : public engine::ComponentOf<AutoplayBot> {
     // screen must not ask for adverts that nobody asked to watch: it replays or goes home.
     enum class Revives { ThroughVideo, Never };
 
-    explicit AutoplayBot(Revives revives = Revives::ThroughVideo);
+    explicit AutoplayBot(Revives revives = Revives::ThroughVideo, Skill skill = Skill::Pilot(),
+                         Habits habits = {});
 
     void OnFrame() override;
     void OnFixedStep() override;
@@ -43,15 +45,19 @@ class AutoplayBot : public engine::ComponentOf<AutoplayBot> {
     void StartedRun(const GameManager& game);
     void Count(GameManager& game);
     bool MayRevive() const;
+    // Whether the player takes up the offer that has just come up, if a video is ready.
+    bool WouldRevive();
     double ThinkingTime();
 
     std::mt19937 random_;
     Pilot pilot_;
     Revives revives_;
+    Habits habits_;
     Controls controls_;
     Screen screen_ = Screen::None;
     double actAt_ = 0;
     bool revivedThisRun_ = false;
+    bool wouldRevive_ = false;          // this offer
     engine::Ref<GameManager> counted_;  // the controller whose rubies are being counted
     int lastRuby_ = 0;
 };

@@ -29,7 +29,7 @@ void AddDemoBanner(engine::SceneObject& demo) {
             .Object();
     scenes::ui::Label(*scene, "Title", pill, "演示", {44, colors::kGold, true},
                       Place::Centered({0, 22}, {480, 56}));
-    scenes::ui::Label(*scene, "Hint", pill, "点击屏幕或按任意键开始游戏",
+    scenes::ui::Label(*scene, "Hint", pill, "点击屏幕或按任意键回到主页",
                       {28, colors::kText, false}, Place::Centered({0, -28}, {480, 40}));
 }
 

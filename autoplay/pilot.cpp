@@ -49,13 +49,17 @@ void Pilot::Release() {
 }
 
 void Pilot::Step(GameManager& game) {
+    if (!skill_.steers) {
+        Release();
+        return;
+    }
     Situation situation = Look(game);
     if (reactionLeft_ > 0) {
         --reactionLeft_;
         Release();
         return;
     }
-    float turn = Turn(situation.ball, ChooseHeading(situation));
+    float turn = Turn(situation.ball, ChooseHeading(situation) + aimOffset_);
     engine::Input::SetKey(engine::Key::Right, turn > kDeadBand);
     engine::Input::SetKey(engine::Key::Left, turn < -kDeadBand);
 }
@@ -63,10 +67,12 @@ void Pilot::Step(GameManager& game) {
 void Pilot::Focus(Brick& ring) {
     if (focus_.Get() == &ring) return;
     focus_ = &ring;
-    const Reflexes& r = reflexes_;
+    const Reflexes& r = skill_.reflexes;
     bool lapse = std::bernoulli_distribution(r.lapseChance)(random_);
     reactionLeft_ = lapse ? std::uniform_int_distribution(r.lapseMin, r.lapseMax)(random_)
                           : std::uniform_int_distribution(r.reactionMin, r.reactionMax)(random_);
+    // No draw for a true aim, so the pilot's own choices stay what they always were.
+    if (skill_.aimError > 0) aimOffset_ = std::normal_distribution(0.0f, skill_.aimError)(random_);
 }
 
 Pilot::Watched& Pilot::Watch(Brick& ring) {

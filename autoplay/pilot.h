@@ -6,6 +6,7 @@
 
 #include "autoplay/ring_sight.h"
 #include "autoplay/route.h"
+#include "autoplay/skill.h"
 #include "platform/ref.h"
 #include "run/brick.h"
 #include "run/game_manager.h"
@@ -20,25 +21,14 @@ struct BallSight {
     float clearance;
 };
 
-// How quickly a player takes in a new ring, in fixed steps of 20 ms, and how often they are late.
-struct Reflexes {
-    int reactionMin = 4;
-    int reactionMax = 10;
-    double lapseChance = 0.03;  // per ring
-    int lapseMin = 12;
-    int lapseMax = 24;
-
-    static Reflexes Human() { return {}; }
-    static Reflexes Perfect() { return {0, 0, 0.0, 0, 0}; }
-};
-
 // The steering half of the bot: once a fixed step it looks at the rings and rubies ahead and
 // holds the left or right key as a player would. Like a player it needs a moment to react to
 // each new ring, and now and then it reacts late; at high speed that is what ends a run.
 class Pilot {
   public:
-    explicit Pilot(std::uint32_t seed, Reflexes reflexes = Reflexes::Human())
-        : random_(seed), reflexes_(reflexes) {}
+    explicit Pilot(std::uint32_t seed, Skill skill = Skill::Pilot())
+        : random_(seed), skill_(skill) {}
+    Pilot(std::uint32_t seed, Reflexes reflexes) : Pilot(seed, Skill{reflexes}) {}
 
     void Step(GameManager& game);
     // Lets go of the keys.
@@ -67,9 +57,10 @@ class Pilot {
     Watched& Watch(Brick& ring);
 
     std::mt19937 random_;
-    Reflexes reflexes_;
+    Skill skill_;
     engine::Ref<Brick> focus_;  // the ring the ball meets next
     int reactionLeft_ = 0;
+    float aimOffset_ = 0;  // this ring's misjudgement, in degrees
     std::vector<Watched> watched_;
 };
 

@@ -71,6 +71,14 @@ bool Animator::FireTransition() {
     return false;
 }
 
+void Animator::Finish() {
+    const auto* state = controller ? controller->Find(current_) : nullptr;
+    if (!state) return;
+    time_ = state->Length();
+    Pose(*state);
+    if (!state->next.empty()) Enter(state->next);
+}
+
 void Animator::OnFrame() {
     const auto* state = controller ? controller->Find(current_) : nullptr;
     if (!state) return;

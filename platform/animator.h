@@ -44,6 +44,9 @@ class Animator : public ComponentOf<Animator> {
 
     void SetTrigger(const std::string& trigger);
     void ResetTrigger(const std::string& trigger);
+    // Plays the current state to its end at once and moves on to the state that follows it: a
+    // pose that must stand while game time waits (the app is paused).
+    void Finish();
     void SetBool(const std::string& flag, bool value) { flags_[flag] = value; }
     bool GetBool(const std::string& flag) const;
 

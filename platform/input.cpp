@@ -14,6 +14,8 @@ struct InputState {
     std::array<bool, static_cast<int>(Key::Count)> keys{};
     std::array<bool, static_cast<int>(Key::Count)> keysLastFrame{};
     std::array<bool, static_cast<int>(Key::Count)> keysDown{};
+    // Went down since the last fixed step: a key tapped between two steps still steers one.
+    std::array<bool, static_cast<int>(Key::Count)> keysPressedForStep{};
     float stick = 0;
     bool pointerHeld = false;
     bool pointerWasHeld = false;
@@ -35,7 +37,8 @@ InputState& State() {
 }
 
 bool Held(Key key) {
-    return State().keys[static_cast<int>(key)];
+    const auto at = static_cast<std::size_t>(key);
+    return State().keys[at] || State().keysPressedForStep[at];
 }
 
 }  // namespace
@@ -74,6 +77,7 @@ float Input::ScrollWheel() {
 
 void Input::SetKey(Key key, bool down) {
     State().keys[static_cast<int>(key)] = down;
+    if (down) State().keysPressedForStep[static_cast<int>(key)] = true;
 }
 void Input::SetStick(float horizontal) {
     State().stick = horizontal;
@@ -126,6 +130,7 @@ void Input::BeginFrame() {
 }
 
 void Input::EndFixedStep() {
+    State().keysPressedForStep = {};
     State().stepPressPending = false;
     State().stepReleasePending = false;
 }

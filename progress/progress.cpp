@@ -34,6 +34,7 @@ constexpr const char* kMusicEnabled = "music_enabled";
 constexpr const char* kRated = "rate_game";
 constexpr const char* kUnlockedLevel = "unlocked_level";
 constexpr const char* kSceneEntriesPrefix = "numof_enter_scene_";
+constexpr const char* kHasSteered = "has_steered";
 
 const FamilyKeys& KeysOf(ItemFamily family) {
     return family == ItemFamily::Ball ? kBallKeys : kBackgroundKeys;
@@ -79,7 +80,7 @@ bool ReadBool(std::string_view key, bool defaultValue) {
 
 // Every key of the model, by name or by the prefix of its indexed keys.
 bool IsModelKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 14> kNamed = {kBestScore,
+    static constexpr std::array<std::string_view, 15> kNamed = {kBestScore,
                                                                 PrefKeys::CURRENCY,
                                                                 kBallKeys.selected,
                                                                 kBallKeys.worn,
@@ -92,7 +93,8 @@ bool IsModelKey(std::string_view key) {
                                                                 kSoundEnabled,
                                                                 kMusicEnabled,
                                                                 kRated,
-                                                                kUnlockedLevel};
+                                                                kUnlockedLevel,
+                                                                kHasSteered};
     static constexpr std::array<std::string_view, 3> kPrefixes = {
         kBallKeys.ownedPrefix, kBackgroundKeys.ownedPrefix, kSceneEntriesPrefix};
     for (std::string_view named : kNamed) {
@@ -211,6 +213,14 @@ void Progress::SetMusicEnabled(bool enabled) {
 
 void Progress::SetRated() {
     CPlayerPrefs::SetBool(kRated, true);
+}
+
+bool Progress::HasSteered() {
+    return ReadBool(kHasSteered, false);
+}
+
+void Progress::SetHasSteered() {
+    CPlayerPrefs::SetBool(kHasSteered, true);
 }
 
 void Progress::SetUnlockedLevel(int level) {

@@ -59,6 +59,9 @@ class Progress {
     // The player has been sent to rate the game.
     static void SetRated();
     static void SetUnlockedLevel(int level);
+    // The player has steered the ball once: the steering hint is not shown again.
+    static bool HasSteered();
+    static void SetHasSteered();
     // Counts one more entry into the scene and returns the new count.
     static int CountSceneEntry(const std::string& sceneName);
 

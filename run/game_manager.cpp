@@ -13,6 +13,7 @@
 #include "progress/currency_controller.h"
 #include "progress/progress.h"
 #include "progress/run_keys.h"
+#include "progress/text_prompt.h"
 #include "progress/utils.h"
 #include "run/run_dump.h"
 #include "run/stored_index.h"
@@ -34,6 +35,14 @@ constexpr int kGameScene = 1;
 constexpr int kResurrectionAsked = 1;
 constexpr int kResurrectionRefusedTwice = 4;
 const char* const kRewarded = "1";
+const char* const kWaitingForVideo = "视频准备中…";
+
+// A new run brings a new continue offer: a video asked for earlier (in the shop, or for the last
+// run's revive) and never answered does not lock it. Its result, should it still come, goes to
+// whoever asked for it.
+void UnlockOffersOfEarlierVideo() {
+    U8SDKInterface::Instance()->VideoRequest().Release();
+}
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     object->SetActive(shown);
@@ -103,6 +112,7 @@ void GameManager::StartGame() {
     creditedRuby = ruby;
     SetScore(0);
     gameState = GameState::PLAYING;
+    UnlockOffersOfEarlierVideo();
     Show(homePanel, false);
     Show(playPanel, true);
     colorIndex = engine::Random::Range(0, NUM_COLOR);
@@ -196,32 +206,77 @@ void GameManager::ResurrectionPlay() {
     if (Version::IsTest()) {
         tt->Stop();
         Revive();
-    } else if (SDKManager::Instance()->IsVideoFlag()) {
+        return;
+    }
+    if (askingForVideo) return;
+    askingForVideo = true;
+    if (!U8SDKInterface::Instance()->CanAnswerNow()) {
+        // The Java side is still starting: the offer holds, and says so, until it can tell
+        // whether a video is ready.
         tt->Stop();
-        // The slot outlives this scene: a result that arrives after a reload finds no controller.
-        engine::Ref<GameManager> self(this);
-        U8SDKInterface::Instance()->OnRewardVideo = [self](const std::string& code) {
-            if (self) self->OnRewardResult(code);
-        };
-        SDKManager::Instance()->ShowReward();
+        if (TextPrompt::Instance) TextPrompt::Instance->ShowText(&*continuePanel, kWaitingForVideo);
+    }
+    // The slot outlives this scene: an answer that arrives after a reload finds no controller.
+    engine::Ref<GameManager> self(this);
+    SDKManager::Instance()->WhenVideoFlagKnown([self](bool ready) {
+        if (self) self->OnVideoFlag(ready);
+    });
+}
+
+void GameManager::OnVideoFlag(bool ready) {
+    askingForVideo = false;
+    if (ready) {
+        AskForReviveVideo();
     } else {
-        if (ResurrectionVideo) {
-            engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionRefusedTwice);
-            Show(continuePanel, false);
-        } else {
-            Show(continuePanel, false);
-            engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
-            ResurrectionVideo = true;
-        }
-        BackHome();
+        ReviveWithoutVideo();
     }
 }
 
+void GameManager::AskForReviveVideo() {
+    tt->Stop();
+    waitingForVideo = true;
+    engine::Ref<GameManager> self(this);
+    U8SDKInterface& sdk = *U8SDKInterface::Instance();
+    sdk.OnRewardVideo = [self](const std::string& code) {
+        if (self) self->OnRewardResult(code);
+    };
+    sdk.OnRewardVideoUnanswered = [self] {
+        if (self) self->OnRewardUnanswered();
+    };
+    // The ready flag can turn between the two questions; then nothing was asked for.
+    if (!SDKManager::Instance()->ShowReward()) {
+        sdk.OnRewardVideoUnanswered = nullptr;
+        OnRewardUnanswered();
+    }
+}
+
+void GameManager::ReviveWithoutVideo() {
+    if (ResurrectionVideo) {
+        engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionRefusedTwice);
+        Show(continuePanel, false);
+    } else {
+        Show(continuePanel, false);
+        engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
+        ResurrectionVideo = true;
+    }
+    BackHome();
+}
+
 void GameManager::OnRewardResult(const std::string& code) {
-    if (code == kRewarded) {
+    // A video watched to its reward revives, even one that was given up on meanwhile, as long
+    // as its run still waits on the continue offer: a replay has begun another run.
+    if (code == kRewarded && continuePanel->ActiveSelf()) {
+        waitingForVideo = false;
         Revive();
         return;
     }
+    OnRewardUnanswered();
+}
+
+void GameManager::OnRewardUnanswered() {
+    // The countdown went on already when the video was given up on.
+    if (!waitingForVideo) return;
+    waitingForVideo = false;
     engine::Settings::SetInt(RunKeys::kResurrectionCount, kResurrectionAsked);
     tt->ReStart();
 }
@@ -257,6 +312,7 @@ void GameManager::ContinueGame() {
 void GameManager::RePlayGame() {
     SetRuby(0);
     creditedRuby = 0;
+    UnlockOffersOfEarlierVideo();
     player->SuperStatus();
     Show(gameoverPanel, false);
     Show(continuePanel, false);

@@ -98,6 +98,10 @@ class GameManager : public engine::ComponentOf<GameManager> {
     bool pausedByPlayer = false;
     // A delayed switch back to play (after a revive or a replay) has not come due yet.
     bool playPending = false;
+    // A revive asked whether a video is ready and has no answer yet.
+    bool askingForVideo = false;
+    // A revive video was asked for and neither answered nor given up on: the countdown holds.
+    bool waitingForVideo = false;
 
   public:
     int Score() const { return score; }
@@ -143,7 +147,11 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void ApplyBackground(int stored);
     void CreditRunRubies();
     void OnTimeUp();
+    void OnVideoFlag(bool ready);
+    void AskForReviveVideo();
+    void ReviveWithoutVideo();
     void OnRewardResult(const std::string& code);
+    void OnRewardUnanswered();
     void Revive();
     void PlayAfter(float seconds);
     void ShowPause();

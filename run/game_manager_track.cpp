@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/tween.h"
 #include "progress/utils.h"
+#include "run/economy.h"
 #include "run/game_manager.h"
 #include "run/track_measures.h"
 #include "shell/c_utils.h"
@@ -26,10 +27,8 @@ constexpr double kMinSpawnGapMs = 100;
 constexpr int kBricksPerColour = 10;
 constexpr float kSpawnScale = 1.2f;
 constexpr float kGrowSeconds = 0.5f;
-constexpr int kRubyOdds = 4;
 constexpr float kRubyY = -1.6f;
 constexpr int kSpeedStepScore = 50;
-constexpr float kSpeedStep = 0.1f;
 
 void PaintSegment(engine::Transform& segment, const std::shared_ptr<engine::Material>& material) {
     engine::Transform* child = segment.Find("ChildPipe");
@@ -103,7 +102,7 @@ void GameManager::SpawnABrick() {
     engine::Tweens::Scale(brick.Object(), engine::Vec3(1.0f), kGrowSeconds)
         .SetEase(engine::Ease::OutSine);
     lastBrick = &brick;
-    if (engine::Random::Range(0, kRubyOdds) == 1) SpawnRuby(z);
+    if (engine::Random::Range(0, Economy::Current().rubyOdds) == 1) SpawnRuby(z);
 }
 
 void GameManager::SpawnRuby(float brickZ) {
@@ -117,7 +116,7 @@ void GameManager::SpeedChange() {
     if (s % kSpeedStepScore != 0 || s == 0) return;
     // The extra point keeps the rise from repeating on the next step.
     instance->SetScore(s + 1);
-    Pipe::MOVE_SPEED += kSpeedStep;
+    Pipe::MOVE_SPEED += Economy::Current().speedStep;
 }
 
 void GameManager::SetPipeMaterial(int /*_index*/) {

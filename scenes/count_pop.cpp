@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <numbers>
-#include <random>
 
 #include "platform/scene_object.h"
 #include "platform/time.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/star_burst.h"
 
 namespace scenes {
 namespace {
@@ -85,26 +84,8 @@ void CountPop::FloatGain(int gain) {
 }
 
 void CountPop::Sparks() {
-    engine::SceneObject* from = sparkFrom.Get();
-    auto* rect = from ? from->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect || !from->Parent()) return;
-    // The look's own dice: the game's generator decides the track and must not be touched.
-    std::minstd_rand dice(seed_++);
-    std::uniform_real_distribution<float> spread(-0.4f, 0.4f);
-    for (int i = 0; i < kSparks; ++i) {
-        float angle =
-            2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparks + spread(dice);
-        engine::Vec2 direction{std::cos(angle), std::sin(angle)};
-        engine::SceneObject& spark = Spawn("Spark", *from->Parent(), rect->anchorMin,
-                                           rect->anchoredPosition + direction * 14.0f, {22, 22});
-        auto& star = spark.AddComponent<engine::Image>();
-        star.sprite = "icon:star";
-        star.preserveAspect = true;
-        star.color = sparkColor;
-        star.raycastTarget = false;
-        auto& drift = spark.AddComponent<Drift>();
-        drift.velocity = direction * (160.0f + 60.0f * spread(dice));
-        drift.seconds = 0.45f;
+    if (engine::SceneObject* from = sparkFrom.Get()) {
+        BurstStars(*from, {.count = kSparks, .color = sparkColor}, seed_++);
     }
 }
 

@@ -14,7 +14,6 @@
 #include "shell/ok_dialog.h"
 #include "shell/pause_dialog.h"
 #include "shell/quit_game_dialog.h"
-#include "shell/quit_on_back.h"
 #include "shell/rate_dialog.h"
 #include "shell/yes_no_dialog.h"
 
@@ -119,8 +118,8 @@ struct Builder {
     template <typename T>
     void Texts(T& dialog, const std::string& title, const std::string& message, float top) const {
         engine::SceneObject& card = Card(dialog);
-        dialog.title = ui::Label(scene, "Title", card, title, {56, colors::kTextDark, true},
-                                 Place::Centered({0, top}, {500, 84}))
+        dialog.title = ui::Label(scene, "Title", card, title, {52, colors::kTextDark, true},
+                                 Place::Centered({0, top}, {520, 84}))
                            .Object();
         dialog.message = ui::Label(scene, "Message", card, message, {36, colors::kTextDark, false},
                                    Place::Centered({0, top - 100}, {480, 110}))
@@ -184,9 +183,10 @@ engine::Ref<Dialog> OkTemplate(const Builder& b) {
 }
 
 engine::Ref<Dialog> RateTemplate(const Builder& b) {
-    auto& dialog = b.Root<RateDialog>("RateDialog", {560, 480});
-    b.Texts(dialog, "喜欢管道球吗？", "给我们打个分吧！", 150);
-    b.YesNo(dialog, "去评价", colors::kPrimary, "以后再说", colors::kQuiet, -150);
+    // A short message: the card is only as tall as it needs.
+    auto& dialog = b.Root<RateDialog>("RateDialog", {560, 420});
+    b.Texts(dialog, "喜欢极速管道球吗？", "给我们打个分吧！", 130);
+    b.YesNo(dialog, "去评价", colors::kPrimary, "以后再说", colors::kQuiet, -120);
     return dialog;
 }
 
@@ -204,8 +204,9 @@ engine::Ref<Dialog> PauseTemplate(const Builder& b, GameManager& run) {
     dialog.title = ui::Label(b.scene, "Title", card, "暂停", {60, colors::kTextDark, true},
                              Place::Centered({0, 250}, {500, 90}))
                        .Object();
-    dialog.music = b.Switch(card, "MusicToggle", "音乐", 120);
-    dialog.sound = b.Switch(card, "SoundToggle", "音效", 20);
+    // In the settings' order.
+    dialog.sound = b.Switch(card, "SoundToggle", "音效", 120);
+    dialog.music = b.Switch(card, "MusicToggle", "音乐", 20);
     b.Answer<YesNoDialog>(dialog, "NoButton", "继续游戏", colors::kPrimary,
                           Place::Centered({0, -130}, {420, 120}), &YesNoDialog::OnNoClick,
                           "PauseDialog.ContinueClick");
@@ -223,8 +224,8 @@ engine::Ref<Dialog> PauseTemplate(const Builder& b, GameManager& run) {
 // countdown would run out behind it).
 void RateOffer(engine::Scene& scene, engine::SceneObject& home) {
     engine::Button& button =
-        ui::Button(scene, "RateDialogButton", home, "评价", colors::kQuiet,
-                   Place::Anchored({0, 1}, {100, -64}, {150, 80}), nullptr, "");
+        ui::Button(scene, "RateDialogButton", home, "star", "评价", colors::kSecondary,
+                   Place::Anchored({0, 1}, {100, -64}, {170, 80}), nullptr, "");
     auto& opener = button.Object().AddComponent<ButtonOpenDialog>();
     opener.dialogType = DialogType::RateGame;
     opener.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
@@ -253,7 +254,6 @@ void BuildDialogs(engine::Scene& scene, engine::SceneObject& canvas, GameManager
     set(DialogType::YesNo, YesNoTemplate(b));
     set(DialogType::Ok, OkTemplate(b));
     set(DialogType::RateGame, RateTemplate(b));
-    run.homePanel->AddComponent<QuitOnBack>();
     RateOffer(scene, *run.homePanel);
 }
 

@@ -3,18 +3,25 @@
 #include <functional>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "progress/currency_ballance.h"
 #include "progress/utils.h"
 #include "run/timer_text.h"
+#include "scenes/continue_offer.h"
 #include "scenes/count_pop.h"
 #include "scenes/dialog_templates.h"
+#include "scenes/dot_ring.h"
 #include "scenes/palette.h"
 #include "scenes/panel_motion.h"
+#include "scenes/run_summary.h"
 #include "scenes/settings_panels.h"
 #include "scenes/shop_panel.h"
+#include "scenes/steer_hint.h"
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_lock.h"
+#include "shell/back_key_router.h"
 #include "shell/button_rate.h"
 #include "shell/evaluation_panel.h"
 #include "shell/my_button.h"
@@ -25,6 +32,7 @@ namespace {
 namespace colors = palette::ui;
 // How long the crash's burst plays before the game-over screen moves in over it.
 constexpr float kBurstSeconds = 0.45f;
+constexpr const char* kSteeringHint = "按 ← → 键或左右滑动，转动小球";
 using ui::Place;
 using Operation = void (GameManager::*)();
 
@@ -74,8 +82,8 @@ engine::SceneObject& Modal(engine::Scene& scene, engine::SceneObject& canvas,
 }
 
 void Title(engine::Scene& scene, engine::SceneObject& card, const std::string& text, float y) {
-    ui::Label(scene, "Title", card, text, {60, colors::kTextDark, true},
-              Place::Centered({0, y}, {500, 90}));
+    ui::Label(scene, "Title", card, text, {52, colors::kTextDark, true},
+              Place::Centered({0, y}, {520, 90}));
 }
 
 // The best score and the ruby balance, side by side in two pills.
@@ -103,9 +111,9 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     rise.offset = {0, -40};
     rise.seconds = 0.35f;
     w.controller.homePanel = home;
-    ui::Label(scene, "Title", home, "管道球", {124, colors::kText, true},
+    ui::Label(scene, "Title", home, "极速管道球", {112, colors::kText, true},
               Place::Anchored({0.5f, 0.82f}, {0, 0}, {640, 170}));
-    ui::Label(scene, "Subtitle", home, "穿过缝隙 · 收集红宝石", {38, colors::kTextSoft, false},
+    ui::Label(scene, "Subtitle", home, "穿过缝隙 · 收集钻石", {38, colors::kTextSoft, false},
               Place::Anchored({0.5f, 0.745f}, {0, 0}, {640, 60}));
     // Above the ball, which waits at the bottom of the tube in the lower third of the screen.
     const engine::Vec2 menu{0.5f, 0.58f};
@@ -134,8 +142,19 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
                                       Place::Anchored(menu, {115, -290}, {210, 90}), nullptr, "")
                                .Object();
     w.controller.rateBtn->AddComponent<ButtonRate>();
-    ui::Label(scene, "Hint", home, "按 ← → 键或左右滑动，转动小球", {30, colors::kTextSoft, false},
+    ui::Label(scene, "Hint", home, kSteeringHint, {30, colors::kTextSoft, false},
               Place::Anchored({0.5f, 0.08f}, {0, 0}, {680, 50}));
+}
+
+// Below the ball and its trail, clear of the rings: the first run's hint, in the home screen's
+// words, until the player steers.
+void BuildSteerHint(engine::Scene& scene, engine::SceneObject& hud) {
+    engine::SceneObject& hint =
+        ui::Node(scene, "SteerHint", hud, Place::Anchored({0.5f, 0.13f}, {0, 0}, {600, 90}));
+    engine::SceneObject& pill =
+        ui::Picture(scene, "Pill", hint, "rounded", colors::kPrompt, Place::Fill()).Object();
+    ui::Label(scene, "Text", pill, kSteeringHint, {34, colors::kText, true}, Place::Fill());
+    hint.AddComponent<SteerHint>().face = pill;
 }
 
 void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
@@ -161,6 +180,27 @@ void BuildPlaying(const Wiring& w, engine::SceneObject& canvas) {
     w.Button(hud, "PauseButton", "", palette::Hex(0xFFFFFF, 0.22f),
              Place::Anchored({1.0f, 1.0f}, {-68, -64}, {96, 96}), &GameManager::PauseGame,
              "PauseGame", "pause");
+    BuildSteerHint(scene, hud);
+}
+
+// A record of the run in a pill: an icon and its text.
+engine::Text& RecordPill(engine::Scene& scene, engine::SceneObject& over, const std::string& name,
+                         const std::string& icon, engine::Color iconColor, engine::Vec2 at) {
+    const engine::Vec2 top{0.5f, 1.0f};
+    const engine::Vec2 size{290, 76};
+    engine::SceneObject& pill = ui::Picture(scene, name + "Pill", over, "rounded", colors::kPill,
+                                            Place::Anchored(top, at, size))
+                                    .Object();
+    ui::Icon(scene, "Icon", pill, icon, iconColor, Place::Anchored({0, 0.5f}, {42, 0}, {46, 46}));
+    // Just after the icon, whatever its length.
+    const float textWidth = size.x - 84;
+    engine::Text& text =
+        ui::Label(scene, name + "Text", over, "", {34, colors::kText, true},
+                  Place::Anchored(top, at + engine::Vec2(84 - size.x / 2 + textWidth / 2, 0),
+                                  {textWidth, 70}));
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    text.wrap = false;
+    return text;
 }
 
 void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
@@ -171,20 +211,32 @@ void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.gameoverPanel = over;
     const engine::Vec2 top{0.5f, 1.0f};
     ui::Label(scene, "Title", over, "游戏结束", {76, colors::kText, true},
-              Place::Anchored(top, {0, -170}, {600, 100}));
+              Place::Anchored(top, {0, -150}, {600, 100}));
     ui::Label(scene, "ScoreLabel", over, "本局得分", {36, colors::kTextSoft, false},
-              Place::Anchored(top, {0, -280}, {400, 50}));
+              Place::Anchored(top, {0, -255}, {400, 50}));
     w.controller.gameOverScoreTxt =
         ui::Label(scene, "ScoreText", over, "0", {150, colors::kText, true},
-                  Place::Anchored(top, {0, -400}, {500, 170}));
+                  Place::Anchored(top, {0, -365}, {500, 170}));
+    w.controller.gameOverBestTxt =
+        RecordPill(scene, over, "Best", "star", colors::kGold, {-152, -490});
+    w.controller.gameOverBestTxt->SetText("最高分 0");
+    w.controller.gameOverBestTxt->color = colors::kGold;
+    engine::Text& rubies = RecordPill(scene, over, "Rubies", "diamond", colors::kRuby, {152, -490});
+    // The controller's mark of a new best; what the player sees is the badge.
+    engine::SceneObject& mark = ui::Node(scene, "NewBestMark", over, Place::Fill());
+    mark.SetActive(false);
+    w.controller.newBest = mark;
     engine::SceneObject& badge = ui::Picture(scene, "NewBest", over, "rounded", colors::kBadge,
-                                             Place::Anchored(top, {190, -320}, {200, 64}))
+                                             Place::Anchored(top, {200, -290}, {200, 64}))
                                      .Object();
     ui::Label(scene, "Text", badge, "新纪录!", {34, colors::kText, true}, Place::Fill());
-    w.controller.newBest = badge;
-    w.controller.gameOverBestTxt =
-        ui::Label(scene, "BestText", over, "最高分 0", {44, colors::kGold, true},
-                  Place::Anchored(top, {0, -530}, {500, 64}));
+    badge.SetActive(false);
+    auto& summary = over.AddComponent<RunSummary>();
+    summary.newBestMark = mark;
+    summary.badge = badge;
+    summary.rubies = rubies;
+    summary.delay = kBurstSeconds + 0.2f;
+    summary.fanfare = engine::AudioClip::Load("record");
 }
 
 // Sits under the game-over scores, which stay in view while the offer runs.
@@ -195,33 +247,50 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
     slide.delay = kBurstSeconds + 0.15f;
     slide.offset = {0, -160};
     w.controller.continuePanel = offer;
-    engine::SceneObject& card = Card(scene, offer, {0, -150}, {600, 440});
+    engine::SceneObject& card = Card(scene, offer, {0, -170}, {600, 500});
     ui::Label(scene, "Prompt", card, "继续挑战？", {44, colors::kTextDark, true},
-              Place::Centered({0, 150}, {500, 70}));
+              Place::Centered({0, 190}, {500, 70}));
+    DotRing& ring = BuildDotRing(scene, "Ring", card, Place::Centered({0, 65}, {176, 176}), 32, 14);
+    ring.lit = colors::kPrimary;
+    ring.unlit = palette::Hex(0x2B2D42, 0.12f);
     engine::Text& digits =
-        ui::Label(scene, "CountdownText", card, "3", {112, colors::kPrimary, true},
-                  Place::Centered({0, 45}, {300, 130}));
+        ui::Label(scene, "CountdownText", card, "3", {96, colors::kPrimary, true},
+                  Place::Centered({0, 65}, {150, 120}));
     auto& countdown = digits.Object().AddComponent<TimerText>();
     countdown.countUp = false;
     countdown.showHour = false;
     countdown.showMinute = false;
     countdown.timeValue = TimerText::kValueWhenHidden;
     // A second tap while the video is on its way would find none ready and go home.
-    w.ClickingButton(card, "ReviveButton", "看视频复活", colors::kReward,
-                     Place::Centered({0, -115}, {480, 120}), &GameManager::ResurrectionPlay,
-                     "ResurrectionPlay")
-        .Object()
-        .AddComponent<RewardVideoLock>();
-    countdown.mBtnBack =
-        w.Button(offer, "BackButton", "返回主页", colors::kQuiet,
-                 Place::Centered({-135, -470}, {250, 110}), &GameManager::BackHome, "BackHome")
+    engine::SceneObject& revive =
+        w.ClickingButton(card, "ReviveButton", "看视频复活", colors::kReward,
+                         Place::Centered({0, -105}, {480, 120}), &GameManager::ResurrectionPlay,
+                         "ResurrectionPlay", "smart_display")
             .Object();
+    revive.AddComponent<RewardVideoLock>();
+    engine::Text& waiting =
+        ui::Label(scene, "WaitingText", card, "", {30, palette::Hex(0x2B2D42, 0.7f), false},
+                  Place::Centered({0, -205}, {480, 50}));
+    waiting.Object().SetActive(false);
+    countdown.mBtnBack = w.Button(offer, "BackButton", "返回主页", colors::kQuiet,
+                                  Place::Centered({-150, -470}, {284, 110}), &GameManager::BackHome,
+                                  "BackHome", "home")
+                             .Object();
     countdown.mBtnReplay = w.ClickingButton(offer, "ReplayButton", "再来一局", colors::kPrimary,
-                                            Place::Centered({135, -470}, {250, 110}),
-                                            &GameManager::RePlayGame, "RePlayGame")
+                                            Place::Centered({150, -470}, {284, 110}),
+                                            &GameManager::RePlayGame, "RePlayGame", "replay")
                                .Object();
     w.controller.continueTimer = countdown;
     w.controller.tt = countdown;
+    auto& look = offer.AddComponent<ContinueOffer>();
+    look.timer = countdown;
+    look.card = card;
+    look.ring = ring;
+    look.revive = revive.AddComponent<engine::CanvasGroup>();
+    look.waiting = waiting;
+    if (engine::Transform* title = canvas.GetTransform().Find("GameOverPanel/Title")) {
+        look.heading = title->Object().GetComponent<engine::Text>();
+    }
 }
 
 void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
@@ -229,13 +298,33 @@ void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.EvaluationPanel = panel;
     panel.AddComponent<::EvaluationPanel>();
     engine::SceneObject& card = Card(w.scene, panel, {0, 0}, {560, 440});
-    Title(w.scene, card, "喜欢管道球吗？", 120);
+    Title(w.scene, card, "喜欢极速管道球吗？", 120);
     // The controller gives both buttons their actions when the scene starts.
     w.controller.EvaluationBtn =
         ui::Button(w.scene, "EvaluationBtn", card, "去评价", colors::kPrimary,
                    Place::Centered({0, -10}, {400, 110}), nullptr, "");
     w.controller.CloseBtn = ui::Button(w.scene, "CloseBtn", card, "以后再说", colors::kQuiet,
                                        Place::Centered({0, -140}, {400, 100}), nullptr, "");
+}
+
+// The back key steps back from the top screen the way its own buttons do.
+void RouteBackKey(engine::SceneObject& canvas, GameManager& controller) {
+    auto& router = canvas.AddComponent<BackKeyRouter>();
+    router.home = controller.homePanel;
+    // Top first: what opens over a panel comes before it.
+    for (const char* path :
+         {"ShopPanel/BuyFrame/Card/OkButton", "SettingsPanel/HelperPanel/Panel/Image/BtnReturn",
+          "EmailPanel/Card/Btn_Close_UserPanel",
+          "PrivacyPolicyPanel/Card/CloseButton_PrivacyPolicy",
+          "UserAgreementPanel/Card/CloseButton_UserAgreement",
+          "SettingsPanel/Card/CloseButton_SettingPanel", "ShopPanel/Card/CloseButton",
+          "EvaluationPanel/Card/CloseBtn", "PlayPanel/PauseButton", "ContinuePanel/BackButton"}) {
+        if (engine::Transform* step = canvas.GetTransform().Find(path)) {
+            if (auto* button = step->Object().GetComponent<engine::Button>()) {
+                router.steps.emplace_back(*button);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -257,6 +346,7 @@ void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& 
     BuildEvaluation(wiring, canvas);
     BuildDialogs(scene, canvas, controller);
     BuildTextPrompt(scene, canvas);
+    RouteBackKey(canvas, controller);
 }
 
 }  // namespace scenes

@@ -41,10 +41,13 @@ inline constexpr engine::Color kDim = Hex(0x0B0C1A, 0.62f);
 // Behind a page read over the game (a policy): opaque, about the dim twice over the night sky.
 inline constexpr engine::Color kPageBackdrop = Hex(0x0D0F1E);
 inline constexpr engine::Color kPill = Hex(0x0B0C1A, 0.35f);  // a record over the game
-inline constexpr engine::Color kPrimary = Hex(0xFF8A3D);      // the main action of a screen
-inline constexpr engine::Color kSecondary = Hex(0x3A86FF);    // the other ways on
-inline constexpr engine::Color kReward = Hex(0x2EC27E);       // actions that play a video
-inline constexpr engine::Color kQuiet = Hex(0x8D99AE);        // close and back
+// Behind a line that floats over anything (a prompt, a hint): dark enough for white to read on
+// the brightest button and the lightest card.
+inline constexpr engine::Color kPrompt = Hex(0x14162B, 0.86f);
+inline constexpr engine::Color kPrimary = Hex(0xFF8A3D);    // the main action of a screen
+inline constexpr engine::Color kSecondary = Hex(0x3A86FF);  // the other ways on
+inline constexpr engine::Color kReward = Hex(0x2EC27E);     // actions that play a video
+inline constexpr engine::Color kQuiet = Hex(0x8D99AE);      // close and back
 inline constexpr engine::Color kGold = Hex(0xFFC93C);
 inline constexpr engine::Color kRuby = Hex(0xE63956);
 inline constexpr engine::Color kBadge = Hex(0xFF3D7F);

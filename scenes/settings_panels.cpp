@@ -37,7 +37,7 @@ constexpr float kPolicyLineSpacing = 1.38f;
 constexpr const char* kHelpText =
     "· 按 ← → 键、A/D 键或左右滑动，让小球绕着管道转动，穿过砖环的缺口。\n"
     "· 每穿过一块砖得 1 分，每得 50 分管道加速一次。\n"
-    "· 收集管道里的红宝石，在商店里抽取新的小球和背景。\n"
+    "· 收集管道里的钻石，在商店里抽取新的小球和背景。\n"
     "· 撞上砖块后，可以看一段视频复活，接着本局的得分继续。";
 
 bool HasContactPages() {

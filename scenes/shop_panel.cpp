@@ -7,8 +7,12 @@
 #include "progress/currency_ballance.h"
 #include "progress/screen_dump.h"
 #include "progress/text_prompt.h"
+#include "run/economy.h"
+#include "scenes/centred_row.h"
 #include "scenes/palette.h"
+#include "scenes/prize_reveal.h"
 #include "scenes/shop_pictures.h"
+#include "scenes/text_backdrop.h"
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/my_button.h"
@@ -23,8 +27,11 @@ using ui::Place;
 inline constexpr engine::Color kCellFace = palette::Hex(0xEEF1F8);
 inline constexpr engine::Color kLockShade = palette::Hex(0x1B1D33, 0.62f);
 inline constexpr engine::Color kToggleBox = palette::Hex(0xC9D2E3);
-// Prompts float over the shop's light card: a deep orange reads there and on darker screens too.
-inline constexpr engine::Color kPromptText = palette::Hex(0xE8590C);
+inline constexpr engine::Color kPrizeGlow = palette::Hex(0xFFC93C, 0.35f);
+inline constexpr engine::Color kPrizeHalo = palette::Hex(0xFFC93C, 0.18f);
+inline constexpr engine::Color kNoteText = palette::Hex(0x2B2D42, 0.62f);
+// Dark enough for the white caption of the tab that is not chosen.
+inline constexpr engine::Color kTabTrack = palette::Hex(0x5C6378);
 // Opaque: the home screen's title would show through the lists.
 inline constexpr engine::Color kShopCard = palette::Hex(0xF7F8FC);
 
@@ -67,11 +74,13 @@ engine::SceneObject& Tick(engine::Scene& scene, engine::SceneObject& parent, con
     return tick;
 }
 
-// A dark veil over the picture with the word for "locked".
+// A dark veil over the picture with a lock and the way to get the item: the draw.
 engine::SceneObject& Lock(engine::Scene& scene, engine::SceneObject& cell, const Place& place) {
     engine::SceneObject& lock =
-        Decoration(scene, "Lock", cell, "white", kLockShade, place).Object();
-    ui::Label(scene, "Text", lock, "未解锁", {30, colors::kText, true}, Place::Fill());
+        Decoration(scene, "Lock", cell, "rounded", kLockShade, place).Object();
+    ui::Icon(scene, "Icon", lock, "lock", colors::kText, Place::Centered({0, 22}, {64, 64}));
+    ui::Label(scene, "Text", lock, "抽取获得", {26, colors::kText, true},
+              Place::Centered({0, -42}, {150, 40}));
     return lock;
 }
 
@@ -124,10 +133,11 @@ engine::SceneObject& Page(engine::Scene& scene, engine::SceneObject& card,
 }
 
 engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page,
-                                  const std::string& name, const std::string& caption) {
+                                  const std::string& name, const std::string& caption,
+                                  const std::string& explanation) {
     engine::Button& toggle =
         ui::Button(w.scene, name, page, "", palette::Hex(0xFFFFFF, 0.0f),
-                   Place::Anchored({0.5f, 0}, {0, 34}, {360, 64}), nullptr, "");
+                   Place::Anchored({0.5f, 0}, {0, 34}, {440, 84}), nullptr, "");
     engine::SceneObject& object = toggle.Object();
     object.AddComponent<MyButton>();
     // The operation is given the toggle's own object.
@@ -142,9 +152,13 @@ engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page
     Decoration(w.scene, "Box", object, "rounded", kToggleBox, box);
     Tick(w.scene, object, box).SetActive(false);
     engine::Text& label =
-        ui::Label(w.scene, "Label", object, caption, {32, colors::kTextDark, false},
-                  Place::Anchored({0, 0.5f}, {200, 0}, {280, 60}));
+        ui::Label(w.scene, "Label", object, caption, {32, colors::kTextDark, true},
+                  Place::Anchored({0, 0.5f}, {250, 18}, {380, 44}));
     label.alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text& note =
+        ui::Label(w.scene, "Explanation", object, explanation, {24, kNoteText, false},
+                  Place::Anchored({0, 0.5f}, {250, -22}, {380, 34}));
+    note.alignment = engine::TextAnchor::MiddleLeft;
     return object;
 }
 
@@ -170,7 +184,8 @@ void BuildBallPage(const ShopWiring& w, engine::SceneObject& card, const ShopPic
                                   {26, colors::kTextDark, true}, Place::Fill());
         w.shop.items.push_back(item);
     }
-    w.shop.BallRandomBtn = RandomToggle(w, page, "BallRandomBtn", "随机使用小球");
+    w.shop.BallRandomBtn =
+        RandomToggle(w, page, "BallRandomBtn", "随机使用小球", "回到主页时随机换上已有的小球");
     w.shop.ballSprites = pictures.balls;
 }
 
@@ -190,23 +205,28 @@ void BuildBackgroundPage(const ShopWiring& w, engine::SceneObject& card,
         item.lockImg = cell.lock;
         w.shop.bgItems.push_back(item);
     }
-    w.shop.BGRandomBtn = RandomToggle(w, page, "BGRandomBtn", "随机使用背景");
+    w.shop.BGRandomBtn =
+        RandomToggle(w, page, "BGRandomBtn", "随机使用背景", "回到主页时随机换上已有的背景");
     w.shop.BgSprite = pictures.backgrounds;
 }
 
+// Two halves of one track; the selected half is filled, the other shows the track.
 void BuildTabs(const ShopWiring& w, engine::SceneObject& card) {
-    w.Button(
-        card, "BallTab", "小球", colors::kSecondary, Place::Centered({-150, 390}, {270, 84}),
-        [](ShopPanel& shop) { shop.ClickBallBtn(); }, "ClickBallBtn");
-    w.Button(
-        card, "BgTab", "背景", colors::kSecondary, Place::Centered({150, 390}, {270, 84}),
-        [](ShopPanel& shop) { shop.ClickBgBtn(); }, "ClickBgBtn");
+    Decoration(w.scene, "TabTrack", card, "rounded", kTabTrack,
+               Place::Centered({0, 380}, {588, 96}));
     w.shop.BallBar = Decoration(w.scene, "BallBar", card, "rounded", colors::kPrimary,
-                                Place::Centered({-150, 338}, {200, 10}))
+                                Place::Centered({-147, 380}, {286, 84}))
                          .Object();
     w.shop.BgBar = Decoration(w.scene, "BgBar", card, "rounded", colors::kPrimary,
-                              Place::Centered({150, 338}, {200, 10}))
+                              Place::Centered({147, 380}, {286, 84}))
                        .Object();
+    const engine::Color clear = palette::Hex(0xFFFFFF, 0.0f);
+    w.Button(
+        card, "BallTab", "小球", clear, Place::Centered({-147, 380}, {286, 84}),
+        [](ShopPanel& shop) { shop.ClickBallBtn(); }, "ClickBallBtn");
+    w.Button(
+        card, "BgTab", "背景", clear, Place::Centered({147, 380}, {286, 84}),
+        [](ShopPanel& shop) { shop.ClickBgBtn(); }, "ClickBgBtn");
 }
 
 void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& controller) {
@@ -235,7 +255,7 @@ void BuildHeader(const ShopWiring& w, engine::SceneObject& card, GameManager& co
 // The random purchase and the video, direct children of the panel.
 void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
     engine::Button& buy = w.Button(
-        panel, "RandomBtn", "随机购买", colors::kPrimary, Place::Centered({-150, -425}, {280, 116}),
+        panel, "RandomBtn", "随机抽取", colors::kPrimary, Place::Centered({-150, -425}, {280, 116}),
         [](ShopPanel& shop) { shop.RandomBuyItem(); }, "RandomBuyItem");
     buy.Object().GetTransform().Find("Text")->Object().GetComponent<engine::RectTransform>()->At(
         {0, 18});
@@ -243,7 +263,7 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
         ui::Node(w.scene, "Price", buy.Object(), Place::Centered({0, -28}, {200, 40}));
     ui::Icon(w.scene, "RubyIcon", price, "diamond", colors::kRuby,
              Place::Anchored({0.5f, 0.5f}, {-30, 0}, {32, 32}));
-    ui::Label(w.scene, "Text", price, std::to_string(ShopPanel::kDrawPrice),
+    ui::Label(w.scene, "Text", price, std::to_string(Economy::Current().drawPrice),
               {30, colors::kText, true}, Place::Anchored({0.5f, 0.5f}, {18, 0}, {70, 40}));
     w.shop.RandomBuyBallBtn = buy.Object();
     engine::Button& watch = w.Button(
@@ -255,6 +275,10 @@ void BuildActions(const ShopWiring& w, engine::SceneObject& panel) {
     // and black and faint once a video brings no reward: white it is from the start.
     watch.Object().GetComponent<engine::Image>()->color = colors::kText;
     w.shop.WatchAdBtn = watch.Object();
+    // Either may be hidden (nothing left to draw, no video to watch): the other moves to the
+    // middle.
+    auto& row = panel.AddComponent<CentredRow>();
+    row.items = {buy.Object(), watch.Object()};
 }
 
 // Shown by a successful draw; only OK closes it, which is what makes the item owned.
@@ -267,13 +291,26 @@ void BuildBuyFrame(const ShopWiring& w, engine::SceneObject& panel) {
     engine::SceneObject& card = ui::Picture(w.scene, "Card", frame, "rounded", kShopCard,
                                             Place::Centered({0, 0}, {520, 660}), true)
                                     .Object();
+    // A soft halo of two discs, under the title.
+    const engine::Vec2 prizeAt{0, 40};
+    engine::SceneObject& glow = ui::Node(w.scene, "Glow", card, Place::Centered(prizeAt, {0, 0}));
+    Decoration(w.scene, "Outer", glow, "circle", kPrizeHalo, Place::Centered({0, 0}, {440, 440}));
+    Decoration(w.scene, "Inner", glow, "circle", kPrizeGlow, Place::Centered({0, 0}, {360, 360}));
     ui::Label(w.scene, "Title", card, "恭喜获得", {52, colors::kTextDark, true},
               Place::Centered({0, 250}, {440, 80}));
-    w.shop.ballImage = Decoration(w.scene, "Picture", card, "white", colors::kText,
-                                  Place::Centered({0, 40}, {300, 300}));
-    w.shop.buyPrice = ui::Label(
-        w.scene, "PriceText", card, "花费 " + std::to_string(ShopPanel::kDrawPrice) + " 钻石",
-        {32, colors::kTextDark, false}, Place::Centered({0, -150}, {400, 50}));
+    // The picture stands on the face of a shop cell, whose colour its portrait was made on.
+    engine::SceneObject& tile = Decoration(w.scene, "Tile", card, "rounded", kCellFace,
+                                           Place::Centered(prizeAt, {270, 270}))
+                                    .Object();
+    w.shop.ballImage = Decoration(w.scene, "Picture", tile, "white", colors::kText,
+                                  Place::Centered({0, 0}, {240, 240}));
+    auto& reveal = frame.AddComponent<PrizeReveal>();
+    reveal.prize = tile;
+    reveal.glow = glow;
+    w.shop.buyPrice =
+        ui::Label(w.scene, "PriceText", card,
+                  "花费 " + std::to_string(Economy::Current().drawPrice) + " 钻石",
+                  {32, colors::kTextDark, false}, Place::Centered({0, -150}, {400, 50}));
     w.Button(
         card, "OkButton", "确定", colors::kPrimary, Place::Centered({0, -250}, {300, 100}),
         [](ShopPanel& shop) { shop.OkClick(); }, "OkClick");
@@ -300,11 +337,16 @@ void BuildShopPanel(engine::Scene& scene, engine::SceneObject& canvas, GameManag
     BuildBuyFrame(wiring, panel);
 }
 
+// White on a dark pill, so that it reads over any button, card or wall it floats over.
 void BuildTextPrompt(engine::Scene& scene, engine::SceneObject& canvas) {
-    engine::Text& label = ui::Label(scene, "TextPrompt", canvas, "", {40, kPromptText, true},
+    engine::Image& backing =
+        ui::Picture(scene, "TextPromptBacking", canvas, "rounded", colors::kPrompt,
+                    Place::Centered(TextPrompt::kParked, {0, 0}));
+    engine::Text& label = ui::Label(scene, "TextPrompt", canvas, "", {40, colors::kText, true},
                                     Place::Centered(TextPrompt::kParked, {600, 64}));
     label.color.a = 0.0f;
     label.Object().AddComponent<TextPrompt>();
+    backing.Object().AddComponent<TextBackdrop>().label = label;
 }
 
 }  // namespace scenes

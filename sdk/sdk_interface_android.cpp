@@ -51,8 +51,9 @@ void SDKInterfaceAndroid::ShowInters() {
     SendMessageToAndroid(SendAndroid::ShowInterVideo, "");
 }
 void SDKInterfaceAndroid::ShowReward() {
+    BeginRewardVideo();
     // A request that never reached the Java side will never be answered.
-    SetRewardVideoInFlight(SendMessageToAndroid(SendAndroid::ShowRewardedVideo, ""));
+    if (!SendMessageToAndroid(SendAndroid::ShowRewardedVideo, "")) VideoRequest().Fail();
 }
 void SDKInterfaceAndroid::Exit() {
     SendMessageToAndroid(SendAndroid::Exit, "");

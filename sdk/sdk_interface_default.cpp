@@ -26,7 +26,7 @@ void SDKInterfaceDefault::ShowInters() {
 // waiting for ever.
 void SDKInterfaceDefault::ShowReward() {
     Log::Info("显示激励视频");
-    SetRewardVideoInFlight(true);
+    BeginRewardVideo();
     engine::Messages::Post(U8SDKCallback::kObjectName, U8SDKCallback::kReceiveMethod,
                            R"({"type":7,"msg":"0"})");
 }

@@ -9,7 +9,13 @@
 #include "sdk/sdk_interface_default.h"
 
 void SDKInterfaceDeferred::CatchUp() {
-    if (JavaSideStarting() || kept.empty()) return;
+    if (JavaSideStarting()) return;
+    HandOverKept();
+    AnswerWaitingQuestions();
+}
+
+void SDKInterfaceDeferred::HandOverKept() {
+    if (kept.empty()) return;
     if (!JavaSideReady()) {
         DropKept("the Java side did not start");
         return;
@@ -27,6 +33,26 @@ void SDKInterfaceDeferred::CatchUp() {
     for (const Request& request : requests) request.send(*java);
 }
 
+void SDKInterfaceDeferred::AnswerWaitingQuestions() {
+    // Each question asks again through this interface, which now answers at once.
+    std::vector<std::function<void()>> questions;
+    questions.swap(waitingQuestions);
+    for (const auto& question : questions) question();
+}
+
+bool SDKInterfaceDeferred::CanAnswerNow() const {
+    return !JavaSideStarting();
+}
+
+void SDKInterfaceDeferred::WhenAnswerable(std::function<void()> task) {
+    if (JavaSideStarting()) {
+        waitingQuestions.push_back(std::move(task));
+        return;
+    }
+    CatchUp();
+    task();
+}
+
 void SDKInterfaceDeferred::DropKept(std::string_view why) {
     if (kept.empty()) return;
     std::string names;
@@ -37,7 +63,7 @@ void SDKInterfaceDeferred::DropKept(std::string_view why) {
                       ")");
     kept.clear();
     // A video that was never asked for will never be answered.
-    SetRewardVideoInFlight(false);
+    VideoRequest().Fail();
 }
 
 U8SDKInterface& SDKInterfaceDeferred::Target() {
@@ -60,8 +86,8 @@ void SDKInterfaceDeferred::Send(const char* name, std::function<void(U8SDKInterf
     send(Target());
 }
 
-bool SDKInterfaceDeferred::Ask(const char* name, bool (U8SDKInterface::*question)()) {
-    WaitForJavaSide(name);
+bool SDKInterfaceDeferred::Ask(bool (U8SDKInterface::*question)()) {
+    if (JavaSideStarting()) return false;
     CatchUp();
     return (Target().*question)();
 }
@@ -83,11 +109,11 @@ void SDKInterfaceDeferred::ShowInters() {
 }
 void SDKInterfaceDeferred::ShowReward() {
     // In flight from the request on, kept or not; the Java side's interface says whether its
-    // call went through.
-    SetRewardVideoInFlight(true);
+    // call went through. Its answer comes back to this interface, the game's.
+    BeginRewardVideo();
     Send("ShowReward", [this](U8SDKInterface& sdk) {
         sdk.ShowReward();
-        SetRewardVideoInFlight(sdk.IsRewardVideoInFlight());
+        if (!sdk.IsRewardVideoInFlight()) VideoRequest().Fail();
     });
 }
 void SDKInterfaceDeferred::Exit() {
@@ -113,14 +139,14 @@ void SDKInterfaceDeferred::OpenMoreGame() {
 }
 
 bool SDKInterfaceDeferred::getBigNativeFlag() {
-    return Ask("getBigNativeFlag", &U8SDKInterface::getBigNativeFlag);
+    return Ask(&U8SDKInterface::getBigNativeFlag);
 }
 bool SDKInterfaceDeferred::getIntersFlag() {
-    return Ask("getIntersFlag", &U8SDKInterface::getIntersFlag);
+    return Ask(&U8SDKInterface::getIntersFlag);
 }
 bool SDKInterfaceDeferred::getVideoFlag() {
-    return Ask("getVideoFlag", &U8SDKInterface::getVideoFlag);
+    return Ask(&U8SDKInterface::getVideoFlag);
 }
 bool SDKInterfaceDeferred::isSupportExit() {
-    return Ask("isSupportExit", &U8SDKInterface::isSupportExit);
+    return Ask(&U8SDKInterface::isSupportExit);
 }

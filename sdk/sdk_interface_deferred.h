@@ -12,14 +12,19 @@
 // handed to the Java side's interface once the start has gone well, each exactly once and on
 // the engine's thread, as any request is; their answers come back through the callback slots as
 // ever, only later. When the start fails the kept requests are dropped with one log line and the
-// default interface takes over. A question needs the Java side's own answer, so it waits for the
-// start to end. Either way the game keeps this one object, with its callback slots.
+// default interface takes over. No question waits for the start: one asked meanwhile answers
+// false, as a question the Java side cannot take does, and a question that must have the Java
+// side's own answer is asked through WhenAnswerable, which holds it until the start has ended.
+// Either way the game keeps this one object, with its callback slots.
 class SDKInterfaceDeferred : public U8SDKInterface {
   public:
     // Engine thread, once the start's outcome is set: hands over or drops the kept requests.
     void CatchUp();
     // Drops the kept requests with one log line that starts with `why`.
     void DropKept(std::string_view why);
+
+    bool CanAnswerNow() const override;
+    void WhenAnswerable(std::function<void()> task) override;
 
     void Login() override;
     void ShowBanner(const std::string& msg) override;
@@ -45,11 +50,14 @@ class SDKInterfaceDeferred : public U8SDKInterface {
         std::function<void(U8SDKInterface&)> send;
     };
 
+    void HandOverKept();
+    void AnswerWaitingQuestions();
     void Send(const char* name, std::function<void(U8SDKInterface&)> send);
-    bool Ask(const char* name, bool (U8SDKInterface::*question)());
+    bool Ask(bool (U8SDKInterface::*question)());
     // The interface the start ended with, built on first need.
     U8SDKInterface& Target();
 
     std::unique_ptr<U8SDKInterface> target;
     std::vector<Request> kept;
+    std::vector<std::function<void()>> waitingQuestions;
 };

@@ -1,5 +1,7 @@
 #include "sdk/sdk_manager.h"
 
+#include <utility>
+
 #include "platform/application.h"
 #include "platform/config.h"
 #include "platform/input.h"
@@ -62,22 +64,44 @@ void SDKManager::OnFrame() {
     if (RunsOnAndroid() && engine::Input::KeyDown(engine::Key::Home)) Exit();
     offsetRealTime = static_cast<float>(engine::Time::RealTime()) - lastRealTime;
     lastRealTime = static_cast<float>(engine::Time::RealTime());
-    if (!IsShow) return;
+    Sdk().VideoRequest().Tick(engine::Time::RealTime());
+    AdvancePacing();
+}
+
+void SDKManager::AdvancePacing() {
+    // In the background the pending interstitial waits for the app to come back.
+    if (!IsShow || inBackground) return;
     timer += offsetRealTime;
-    if (timer >= intersDelay) {
-        if (Sdk().getIntersFlag()) Sdk().ShowInters();
-        IsShow = false;
-        timer = 0;
-    }
+    // The ready flag is the Java side's to give: a request that falls due while it is still
+    // starting is decided on the first frame after it is up.
+    if (timer < intersDelay || !Sdk().CanAnswerNow()) return;
+    if (Sdk().getIntersFlag()) Sdk().ShowInters();
+    IsShow = false;
+    timer = 0;
 }
 
 void SDKManager::OnAppPause(bool paused) {
+    inBackground = paused;
+    Sdk().VideoRequest().OnAppPause(paused, engine::Time::RealTime());
     if (paused) return;
+    // A pending interstitial is decided afresh: a second of the app in the foreground from now,
+    // unless this return decides about adverts itself.
+    timer = 0;
+    lastRealTime = static_cast<float>(engine::Time::RealTime());
+    OfferOnReturn();
+}
+
+void SDKManager::OfferOnReturn() {
     U8SDKCallback* receiver = U8SDKCallback::InitCallback();
     if (!receiver->IsLogin && receiver->IsShowLogin) {
         if (cor) StopRoutine(*cor);
         cor = StartRoutine(WaitShowLogin());
-    } else if (TimerTool::IsFirstShowInters) {
+        return;
+    }
+    // One interstitial at most greets the player, and none after a rewarded video: not even one
+    // asked for before the app went away.
+    IsShow = false;
+    if (TimerTool::IsFirstShowInters) {
         ShowInters2();
     } else {
         TimerTool::IsFirstShowInters = true;
@@ -111,13 +135,19 @@ void SDKManager::ShowInters() {
 }
 
 void SDKManager::ShowInters2() {
-    if (IsInterFlag()) Sdk().ShowInters();
+    if (inBackground) return;
+    // Asked again when answered: the app may have gone to the background meanwhile.
+    engine::Ref<SDKManager> self(this);
+    Sdk().WhenAnswerable([self] {
+        if (self && !self->inBackground && self->IsInterFlag()) Sdk().ShowInters();
+    });
 }
 
-void SDKManager::ShowReward() {
-    if (!Sdk().getVideoFlag()) return;
+bool SDKManager::ShowReward() {
+    if (!Sdk().getVideoFlag()) return false;
     Events().DispatchClientEvent(ClientEventType::ReturnGame, {});
     Sdk().ShowReward();
+    return true;
 }
 
 void SDKManager::ShowSplash() {
@@ -151,4 +181,7 @@ bool SDKManager::IsVideoFlag() {
 }
 bool SDKManager::IsInterFlag() {
     return Sdk().getIntersFlag();
+}
+void SDKManager::WhenVideoFlagKnown(std::function<void(bool ready)> answer) {
+    Sdk().WhenAnswerable([answer = std::move(answer)] { answer(Sdk().getVideoFlag()); });
 }

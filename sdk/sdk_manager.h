@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,11 +38,15 @@ class SDKManager : public engine::ComponentOf<SDKManager>, public IClientEventLi
     void ShowSplash();
     void ShowInters();
     void ShowInters2();
-    void ShowReward();
+    // False when no video was ready, and so none was asked for.
+    bool ShowReward();
     void QueryGameDate(const std::string& url);
     void Exit();
     bool IsVideoFlag();
     bool IsInterFlag();
+    // IsVideoFlag for an asker that must have the Java side's own answer: given at once, or as
+    // soon as the Java side's start has ended, without holding up a frame.
+    void WhenVideoFlagKnown(std::function<void(bool ready)> answer);
 
     void OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) override;
 
@@ -52,6 +57,12 @@ class SDKManager : public engine::ComponentOf<SDKManager>, public IClientEventLi
 
   private:
     engine::Routine WaitShowLogin();
+    void AdvancePacing();
+    // A login retry, or else an interstitial unless a rewarded video has just played.
+    void OfferOnReturn();
+
+    // The app is in the background: no advert is asked for.
+    bool inBackground = false;
 
     static engine::Ref<SDKManager> _instance;
 };

@@ -113,9 +113,9 @@ void U8SDKCallback::OnSwitchAccount() {
     Fire(U8SDKInterface::Instance()->OnSwitchAccount);
 }
 void U8SDKCallback::OnRewardVideo(const std::string& code) {
-    // Answered: the controls that ask for a video take presses again, also from the handler.
-    U8SDKInterface::Instance()->SetRewardVideoInFlight(false);
-    Fire(U8SDKInterface::Instance()->OnRewardVideo, code);
+    // Goes to whoever asked for the video, once; the controls that ask for a video take presses
+    // again, also from the handler.
+    U8SDKInterface::Instance()->VideoRequest().Answer(code);
 }
 void U8SDKCallback::OnResourceResult(const std::string& msg) {
     Fire(U8SDKInterface::Instance()->OnResourceResult, msg);

@@ -8,8 +8,9 @@
 
 // The receiver of everything the channel SDK reports back. The Java side sends JSON texts
 // ({"type":2,"msg":""}) to the method "recieveMessageFromAndroid" of the scene object
-// "OrvaneReceive"; each code fires the matching callback slot of U8SDKInterface. It also holds
-// the process-wide login flags.
+// "OrvaneReceive"; each code fires the matching callback slot of U8SDKInterface, except a
+// rewarded video's result, which goes once to the handler of the video it answers
+// (RewardVideoRequest). It also holds the process-wide login flags.
 class U8SDKCallback : public engine::ComponentOf<U8SDKCallback> {
   public:
     static constexpr const char* kObjectName = "OrvaneReceive";

@@ -1,6 +1,9 @@
 #include "sdk/u8sdk_interface.h"
 
+#include <utility>
+
 #include "platform/process_state.h"
+#include "platform/time.h"
 #include "sdk/java_side.h"
 #include "sdk/sdk_interface_android.h"
 #include "sdk/sdk_interface_default.h"
@@ -19,6 +22,11 @@ U8SDKInterface* U8SDKInterface::Instance() {
         }
     }
     return _instance.get();
+}
+
+void U8SDKInterface::BeginRewardVideo() {
+    rewardVideo.Begin(OnRewardVideo, std::exchange(OnRewardVideoUnanswered, nullptr),
+                      engine::Time::RealTime());
 }
 
 void U8SDKInterface::CatchUpWithJavaSide() {

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "sdk/reward_video_request.h"
 
 // The game's one way to the channel SDK: the request operations, and the result callbacks that
 // the callback receiver fires when the SDK reports back. Each slot holds one callback, kept
@@ -20,6 +23,9 @@ class U8SDKInterface {
     using ResourceResult = std::function<void(const std::string& msg)>;
 
     RewardVideo OnRewardVideo;
+    // Set, like OnRewardVideo, just before asking for a video, by an asker that must hear when
+    // its video goes unanswered; the request takes it, so the next asker starts without one.
+    RewardVideoRequest::Unanswered OnRewardVideoUnanswered;
     InitSDKSuccessful OnInitSDKSuccessful;
     InitSDKFail OnInitSDKFail;
     LoginSuccess OnLoginSuccess;
@@ -34,6 +40,9 @@ class U8SDKInterface {
     static U8SDKInterface* Instance();
     // The next Instance() builds a fresh one (the process reset).
     static void Forget() { _instance.reset(); }
+    // Instance() answers with this one until the next process reset: a lab that plays the channel
+    // SDK's part in the game's own process.
+    static void Use(std::unique_ptr<U8SDKInterface> standIn) { _instance = std::move(standIn); }
     // While the Java side starts on a thread of its own, Instance() keeps the game's requests.
     // Engine thread, once the start's outcome is set: they go to the Java side, in order, or are
     // dropped with one log line when it did not start.
@@ -45,10 +54,18 @@ class U8SDKInterface {
     virtual ~U8SDKInterface() = default;
 
     // A rewarded video has been asked for and not answered yet: from the request until its
-    // result arrives or the request fails. Every control that asks for a video stays
-    // unclickable meanwhile (RewardVideoLock), so a second tap cannot find the video gone.
-    bool IsRewardVideoInFlight() const { return rewardVideoInFlight; }
-    void SetRewardVideoInFlight(bool inFlight) { rewardVideoInFlight = inFlight; }
+    // result arrives, the request fails or it is given up on. Every control that asks for a
+    // video stays unclickable meanwhile (RewardVideoLock), so a second tap cannot find the
+    // video gone.
+    bool IsRewardVideoInFlight() const { return rewardVideo.InFlight(); }
+    RewardVideoRequest& VideoRequest() { return rewardVideo; }
+
+    // Whether a question to the channel SDK can be answered without waiting: not while the Java
+    // side is still starting.
+    virtual bool CanAnswerNow() const { return true; }
+    // Runs `task` once the questions it asks can be answered: at once, or on the engine's thread
+    // when the Java side's start has ended, however it ended.
+    virtual void WhenAnswerable(std::function<void()> task) { task(); }
 
     virtual void Login() = 0;
     virtual void ShowBanner(const std::string& msg) = 0;
@@ -68,7 +85,11 @@ class U8SDKInterface {
     virtual void OpenMoreGame() = 0;
     virtual bool isSupportExit() = 0;
 
+  protected:
+    // The video request is on its way: its result goes to the handlers set for it.
+    void BeginRewardVideo();
+
   private:
     static std::unique_ptr<U8SDKInterface> _instance;
-    bool rewardVideoInFlight = false;
+    RewardVideoRequest rewardVideo;
 };

@@ -1,5 +1,6 @@
 #include "shell/dialog.h"
 
+#include "platform/application.h"
 #include "platform/input.h"
 #include "platform/scene_object.h"
 #include "shell/c_firebase.h"
@@ -48,6 +49,9 @@ void Dialog::Show() {
         isShowing = true;
         closing_ = false;
         anim->SetTrigger(kShowTrigger);
+        // A dialog opened while the app is paused (the window has lost focus) stands at once:
+        // its animation runs on the game's time, which waits for the app to come back.
+        if (engine::Application::IsPaused()) anim->Finish();
         onDialogOpened.Raise(*this);
     }
 }

@@ -7,6 +7,7 @@
 #include "progress/progress.h"
 #include "progress/text_prompt.h"
 #include "progress/utils.h"
+#include "run/economy.h"
 #include "run/game_manager.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_interface.h"
@@ -60,10 +61,19 @@ void ShopPanel::OnStart() {
 }
 
 void ShopPanel::OnEnable() {
-    SDKManager* ads = SDKManager::Instance();
-    WatchAdBtn->SetActive(ads->IsAdOpen && ads->IsVideoFlag());
+    // The shop may open while the Java side is still starting: the button shows once it can
+    // say that a video is ready.
+    WatchAdBtn->SetActive(false);
+    engine::Ref<ShopPanel> self(this);
+    SDKManager::Instance()->WhenVideoFlagKnown([self](bool ready) {
+        if (self && self->Object().ActiveInHierarchy()) self->OfferVideo(ready);
+    });
     UpdateStatus();
     SetImageColor(*WatchAdBtn, kWatchReady);
+}
+
+void ShopPanel::OfferVideo(bool ready) {
+    WatchAdBtn->SetActive(SDKManager::Instance()->IsAdOpen && ready);
 }
 
 void ShopPanel::UpdateStatus() {
@@ -134,7 +144,7 @@ void ShopPanel::SelectBg(int index) {
 }
 
 void ShopPanel::RandomBuyItem() {
-    if (CurrencyController::GetBalance() < kDrawPrice) {
+    if (CurrencyController::GetBalance() < Economy::Current().drawPrice) {
         engine::SceneObject* button = Child(Object(), "RandomBtn");
         Prompt(button ? *button : Object(), "钻石不足");
         return;
@@ -156,7 +166,7 @@ void ShopPanel::DrawItem(ItemFamily family, std::vector<engine::Ref<Cell>>& lock
     if (locked.empty()) return;
     const int r = RandomPosition(locked);
     const int index = ItemIndex(*locked[r]);
-    if (!CurrencyController::BuyItem(family, index, kDrawPrice)) return;
+    if (!CurrencyController::BuyItem(family, index, Economy::Current().drawPrice)) return;
     drawn = index;
     buyFrame->SetActive(true);
     ballImage->sprite = sprites.at(drawn);
@@ -190,7 +200,7 @@ void ShopPanel::WatchAdsSelectItem() {
 
 void ShopPanel::OnRewardVideo(const std::string& code) {
     if (code == kRewarded) {
-        CurrencyController::CreditBalance(kVideoReward);
+        CurrencyController::CreditBalance(Economy::Current().videoReward);
         Prompt(Object(), "增加20金币");
         return;
     }

@@ -19,9 +19,6 @@
 // whenever it is shown.
 class ShopPanel : public engine::ComponentOf<ShopPanel> {
   public:
-    static constexpr int kDrawPrice = 50;
-    static constexpr int kVideoReward = 20;
-
     engine::Ref<engine::SceneObject> buyFrame;
     engine::Ref<engine::Text> buyPrice;
     // Shows the drawn item's picture.
@@ -89,6 +86,8 @@ class ShopPanel : public engine::ComponentOf<ShopPanel> {
                   const std::vector<engine::Ref<Cell>>& cells,
                   const std::vector<std::string>& sprites, int& drawn);
     void OnRewardVideo(const std::string& code);
+    // The watch button, for a video ready or not.
+    void OfferVideo(bool ready);
     // The floating prompt, started over `at`.
     void Prompt(const engine::SceneObject& at, const std::string& text) const;
 };

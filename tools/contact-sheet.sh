@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Writes one picture of every screen of the game at a tall and a wide screen shape:
+# Writes one picture of every screen of the game at a tall, a wide and a square screen shape:
 #   tools/contact-sheet.sh OUT.png
 # Each screen is reached the way a player reaches it, by a script run of the real game in a
 # window (under its own Xvfb when there is no display). Uses the build in $PIPEBALL_BUILD
-# (default build/), building the game and the tiling tool there first.
+# (default build/), building the game and the tiling tool there first. With $PIPEBALL_SHEET_SHOTS
+# set to a directory, each screenshot is kept there too at its full size.
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
     echo "usage: tools/contact-sheet.sh OUT.png" >&2
@@ -26,14 +27,19 @@ tiler="$build/tests/desktop/pipeball_contact_sheet"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# name | the script's steps before the screenshot | when the screenshot is taken
+# name | the script's steps before the screenshot | when the screenshot is taken | stored
+# progress to start from, as "KEY=VALUE KEY=VALUE" integers
 screens=(
     "home||1.5"
     "run|at 1.0 click Canvas/HomePanel/PlayButton|2.4"
-    "pause|at 1.0 click Canvas/HomePanel/PlayButton;at 1.8 click Canvas/PlayPanel/PauseButton|2.8"
+    "pause|at 1.0 click Canvas/HomePanel/PlayButton;at 1.8 click Canvas/PlayPanel/PauseButton|2.8|has_steered=1"
+    "focus-lost|at 1.0 click Canvas/HomePanel/PlayButton;at 1.8 app pause|2.8|has_steered=1"
     "game-over|at 1.0 click Canvas/HomePanel/PlayButton|5.5"
+    "countdown-at-0|at 1.0 click Canvas/HomePanel/PlayButton|7.6"
     "countdown-out|at 1.0 click Canvas/HomePanel/PlayButton|10"
     "shop|at 1.0 click Canvas/HomePanel/ShopButton|2.0"
+    "shop-short|at 1.0 click Canvas/HomePanel/ShopButton;at 1.6 click Canvas/ShopPanel/RandomBtn|2.3"
+    "shop-prize|at 1.0 click Canvas/HomePanel/ShopButton;at 1.6 click Canvas/ShopPanel/RandomBtn|2.6|coins=200"
     "shop-tubes|at 1.0 click Canvas/HomePanel/ShopButton;at 1.6 click Canvas/ShopPanel/Card/BgTab|2.6"
     "settings|at 1.0 click Canvas/HomePanel/SettingButton|2.0"
     "settings-closing|at 1.0 click Canvas/HomePanel/SettingButton;at 2.0 click Canvas/SettingsPanel/Card/CloseButton_SettingPanel|2.08"
@@ -44,8 +50,8 @@ screens=(
 
 shots=()
 for entry in "${screens[@]}"; do
-    IFS='|' read -r name steps at <<<"$entry"
-    for size in 720x1280 1280x720; do
+    IFS='|' read -r name steps at stored <<<"$entry"
+    for size in 720x1280 1280x720 1000x1000; do
         shot="$work/$name-$size.png"
         {
             tr ';' '\n' <<<"$steps"
@@ -53,6 +59,9 @@ for entry in "${screens[@]}"; do
             echo "at $at app quit"
         } | sed '/^$/d' >"$work/script.txt"
         rm -rf "$work/data" && mkdir "$work/data"
+        for pair in $stored; do
+            "$game" prefs set-int "${pair%%=*}" "${pair#*=}" --data-dir "$work/data" >/dev/null
+        done
         SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$game" --script "$work/script.txt" \
             --window "$size" --seed 3 --data-dir "$work/data" >/dev/null 2>"$work/log.txt" || {
             echo "contact-sheet: the $name screen at $size failed:" >&2
@@ -62,5 +71,8 @@ for entry in "${screens[@]}"; do
         shots+=("$shot")
     done
 done
-"$tiler" "$out" 4 "${shots[@]}"
-echo "contact sheet of ${#screens[@]} screens at 720x1280 and 1280x720: $out"
+"$tiler" "$out" 6 "${shots[@]}"
+if [[ -n "${PIPEBALL_SHEET_SHOTS:-}" ]]; then
+    mkdir -p "$PIPEBALL_SHEET_SHOTS" && cp "${shots[@]}" "$PIPEBALL_SHEET_SHOTS"
+fi
+echo "contact sheet of ${#screens[@]} screens at 720x1280, 1280x720 and 1000x1000: $out"

@@ -212,19 +212,38 @@ def bell(t, freq, decay):
     )
 
 
+def strikes(t, notes, decay):
+    """Bells struck at their start times, given as (start, frequency, level)."""
+    return sum(level * bell(t - start, freq, decay) for start, freq, level in notes)
+
+
 def make_ruby():
     """Sparkly rising chime C6-E6-G6 with a few faint high glints on top."""
     rng = random.Random(303)
     n = samples(0.62)
     notes = [(0.00, 1046.5, 0.75), (0.065, 1318.5, 0.85), (0.13, 1568.0, 1.0)]
-    glints = [(rng.uniform(0.14, 0.40), rng.uniform(3200.0, 4800.0)) for _ in range(5)]
+    glints = [(rng.uniform(0.14, 0.40), rng.uniform(3200.0, 4800.0), 0.12) for _ in range(5)]
     signal, shape = [], []
     for i in range(n):
         t = seconds(i)
-        chime = sum(level * bell(t - start, freq, 0.16) for start, freq, level in notes)
-        sparkle = sum(0.12 * bell(t - start, freq, 0.03) for start, freq in glints)
-        signal.append(chime + sparkle)
+        signal.append(strikes(t, notes, 0.16) + strikes(t, glints, 0.03))
         shape.append(envelope(t, 0.0015, 0.2))
+    return finish_effect(signal, shape)
+
+
+def make_record():
+    """A new best: a quick rising fanfare G5-C6-E6-G6 that lands on a ringing C7 chord, with a
+    sparkle of high glints as it lands."""
+    rng = random.Random(505)
+    n = samples(0.95)
+    notes = [(0.00, 783.99, 0.55), (0.07, 1046.5, 0.65), (0.14, 1318.5, 0.75), (0.21, 1568.0, 0.85)]
+    landing = [(0.30, 2093.0, 1.0), (0.30, 1568.0, 0.45), (0.30, 1318.5, 0.35)]
+    glints = [(rng.uniform(0.32, 0.62), rng.uniform(3500.0, 5200.0), 0.1) for _ in range(8)]
+    signal, shape = [], []
+    for i in range(n):
+        t = seconds(i)
+        signal.append(strikes(t, notes, 0.12) + strikes(t, landing, 0.3) + strikes(t, glints, 0.04))
+        shape.append(envelope(t, 0.0015, 0.3))
     return finish_effect(signal, shape)
 
 
@@ -289,7 +308,7 @@ def make_revive():
     signal, shape = [], []
     for i in range(n):
         t = seconds(i)
-        arpeggio = sum(level * bell(t - start, freq, 0.22) for start, freq, level in notes)
+        arpeggio = strikes(t, notes, 0.22)
         swell = envelope(t, 0.18, 0.12)
         air = sweep.step(rng.uniform(-1.0, 1.0), 600.0 + 5000.0 * min(1.0, t / 0.25)) * swell
         signal.append(arpeggio + 0.5 * air)
@@ -463,6 +482,7 @@ SOUNDS = {
     "break.wav": make_break,
     "score.wav": make_score,
     "ruby.wav": make_ruby,
+    "record.wav": make_record,
     "tick.wav": make_tick,
     "game_over.wav": make_game_over,
     "revive.wav": make_revive,

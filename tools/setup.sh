@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils libgl1-mesa-dri libegl1 time
     dpkg-dev lintian desktop-file-utils appstream
+    python3 python3-matplotlib
 )
 
 missing=()

@@ -20,7 +20,7 @@ constexpr std::pair<const char*, char32_t> kIcons[] = {
     {"music_off", 0xE440},     {"close", 0xE5CD},      {"ondemand_video", 0xE63A},
     {"star", 0xE838},          {"home", 0xE88A},       {"settings", 0xE8B8},
     {"shopping_cart", 0xE8CC}, {"storefront", 0xEA12}, {"diamond", 0xEAD5},
-    {"smart_display", 0xF06A},
+    {"smart_display", 0xF06A}, {"lock", 0xE897},
 };
 
 }  // namespace

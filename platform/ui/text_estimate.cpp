@@ -81,4 +81,14 @@ int EstimateLineCount(std::string_view text, float fontSize, float width) {
     return lines;
 }
 
+float EstimateLineWidth(std::string_view text, float fontSize) {
+    float width = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        auto [c, length] = NextCodePoint(text, at);
+        at += length;
+        width += WidthOf(c);
+    }
+    return width * fontSize;
+}
+
 }  // namespace engine

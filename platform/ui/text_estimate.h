@@ -10,5 +10,8 @@ namespace engine {
 // and each line keeps one character's width spare for the punctuation a line break moves along.
 // Line feeds always break; an empty text or line still takes one line.
 int EstimateLineCount(std::string_view text, float fontSize, float width);
+// How wide a text is on one line, in the units its font size is given in, reckoned the same way:
+// what a backing behind a short label is sized by.
+float EstimateLineWidth(std::string_view text, float fontSize);
 
 }  // namespace engine

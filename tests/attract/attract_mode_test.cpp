@@ -131,6 +131,11 @@ TEST_F(AttractModeTest, TwentyIdleSecondsOnTheHomeScreenStartADemoThroughThePlay
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<engine::Text>()->text, "演示");
     EXPECT_TRUE(Shown("AttractDemo/DemoBanner/Hint"));
+    // What a touch or a key does (the gestures below): back to the home screen.
+    EXPECT_EQ(engine::SceneObject::Find("AttractDemo/DemoBanner/Hint")
+                  ->GetComponent<engine::Text>()
+                  ->text,
+              "点击屏幕或按任意键回到主页");
 }
 
 TEST_P(AttractModeGestures, InputBeforeTheTwentySecondsPutsTheDemoOff) {

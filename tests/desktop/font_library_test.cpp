@@ -25,8 +25,8 @@ class FontconfigConfiguration : public ::testing::Environment {
 const auto* const kFontconfig = ::testing::AddGlobalTestEnvironment(new FontconfigConfiguration);
 
 // Texts of the home screen and the settings panel, at sizes the screens use.
-const std::vector<std::string> kGameTexts = {"管道球",
-                                             "穿过缝隙 · 收集红宝石",
+const std::vector<std::string> kGameTexts = {"极速管道球",
+                                             "穿过缝隙 · 收集钻石",
                                              "开始游戏",
                                              "最高分 128",
                                              "按 ← → 键或左右滑动，转动小球",

@@ -179,7 +179,8 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
     Pixels over = Shot("over.png");
     EXPECT_NE(Output().find("\"state\":2"), std::string::npos) << Output();
     EXPECT_GT(CountIn(over, overTitle, IsWhite), overTitle.width * overTitle.height * 0.1f);
-    EXPECT_GT(MeanIn(over, FaceOf(card)).r, 0.9f);  // the continue offer's white card
+    // The continue offer's white card has gone once its count completed.
+    EXPECT_LT(MeanIn(over, FaceOf(card)).r, 0.5f);
 }
 
 // A launch that quits after its first frame still leaves the next one its fonts' subsets, and
@@ -235,6 +236,38 @@ int CountOf(const std::string& text, const std::string& part) {
 TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
     ASSERT_EQ(RunGame("at 4.0 expect-log 登录成功,进入游戏...\nat 4.0 app quit\n"), 0) << FullLog();
     EXPECT_EQ(CountOf(FullLog(), "[desktop SDK] login requested"), 1) << FullLog();
+}
+
+// A Java side that takes six seconds to start, and meanwhile the frames go on: a return to the
+// foreground, logged in by then, asks whether an interstitial is ready, a message from the Java
+// side's channel is handled at 2 s and not once the Java side is up, and a revive asked for after
+// the crash shows that it waits for a video. Once up, the Java side is asked for the interstitial
+// and the video, once each.
+TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
+    const std::string script =
+        "at 0.2 java {\"type\":2,\"msg\":\"\"}\n"
+        "at 1.0 app pause\nat 1.1 app resume\n"
+        "at 1.3 click Canvas/HomePanel/PlayButton\n"
+        "at 2.0 java {\"type\":0,\"msg\":\"\"}\n"
+        "at 5.0 click Canvas/ContinuePanel/Card/ReviveButton\n"
+        "at 5.1 dump\n"
+        "at 11.0 app quit\n";
+    ASSERT_EQ(RunGame(script, std::string("--java-classpath ") + PIPEBALL_JAVA_TEST_JAR +
+                                  " --java-host games.pipeball.testing.SlowSilentHost"),
+              0)
+        << ReadFile(dir / "err.txt");
+    const std::string err = ReadFile(dir / "err.txt");
+    const std::size_t up = err.find("[slow host] up");
+    ASSERT_NE(up, std::string::npos) << err;
+    EXPECT_LT(err.find("Plovar InitSDKSuccessful"), up) << err;
+    std::vector<nlohmann::json> dumps = Dumps(Output());
+    ASSERT_EQ(dumps.size(), 1u) << Output();
+    EXPECT_EQ(dumps[0]["state"], 2) << Output();
+    EXPECT_EQ(dumps[0]["prompt"], "视频准备中…") << Output();
+    for (const char* request : {"[silent host] request 3", "[silent host] request 5"}) {
+        EXPECT_EQ(CountOf(err, request), 1) << request << "\n" << err;
+        EXPECT_GT(err.find(request), up) << request << "\n" << err;
+    }
 }
 
 TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
@@ -308,6 +341,12 @@ int CardWidth(const Pixels& shot, const Rect& card) {
 }
 
 TEST_F(GameWindowTest, ThePauseDialogOpensOverTheDimmedFrozenRunAndClosesAnimated) {
+    // A player who has steered before: no first run's hint in the world measured under the card.
+    ASSERT_EQ(
+        std::system((std::string(PIPEBALL_BINARY) + " prefs set-int has_steered 1 --data-dir " +
+                     (dir / "data").string() + " > /dev/null")
+                        .c_str()),
+        0);
     auto shot = [&](const std::string& at, const std::string& name) {
         return "at " + at + " screenshot " + (dir / name).string() + "\n";
     };

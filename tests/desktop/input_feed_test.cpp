@@ -35,12 +35,14 @@ class InputFeedTest : public testing::Test {
     void SetUp() override { Input::Reset(); }
     void TearDown() override { Input::Reset(); }
 
-    // One frame: the window's events, then the engine reads its input.
+    // One frame: the window's events, then the engine reads its input; a frame that runs a
+    // fixed step ends it once what follows has been read.
     void Frame(std::initializer_list<SDL_Event> events) {
         feed.BeginFrame();
         for (const SDL_Event& e : events) feed.Handle(e, mapping);
         Input::BeginFrame();
     }
+    void StepEnds() { Input::EndFixedStep(); }
 
     InputFeed feed;
     // A window of 360 x 640 drawn at twice the density.
@@ -57,9 +59,22 @@ class SteeringKeys : public InputFeedTest, public testing::WithParamInterface<Ke
 TEST_P(SteeringKeys, HoldSteersReleaseStops) {
     Frame({KeyEvent(GetParam().code, true)});
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), GetParam().axis);
+    StepEnds();
     Frame({});
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), GetParam().axis);
+    StepEnds();
     Frame({KeyEvent(GetParam().code, false)});
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+}
+
+// At high display rates most frames run no fixed step: a key tapped and let go within them
+// still steers the next step, once.
+TEST_P(SteeringKeys, AQuickTapSteersTheNextStepOnce) {
+    Frame({KeyEvent(GetParam().code, true), KeyEvent(GetParam().code, false)});
+    Frame({});
+    Frame({});
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), GetParam().axis);
+    StepEnds();
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
 }
 

@@ -46,4 +46,35 @@ TEST(DialogsEndToEndTest, MenuOnThePauseDialogGoesHome) {
     EXPECT_EQ(dumps[2]["panels"], nlohmann::json({"HomePanel"}));
 }
 
+// Escape, pressed in the real binary, steps back from the screen on top.
+TEST(DialogsEndToEndTest, EscapeStepsBackFromTheTopScreen) {
+    struct Case {
+        const char* name;
+        std::string steps;  // how the player got there, before Escape at 2
+        nlohmann::json panels;
+    };
+    const std::vector<Case> cases = {
+        {"home", "", {"HomePanel", "QuitGameDialog"}},
+        {"shop", "at 1 click Canvas/HomePanel/ShopButton\n", {"HomePanel"}},
+        {"policy over settings",
+         "at 1 click Canvas/HomePanel/SettingButton\n"
+         "at 1.5 click Canvas/SettingsPanel/Card/PrivacyPolicyButton\n",
+         {"HomePanel", "SettingsPanel"}},
+        {"run", "at 1 click Canvas/HomePanel/PlayButton\n", {"PlayPanel", "PauseDialog"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        auto file = data.Write("script.txt", c.steps +
+                                                 "at 2 key escape down\nat 2.02 key escape up\n"
+                                                 "at 2.6 dump\n");
+        BinaryResult result = RunBinary({"--headless", "--script", file.string(), "--seed", "1",
+                                         "--data-dir", data.Path().string()});
+        ASSERT_EQ(result.status, 0) << result.err;
+        auto dumps = Dumps(result.out);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0]["panels"], c.panels);
+    }
+}
+
 }  // namespace

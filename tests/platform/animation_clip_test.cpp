@@ -36,28 +36,35 @@ TEST(AnimationClipTest, CurvesHoldTheirEndsAndEaseBetweenKeys) {
     EXPECT_EQ(GrowClip()->Length(), 0.5f);
 }
 
-class AnimatorClipTest : public EngineTest {};
+// A root with a child and an animator that grows the child on "go" and then idles.
+class AnimatorClipTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Load(0, [&](engine::Scene& scene) {
+            auto& root = scene.CreateObject("Root");
+            root.AddComponent<engine::CanvasGroup>();
+            child = &scene.CreateObject("Child", &root);
+            auto states = std::make_shared<engine::AnimatorController>();
+            engine::AnimatorController::State idle;
+            idle.name = "Idle";
+            engine::AnimatorController::State grow;
+            grow.name = "grow";
+            grow.clip = GrowClip();
+            grow.next = "Idle";
+            states->states = {idle, grow};
+            states->transitions = {{"Idle", "go", "grow"}};
+            animator = &root.AddComponent<engine::Animator>();
+            animator->controller = states;
+        });
+        run.Frame();
+    }
 
-TEST_F(AnimatorClipTest, AStatePlaysItsClipForTheClipsLengthThenMovesOn) {
     engine::Animator* animator = nullptr;
     engine::SceneObject* child = nullptr;
-    Load(0, [&](engine::Scene& scene) {
-        auto& root = scene.CreateObject("Root");
-        root.AddComponent<engine::CanvasGroup>();
-        child = &scene.CreateObject("Child", &root);
-        auto states = std::make_shared<engine::AnimatorController>();
-        engine::AnimatorController::State idle;
-        idle.name = "Idle";
-        engine::AnimatorController::State grow;
-        grow.name = "grow";
-        grow.clip = GrowClip();
-        grow.next = "Idle";
-        states->states = {idle, grow};
-        states->transitions = {{"Idle", "go", "grow"}};
-        animator = &root.AddComponent<engine::Animator>();
-        animator->controller = states;
-    });
-    run.Frame();
+};
+
+TEST_F(AnimatorClipTest, AStatePlaysItsClipForTheClipsLengthThenMovesOn) {
     animator->SetTrigger("go");
     EXPECT_EQ(child->GetTransform().LocalScale().x, 0.5f) << "posed at the clip's start";
     EXPECT_EQ(animator->CurrentLength(), 0.5f);
@@ -67,6 +74,15 @@ TEST_F(AnimatorClipTest, AStatePlaysItsClipForTheClipsLengthThenMovesOn) {
     run.RunFor(0.3);
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
     EXPECT_EQ(child->GetTransform().LocalScale().x, 1.0f) << "the clip's last pose stays";
+}
+
+// While game time stands still a state can still be played out, to its last pose.
+TEST_F(AnimatorClipTest, FinishPosesTheStatesEndAndMovesOnWithoutGameTime) {
+    animator->SetTrigger("go");
+    animator->Finish();
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_EQ(child->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(animator->Object().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 #include "progress/utils.h"
 #include "tests/progress/scrambled_store_test.h"
@@ -94,6 +95,23 @@ TEST_F(WornItemTest, ACountBelowOneLeavesItemZero) {
             EXPECT_EQ(family.resolve(), 0) << family.name << " count " << count;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using SteeringSwitchTest = ScrambledStoreTest;
+
+// The first run's hint hangs on this switch: off until the player steers, and a damaged value
+// shows the hint again rather than stopping the game.
+TEST_F(SteeringSwitchTest, OffUntilSetAndOffWhenUnreadable) {
+    EXPECT_FALSE(Progress::HasSteered());
+    Progress::SetHasSteered();
+    EXPECT_TRUE(Progress::HasSteered());
+
+    engine::Settings::SetString("has_steered", "not a stored value");
+    EXPECT_FALSE(Progress::HasSteered());
 }
 
 }  // namespace

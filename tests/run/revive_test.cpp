@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
+#include "sdk/java_side.h"
 #include "sdk/timer_tool.h"
 #include "sdk/u8sdk_callback.h"
 #include "sdk/u8sdk_interface.h"
@@ -36,6 +38,8 @@ TEST_F(ReviveTest, RewardedVideoRevivesTheBallBlinkingAndTheRunGoesOnWithItsScor
     CrashedRun();
     TimerTool::IsFirstShowInters = true;
     Game().ResurrectionPlay();
+    // Without a Java side the request is answered at once; drop that answer: this video rewards.
+    engine::Messages::Clear();
     EXPECT_TRUE(Logged("显示激励视频"));
     EXPECT_FALSE(TimerTool::IsFirstShowInters) << "ReturnGame went out before the video";
     EXPECT_FALSE(Countdown().IsRunning());
@@ -109,6 +113,27 @@ TEST_F(ReviveTest, ResultArrivingAfterGoingHomeFindsNoControllerAndChangesNothin
     EXPECT_TRUE(errors.empty());
 }
 
+// A video given up on: the countdown ran out and the player replayed. The video's reward
+// arriving now finds no offer: the new run does not take it for a revive, which would start it
+// before the replay's delay is over.
+TEST_F(ReviveTest, AResultAfterAReplayLeavesTheNewRunAlone) {
+    CrashedRun();
+    Game().ResurrectionPlay();
+    engine::Messages::Clear();  // the video plays and never answers
+    engine::Application::SetPaused(true);
+    run.Frame();
+    engine::Application::SetPaused(false);
+    ASSERT_TRUE(run.RunUntil([this] { return Countdown().IsRunning(); }, 3.0));
+    ASSERT_TRUE(run.RunUntil([this] { return !Countdown().IsRunning(); }, 3.0));
+    Game().RePlayGame();
+
+    VideoResult("1");
+    run.RunFor(0.6);
+    EXPECT_EQ(Game().State(), State::PAUSED);
+    run.RunFor(1.0);
+    EXPECT_EQ(Game().State(), State::PLAYING);
+}
+
 // The offer is heard as well as seen: a tick for each second it shows, then the end of the run
 // when it runs out; each is a cue, which the music steps back for.
 TEST_F(ReviveTest, TheOfferTicksEachSecondAndItsEndIsACue) {
@@ -132,3 +157,26 @@ TEST_F(ReviveTest, ARevivedRunIsHeardComingBack) {
 }
 
 }  // namespace
+
+// The Java side still starting: asked whether a video is ready, the revive does not hold up the
+// frame and does not take the offer for one without a video; it says that it waits, with its
+// countdown held, and asks for the video once the Java side's start has ended.
+TEST_F(ReviveTest, AReviveAskedWhileTheJavaSideStartsWaitsForItsAnswer) {
+    CrashedRun();
+    SetJavaSideStarting();
+    U8SDKInterface::Forget();
+    Game().ResurrectionPlay();
+    run.RunFor(3.0);
+    EXPECT_FALSE(Logged("显示激励视频"));
+    EXPECT_FALSE(Countdown().IsRunning());
+    EXPECT_TRUE(Game().continuePanel->ActiveSelf());
+    EXPECT_EQ(Game().State(), State::PAUSED);
+
+    // No Java side after all: the default side has a video, and answers it without a reward.
+    SetJavaSideReady(false);
+    U8SDKInterface::CatchUpWithJavaSide();
+    EXPECT_TRUE(Logged("显示激励视频"));
+    run.Frame();
+    EXPECT_TRUE(Countdown().IsRunning());
+    EXPECT_TRUE(Game().continuePanel->ActiveSelf());
+}

@@ -325,6 +325,82 @@ TEST_F(DialogsTest, BackOnTheHomeScreenOffersToQuitAndYesQuits) {
     EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
+// Back steps back from whatever is on top, as the top screen's own button would.
+TEST_F(DialogsTest, BackClosesTheTopPanelFirstAndPausesARun) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> clicks;  // how the player got there
+        std::string gone;                 // what back takes away
+        std::string stays;                // what it leaves
+    };
+    const std::vector<Case> cases = {
+        {"shop", {"Canvas/HomePanel/ShopButton"}, "Canvas/ShopPanel", "Canvas/HomePanel"},
+        {"settings",
+         {"Canvas/HomePanel/SettingButton"},
+         "Canvas/SettingsPanel",
+         "Canvas/HomePanel"},
+        {"policy over settings",
+         {"Canvas/HomePanel/SettingButton", "Canvas/SettingsPanel/Card/PrivacyPolicyButton"},
+         "Canvas/PrivacyPolicyPanel",
+         "Canvas/SettingsPanel"},
+        {"agreement over settings",
+         {"Canvas/HomePanel/SettingButton", "Canvas/SettingsPanel/Card/UserAgreementButton"},
+         "Canvas/UserAgreementPanel",
+         "Canvas/SettingsPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadMain();
+        for (const std::string& path : c.clicks) {
+            Click(path);
+            run.RunFor(0.5);
+        }
+        ASSERT_TRUE(Shown(c.gone));
+        PressBack();
+        EXPECT_FALSE(Shown(c.gone));
+        EXPECT_TRUE(Shown(c.stays));
+        EXPECT_FALSE(Controller().IsDialogShowing());
+        Game().GoToHome();
+        run.Frames(2);
+    }
+}
+
+TEST_F(DialogsTest, BackDuringARunPausesIt) {
+    LoadMain();
+    Click("Canvas/HomePanel/PlayButton");
+    run.Frames(10);
+    PressBack();
+    EXPECT_EQ(Game().State(), State::PAUSED);
+    EXPECT_TRUE(Controller().IsDialogShowing(DialogType::Pause));
+}
+
+TEST_F(DialogsTest, BackAtGameOverWaitsForTheOfferThenGoesHome) {
+    LoadMain();
+    Click("Canvas/HomePanel/PlayButton");
+    Crash();
+    PressBack();
+    EXPECT_FALSE(Controller().IsDialogShowing());
+    EXPECT_TRUE(Shown("Canvas/ContinuePanel/Card/ReviveButton"));
+    run.RunFor(4.2);
+    const GameManager* before = &Game();
+    PressBack();
+    run.Frames(2);
+    EXPECT_NE(GameManager::instance, before);
+    EXPECT_TRUE(Shown("Canvas/HomePanel/PlayButton"));
+}
+
+TEST_F(DialogsTest, APauseForALostFocusShowsItsCardAtOnce) {
+    LoadMain();
+    Click("Canvas/HomePanel/PlayButton");
+    run.Frames(10);
+    engine::Application::SetPaused(true);
+    run.Frames(5);
+    ASSERT_TRUE(Controller().IsDialogShowing(DialogType::Pause));
+    EXPECT_EQ(Controller().current->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_EQ(Controller().current->GetTransform().Find("Card")->LocalScale().x, 1.0f);
+    engine::Application::SetPaused(false);
+}
+
 TEST_F(DialogsTest, OnAPhoneTheBackKeyLeavesTheQuitDialogToTheChannel) {
     LoadMain();
     engine::Application::SetPlatform(engine::Platform::Android);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/messages.h"
-#include "platform/startup_trace.h"
 #include "sdk/java_side.h"
 #include "sdk/sdk_interface_deferred.h"
 #include "sdk/u8sdk_callback.h"
@@ -27,10 +26,7 @@ class DeferredInterfaceTest : public pipeball::testing::RecordingHostTest {
   protected:
     void SetUp() override {
         RecordingHostTest::SetUp();
-        SetJavaSideStarting([this] {
-            ++waits;
-            SetJavaSideReady(startGoesWell);
-        });
+        SetJavaSideStarting();
         TakeHostRecords();
     }
 
@@ -41,9 +37,6 @@ class DeferredInterfaceTest : public pipeball::testing::RecordingHostTest {
         sdk.ShowBanner("0");
         sdk.queryGameData("https://x.test/q");
     }
-
-    bool startGoesWell = true;
-    int waits = 0;
 };
 
 TEST_F(DeferredInterfaceTest, KeptRequestsReachTheJavaSideInOrderOnceWhenItIsUp) {
@@ -63,7 +56,6 @@ TEST_F(DeferredInterfaceTest, KeptRequestsReachTheJavaSideInOrderOnceWhenItIsUp)
     sdk->Login();
     EXPECT_EQ(TakeHostRecords(), kLogin);
     EXPECT_EQ(U8SDKInterface::Instance(), sdk);
-    EXPECT_EQ(waits, 0);
 }
 
 TEST_F(DeferredInterfaceTest, AnAnswerToAKeptRequestArrivesThroughTheCallbacksSetMeanwhile) {
@@ -95,36 +87,36 @@ TEST_F(DeferredInterfaceTest, AFailedStartDropsTheKeptRequestsWithOneLineAndGoes
     EXPECT_EQ(TakeHostRecords(), "");
 }
 
-TEST_F(DeferredInterfaceTest, AQuestionWaitsForTheStartAfterTheRequestsBeforeIt) {
-    SetFlag("getVideoFlag", true);
-    engine::StartupTrace::Restart();
-    U8SDKInterface::Instance()->Login();
-    EXPECT_TRUE(U8SDKInterface::Instance()->getVideoFlag());
-    EXPECT_EQ(waits, 1);
-    EXPECT_EQ(TakeHostRecords(), kLogin + "\ngetVideoFlag");
-    bool traced = false;
-    for (const auto& entry : engine::StartupTrace::Phases()) {
-        traced = traced || entry.phase == "waiting for JVM (getVideoFlag)";
+// No frame waits for the start: a question asked meanwhile answers false at once, and one that
+// must have the Java side's answer gets it after the requests kept before it, however the start
+// ends.
+TEST_F(DeferredInterfaceTest, AQuestionWaitsForNoFrameAndIsAnsweredWhenTheStartHasEnded) {
+    struct Case {
+        bool startGoesWell;
+        std::string records;
+        bool answer;
+    };
+    for (const Case& c : {Case{true, kLogin + "\ngetVideoFlag", true}, Case{false, "", true}}) {
+        SCOPED_TRACE(c.startGoesWell);
+        U8SDKInterface::Forget();
+        SetJavaSideStarting();
+        SetFlag("getVideoFlag", true);
+        U8SDKInterface& sdk = *U8SDKInterface::Instance();
+        sdk.Login();
+        std::vector<bool> answers;
+        EXPECT_FALSE(sdk.CanAnswerNow());
+        EXPECT_FALSE(sdk.getVideoFlag());
+        sdk.WhenAnswerable([&] { answers.push_back(U8SDKInterface::Instance()->getVideoFlag()); });
+        EXPECT_EQ(TakeHostRecords(), "");
+        EXPECT_TRUE(answers.empty());
+
+        SetJavaSideReady(c.startGoesWell);
+        U8SDKInterface::CatchUpWithJavaSide();
+        EXPECT_EQ(TakeHostRecords(), c.records);
+        EXPECT_EQ(answers, std::vector<bool>{c.answer});  // the default interface says yes
+        U8SDKInterface::CatchUpWithJavaSide();
+        EXPECT_EQ(answers.size(), 1u);
     }
-    EXPECT_TRUE(traced);
-}
-
-TEST_F(DeferredInterfaceTest, AQuestionAfterAFailedStartGetsTheDefaultAnswer) {
-    startGoesWell = false;
-    U8SDKInterface::Instance()->ShowSplash();
-    LogCapture log;
-    EXPECT_TRUE(U8SDKInterface::Instance()->getIntersFlag());
-    EXPECT_EQ(waits, 1);
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"[info] the Java side did not start: 1 "
-                                                    "request to it dropped (ShowSplash)"});
-    EXPECT_EQ(TakeHostRecords(), "");
-}
-
-TEST_F(DeferredInterfaceTest, AWaitThatSettlesNothingEndsWithoutAJavaSideInsteadOfHanging) {
-    SetJavaSideStarting([] {});
-    EXPECT_TRUE(U8SDKInterface::Instance()->isSupportExit());
-    EXPECT_FALSE(JavaSideStarting());
-    EXPECT_FALSE(JavaSideReady());
 }
 
 TEST_F(DeferredInterfaceTest, AQuitBeforeTheJavaSideIsUpDropsTheKeptRequestsAndSaysWhy) {

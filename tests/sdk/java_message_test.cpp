@@ -18,9 +18,9 @@ class JavaMessageTest : public pipeball::testing::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         U8SDKCallback::InitCallback();
-        U8SDKInterface::Instance()->OnRewardVideo = [this](const std::string& code) {
-            codes.push_back(code);
-        };
+        // A video asked for, whose result is to come from a Java thread.
+        U8SDKInterface::Instance()->VideoRequest().Begin(
+            [this](const std::string& code) { codes.push_back(code); }, nullptr, 0);
     }
 
     static void SendFromJava(const std::string& json) {

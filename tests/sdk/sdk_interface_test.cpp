@@ -156,10 +156,13 @@ TEST_F(AndroidInterfaceTest, ARewardedVideoIsInFlightOnlyWhileItsRequestAwaitsAn
     recorder.CallStatic("unpublishActivity");
     SDKInterfaceAndroid unreachable;
     LogCapture log;
-    unreachable.SetRewardVideoInFlight(true);
+    int unanswered = 0;
+    unreachable.OnRewardVideoUnanswered = [&] { ++unanswered; };
     unreachable.ShowReward();
     EXPECT_FALSE(unreachable.IsRewardVideoInFlight());
     EXPECT_EQ(log.Lines().size(), 1u);
+    // Whoever asked hears at once that no answer will come.
+    EXPECT_EQ(unanswered, 1);
 }
 
 TEST(DefaultInterfaceTest, EachRequestOnlyLogsItsLine) {

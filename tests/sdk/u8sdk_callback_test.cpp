@@ -9,7 +9,6 @@
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "sdk/reward_video_lock.h"
-#include "sdk/sdk_interface_default.h"
 #include "sdk/u8sdk_interface.h"
 #include "tests/java/log_capture.h"
 #include "tests/sdk/engine_fixture.h"
@@ -56,6 +55,14 @@ class ReceiverTest : public pipeball::testing::EngineTest {
         runner.Frame();
     }
 
+    // A rewarded video asked for, its answer left to the test: the default side's own answer
+    // of no reward is dropped.
+    void AskForVideo() {
+        U8SDKInterface::Instance()->ShowReward();
+        engine::Messages::Clear();
+        log.Clear();
+    }
+
     std::vector<std::string> fired;
     U8SDKCallback* receiver = nullptr;
     LogCapture log;
@@ -66,16 +73,20 @@ TEST_F(ReceiverTest, EachCodeFiresItsSlotAfterItsLogLine) {
         std::string json;
         std::vector<std::string> lines;
         std::vector<std::string> fired;
+        bool videoAsked = false;
     };
+    const std::string unasked =
+        R"([info] rewarded video result "1" with no video asked for: ignored)";
     const Case cases[] = {
         {R"({"type":0,"msg":""})", {kInitSuccessLine}, {"init success"}},
         {R"({"type":1,"msg":""})", {kInitFailLine}, {"init fail"}},
         {R"({"type":"2","msg":""})", {kLoginSuccessLine}, {"login success"}},
         {R"({"type":2,"msg":""})", {kLoginSuccessLine}, {"login success"}},
         {R"({"type":3,"msg":""})", {kLoginFailLine}, {"login fail"}},
-        {R"({"type":7,"msg":"1"})", {}, {"video 1"}},
-        {R"({"type":7,"msg":1})", {}, {"video 1"}},
-        {R"({"type":7,"msg":"0"})", {}, {"video 0"}},
+        {R"({"type":7,"msg":"1"})", {}, {"video 1"}, true},
+        {R"({"type":7,"msg":1})", {}, {"video 1"}, true},
+        {R"({"type":7,"msg":"0"})", {}, {"video 0"}, true},
+        {R"({"type":7,"msg":"1"})", {unasked}, {}},
         {R"({"type":8,"msg":"资源","extra":true})", {}, {"resource 资源"}},
         {R"({"type":9,"msg":""})", {}, {"logout"}},
         {R"({"type":10,"msg":""})", {}, {"switch account"}},
@@ -84,6 +95,7 @@ TEST_F(ReceiverTest, EachCodeFiresItsSlotAfterItsLogLine) {
         {R"({"type":-3,"msg":""})", {}, {}},
     };
     for (const Case& c : cases) {
+        if (c.videoAsked) AskForVideo();
         log.Clear();
         fired.clear();
         Send(c.json);
@@ -121,6 +133,7 @@ TEST_F(ReceiverTest, MalformedMessageFailsInPlaceAndTheNextOneIsHandled) {
     EXPECT_TRUE(fired.empty());
     EXPECT_FALSE(receiver->IsLogin);
 
+    AskForVideo();
     Send(R"({"type":7,"msg":"1"})");
     EXPECT_EQ(fired, std::vector<std::string>{"video 1"});
 }
@@ -184,8 +197,7 @@ TEST_F(ReceiverTest, LogoutAndAccountSwitchLeaveTheLoginFlags) {
 }
 
 TEST_F(ReceiverTest, TheDefaultSideAnswersARewardedVideoRequestWithNoReward) {
-    SDKInterfaceDefault withoutJava;
-    withoutJava.ShowReward();
+    U8SDKInterface::Instance()->ShowReward();
     EXPECT_TRUE(fired.empty()) << "answered through the receiver, at the next frame";
     runner.Frame();
     EXPECT_EQ(fired, std::vector<std::string>{"video 0"});
@@ -224,6 +236,7 @@ TEST_F(ReceiverTest, AControlThatAsksForAVideoTakesNoClickWhileOneIsInFlight) {
 
 TEST_F(ReceiverTest, EmptySlotDropsTheResultSilently) {
     U8SDKInterface::Instance()->OnRewardVideo = nullptr;
+    AskForVideo();
     Send(R"({"type":7,"msg":"1"})");
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(fired.empty());
@@ -234,6 +247,7 @@ TEST_F(ReceiverTest, ReassignedSlotCallsOnlyTheNewCallbackOnce) {
     int second = 0;
     U8SDKInterface::Instance()->OnRewardVideo = [&](const std::string&) { ++first; };
     U8SDKInterface::Instance()->OnRewardVideo = [&](const std::string&) { ++second; };
+    AskForVideo();
     Send(R"({"type":7,"msg":"1"})");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -245,6 +259,7 @@ TEST_F(ReceiverTest, CallbackMayReplaceItsOwnSlot) {
         U8SDKInterface::Instance()->OnRewardVideo = nullptr;
         seen = code;
     };
+    AskForVideo();
     Send(R"({"type":7,"msg":"1"})");
     EXPECT_EQ(seen, "1");
 }

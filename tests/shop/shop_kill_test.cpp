@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "progress/currency_controller.h"
 #include "progress/progress.h"
+#include "run/economy.h"
 #include "shop/shop_panel.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 #include "tests/support/faulty_file_calls.h"
@@ -59,7 +60,7 @@ TEST_F(ShopKillTest, KilledAnywhereBetweenADrawAndItsOkTheRubiesAndTheItemGoToge
         TempDir dir;
         DrawAndConfirm(dir, unharmed);
         const Saved saved = Relaunched(dir);
-        EXPECT_EQ(saved.balance, kRubies - ShopPanel::kDrawPrice);
+        EXPECT_EQ(saved.balance, kRubies - Economy{}.drawPrice);
         EXPECT_EQ(saved.ownedBalls, 1);
         EXPECT_NE(saved.worn, 0) << "OK wears the drawn ball and saves it";
     }
@@ -73,8 +74,7 @@ TEST_F(ShopKillTest, KilledAnywhereBetweenADrawAndItsOkTheRubiesAndTheItemGoToge
         DrawAndConfirm(dir, kill);
         const Saved saved = Relaunched(dir);
         const bool untouched = saved.balance == kRubies && saved.ownedBalls == 0;
-        const bool bought =
-            saved.balance == kRubies - ShopPanel::kDrawPrice && saved.ownedBalls == 1;
+        const bool bought = saved.balance == kRubies - Economy{}.drawPrice && saved.ownedBalls == 1;
         EXPECT_TRUE(untouched || bought)
             << "balance " << saved.balance << ", balls owned " << saved.ownedBalls;
     }

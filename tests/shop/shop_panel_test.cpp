@@ -15,6 +15,7 @@
 #include "progress/currency_controller.h"
 #include "progress/screen_dump.h"
 #include "progress/utils.h"
+#include "sdk/java_side.h"
 #include "sdk/u8sdk_callback.h"
 #include "sdk/u8sdk_interface.h"
 #include "shop/shop_panel.h"
@@ -259,6 +260,19 @@ TEST_F(ShopTest, AVideoWithoutRewardHidesTheButtonUntilTheShopIsShownAgain) {
     Click("Canvas/HomePanel/ShopButton");
     EXPECT_TRUE(Shown(kWatch));
     EXPECT_EQ(image->color, engine::Color(1.0f));
+}
+
+// The shop opened while the Java side starts: its question does not hold up the frame, and the
+// watch button is not taken away for want of a video; it shows once the start has ended.
+TEST_F(ShopTest, TheWatchButtonWaitsForAJavaSideThatIsStillStarting) {
+    SetJavaSideStarting();
+    U8SDKInterface::Forget();
+    OpenShop(5);
+    EXPECT_FALSE(Shown(kWatch));
+    // No Java side after all: the default side has a video.
+    SetJavaSideReady(false);
+    U8SDKInterface::CatchUpWithJavaSide();
+    EXPECT_TRUE(Shown(kWatch));
 }
 
 TEST_F(ShopTest, AResultAfterTheSceneIsGoneIsDropped) {
