@@ -48,7 +48,7 @@ void SimulatedSdk::ShowInters() {
 }
 
 void SimulatedSdk::ShowReward() {
-    SetRewardVideoInFlight(true);
+    BeginRewardVideo();
     if (!Ready(video_)) {
         Answer(false);
         return;

@@ -169,7 +169,7 @@ TEST_F(MainSceneTest, WhileTheReviveVideoIsOnItsWayTheOfferSaysSoAndItsCountStan
     Crash();
     run.RunFor(kScreenIn);
     EXPECT_FALSE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
-    U8SDKInterface::Instance()->SetRewardVideoInFlight(true);
+    U8SDKInterface::Instance()->VideoRequest().Begin(nullptr, nullptr, 0.0);
     Game().tt->Stop();
     run.RunFor(1.5);
     EXPECT_TRUE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
@@ -179,7 +179,7 @@ TEST_F(MainSceneTest, WhileTheReviveVideoIsOnItsWayTheOfferSaysSoAndItsCountStan
     const int lit = Ring().LitDots();
     run.RunFor(1.0);
     EXPECT_EQ(Ring().LitDots(), lit);
-    U8SDKInterface::Instance()->SetRewardVideoInFlight(false);
+    U8SDKInterface::Instance()->VideoRequest().Fail();
     run.Frame();
     EXPECT_FALSE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
     EXPECT_EQ(revive->alpha, 1.0f);
