@@ -255,8 +255,8 @@ TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
     ASSERT_EQ(RunGame(script, std::string("--java-classpath ") + PIPEBALL_JAVA_TEST_JAR +
                                   " --java-host games.pipeball.testing.SlowSilentHost"),
               0)
-        << ReadFile(dir / "err.txt");
-    const std::string err = ReadFile(dir / "err.txt");
+        << FullLog();
+    const std::string err = FullLog();
     const std::size_t up = err.find("[slow host] up");
     ASSERT_NE(up, std::string::npos) << err;
     EXPECT_LT(err.find("Plovar InitSDKSuccessful"), up) << err;

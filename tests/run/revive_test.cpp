@@ -150,6 +150,7 @@ TEST_F(ReviveTest, TheOfferTicksEachSecondAndItsEndIsACue) {
 TEST_F(ReviveTest, ARevivedRunIsHeardComingBack) {
     CrashedRun();
     Game().ResurrectionPlay();
+    engine::Messages::Clear();  // the video rewards, as the Java side answers it
     VideoResult("1");
     ASSERT_TRUE(Ball().Object().ActiveSelf());
     EXPECT_EQ(AudibleClips().back(), "revive");
