@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input.h"
+#include "platform/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -169,7 +170,9 @@ TEST_F(MainSceneTest, WhileTheReviveVideoIsOnItsWayTheOfferSaysSoAndItsCountStan
     Crash();
     run.RunFor(kScreenIn);
     EXPECT_FALSE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
-    U8SDKInterface::Instance()->VideoRequest().Begin(nullptr, nullptr, 0.0);
+    // A revive video asked for, whose answer is yet to come.
+    U8SDKInterface::Instance()->VideoRequest().Begin([](const std::string&) {}, nullptr,
+                                                     engine::Time::RealTime());
     Game().tt->Stop();
     run.RunFor(1.5);
     EXPECT_TRUE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
@@ -179,7 +182,7 @@ TEST_F(MainSceneTest, WhileTheReviveVideoIsOnItsWayTheOfferSaysSoAndItsCountStan
     const int lit = Ring().LitDots();
     run.RunFor(1.0);
     EXPECT_EQ(Ring().LitDots(), lit);
-    U8SDKInterface::Instance()->VideoRequest().Fail();
+    U8SDKInterface::Instance()->VideoRequest().Answer("0");
     run.Frame();
     EXPECT_FALSE(Shown("Canvas/ContinuePanel/Card/WaitingText"));
     EXPECT_EQ(revive->alpha, 1.0f);
