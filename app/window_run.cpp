@@ -40,6 +40,7 @@ int RunWindow(const Options&) {
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
+#include "platform/durable_file.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/screen.h"
@@ -53,8 +54,9 @@ namespace {
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
-    window.shaderCacheDir = options.dataDir / "shaders";
-    window.fontSubsetDir = options.dataDir / "fonts";
+    const CacheFolders caches = PrepareCacheFolders(options);
+    window.shaderCacheDir = caches.shaders;
+    window.fontSubsetDir = caches.fonts;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
@@ -187,18 +189,16 @@ class DesktopUrls {
     engine::desktop::SdlUrlOpener opener_;
 };
 
-// A player's console gets the errors only; the whole log goes to a file, the one asked for or
-// else the last session's log where the desktop keeps such state, and `--verbose` prints it all
-// on the console too. A log that cannot be written does not stop the game.
-void SetUpDesktopLog(const Options& options) {
+// A player's console gets the errors only, unless `--verbose` asks for every line; the whole log
+// goes to a file: the one asked for, else where the desktop keeps such state. One it cannot keep
+// there (a folder or a file that is not its own) is no reason not to play.
+void KeepDesktopLog(const Options& options) {
     engine::Log::SetConsoleShowsInfo(options.verbose);
     if (!options.logFile.empty()) return;  // the game's start-up opens it
     const std::filesystem::path file = desktop_places::StateLogFile();
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (!engine::Log::SetFile(file, engine::Log::FileStart::Fresh)) {
-        engine::Log::Error("cannot write the log file " + file.string());
-    }
+    std::string problem = engine::CreatePrivateDirectory(file.parent_path());
+    if (problem.empty()) problem = engine::Log::SetFile(file);
+    if (!problem.empty()) engine::Log::Error("no log is kept in " + file.string() + ": " + problem);
 }
 
 // A window run is the process's last act. Once the game has quit (every component told, the
@@ -218,7 +218,7 @@ void SetUpDesktopLog(const Options& options) {
 int RunWindow(const Options& options) {
     // Before any thread: it writes the environment.
     engine::desktop::Window::LimitSoftwareRasteriserThreads();
-    SetUpDesktopLog(options);
+    KeepDesktopLog(options);
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {
@@ -283,7 +283,7 @@ int RunWindow(const Options& options) {
     }
     audio->SilenceForExit();
     java.Abandon();
-    StopGame(options);
+    if (!StopGame(options)) status = 1;
     // A run as short as one frame still leaves the next launch its fonts' subsets.
     window->FinishFontSubsets();
     EndProcess(status);

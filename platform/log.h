@@ -17,10 +17,9 @@ class Log {
     static void Info(std::string_view text);
     static void Error(std::string_view text);
 
-    enum class FileStart { Append, Fresh };
-    // Also write every line to this file (after what it holds, or in place of it); false when it
-    // cannot be opened, or is a link.
-    static bool SetFile(const std::filesystem::path& path, FileStart start = FileStart::Append);
+    // Also append every line to this file: a regular file, never written through a link, of a
+    // bounded size. Empty, or why it cannot be written.
+    static std::string SetFile(const std::filesystem::path& path);
     // Stop writing to stderr (tests keep their output readable); sinks still see every line.
     static void SetQuiet(bool quiet);
     // Whether stderr also gets the info lines, or only the errors; the file and the sinks get
