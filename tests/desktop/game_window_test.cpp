@@ -285,9 +285,10 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
         ASSERT_GT(written().size(), 5u);
         c.plant();
 
-        EXPECT_EQ(RunGame("", "--frames 1"), c.status) << ReadFile(dir / "err.txt");
-        EXPECT_NE(ReadFile(dir / "err.txt").find(c.reported), std::string::npos)
-            << ReadFile(dir / "err.txt");
+        EXPECT_EQ(RunGame("", "--frames 1"), c.status) << Console();
+        // On the console when it is an error, in the log when the log could be kept.
+        const std::string said = Console() + FullLog();
+        EXPECT_NE(said.find(c.reported), std::string::npos) << said;
         for (const auto& entry : fs::directory_iterator(outside)) {
             if (entry.is_directory()) {
                 EXPECT_TRUE(fs::is_empty(entry.path())) << entry.path();
