@@ -1,7 +1,5 @@
 #include "app/desktop_places.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -56,10 +54,6 @@ std::filesystem::path PicturesDir() {
     if (dir.empty() || !std::filesystem::is_directory(dir, error)) return {};
     if (std::filesystem::equivalent(dir, Home(), error)) return {};
     return dir;
-}
-
-bool StartedWithoutTerminal() {
-    return isatty(STDERR_FILENO) == 0 && isatty(STDIN_FILENO) == 0;
 }
 
 }  // namespace desktop_places

@@ -19,7 +19,4 @@ std::filesystem::path StateLogFile();
 // or nothing when it is not set or does not exist.
 std::filesystem::path PicturesDir();
 
-// True when nobody reads standard error: the game was started from the desktop's menu.
-bool StartedWithoutTerminal();
-
 }  // namespace desktop_places

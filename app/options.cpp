@@ -130,6 +130,8 @@ const std::vector<OptionDefinition>& OptionTable() {
          }},
         {"--log-file", "F", "also write the log to F",
          [](Options& o, auto&, auto& v) { o.logFile = v; }},
+        {"--verbose", "", "print every line of the log, not only the errors (window only)",
+         [](Options& o, auto&, auto&) { o.verbose = true; }},
         {"--flavour", "NAME", "play the build of store NAME (xiaomi, oppo, vivo, ...) for this run",
          [](Options& o, auto& n, auto& v) { o.flavour = ParseFlavour(n, v); }},
         {"--java-classpath", "CP", "add CP (entries separated by ':') to the Java side's classes",

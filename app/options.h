@@ -31,6 +31,7 @@ struct Options {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::filesystem::path logFile;
+    bool verbose = false;
     std::string javaClasspath;
     std::string javaHost;
     std::string flavour;  // overrides the configuration's build flavour when set

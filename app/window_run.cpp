@@ -36,6 +36,7 @@ int RunWindow(const Options&) {
 #include "app/game_startup.h"
 #include "app/script_player.h"
 #include "platform/application.h"
+#include "platform/assets.h"
 #include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
@@ -65,6 +66,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
     window.worldScale = options.worldScale;
     window.title = "极速管道球";
+    window.icon = engine::Assets::Path("icon.png");
     return window;
 }
 
@@ -221,11 +223,12 @@ class DesktopUrls {
     engine::desktop::SdlUrlOpener opener_;
 };
 
-// Started from the desktop's menu, the game has nobody reading its standard error: it keeps
-// its log where the desktop keeps such state instead. One it cannot keep there (a folder or a
-// file that is not its own) is no reason not to play.
+// A player's console gets the errors only, unless `--verbose` asks for every line; the whole log
+// goes to a file: the one asked for, else where the desktop keeps such state. One it cannot keep
+// there (a folder or a file that is not its own) is no reason not to play.
 void KeepDesktopLog(const Options& options) {
-    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return;
+    engine::Log::SetConsoleShowsInfo(options.verbose);
+    if (!options.logFile.empty()) return;  // the game's start-up opens it
     const std::filesystem::path file = desktop_places::StateLogFile();
     std::string problem = engine::CreatePrivateDirectory(file.parent_path());
     if (problem.empty()) problem = engine::Log::SetFile(file);

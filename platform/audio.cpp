@@ -90,9 +90,10 @@ void AudioSource::Play() {
     if (AudioDevice* device = Device(); device && clip) device->Play(*this);
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale,
+                              OneShotKind kind) {
     if (AudioDevice* device = Device(); device && oneShot) {
-        device->PlayOneShot(*this, *oneShot, volume_ * volumeScale);
+        device->PlayOneShot(*this, *oneShot, volume_ * volumeScale, kind);
     }
 }
 

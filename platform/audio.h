@@ -22,11 +22,16 @@ struct AudioClip {
 
 class AudioSource;
 
+// What a one-shot is to the mix: an effect, mixed in with the rest, or a cue (a countdown's tick,
+// the end of a run), under which the music steps back so that it is heard.
+enum class OneShotKind { Effect, Cue };
+
 // Plays sources on a device. The desktop backend mixes them; the headless one records them.
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
-    virtual void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) = 0;
+    virtual void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                             OneShotKind kind) = 0;
     virtual void Play(const AudioSource& source) = 0;
     virtual void Stop(const AudioSource& source) = 0;
     // Volume, mute or the loop flag of a playing source changed.
@@ -50,7 +55,8 @@ class AudioSource : public ComponentOf<AudioSource> {
     ~AudioSource() override;
 
     void Play();
-    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f,
+                     OneShotKind kind = OneShotKind::Effect);
     void Stop();
     bool IsPlaying() const;
 

@@ -24,6 +24,7 @@ struct LogState {
     int file = -1;
     std::size_t fileBytes = 0;  // what the file holds
     bool quiet = false;
+    bool consoleShowsInfo = true;
     int nextSinkId = 1;
     std::map<int, Log::Sink> sinks;
 };
@@ -93,7 +94,8 @@ void Write(Log::Level level, std::string_view text) {
         std::lock_guard lock(state.mutex);
         const char* prefix = level == Log::Level::Info ? "[info] " : "[error] ";
         const std::string line = prefix + std::string(text) + '\n';
-        if (!state.quiet) std::cerr << line;
+        const bool toConsole = level == Log::Level::Error || state.consoleShowsInfo;
+        if (!state.quiet && toConsole) std::cerr << line;
         WriteToFile(state, line);
         sinks = state.sinks;
     }
@@ -131,6 +133,11 @@ void Log::SetQuiet(bool quiet) {
     State().quiet = quiet;
 }
 
+void Log::SetConsoleShowsInfo(bool shows) {
+    std::lock_guard lock(State().mutex);
+    State().consoleShowsInfo = shows;
+}
+
 int Log::AddSink(Sink sink) {
     std::lock_guard lock(State().mutex);
     int id = State().nextSinkId++;
@@ -150,6 +157,7 @@ void Log::Reset() {
     std::lock_guard lock(State().mutex);
     CloseFile(State());
     State().quiet = false;
+    State().consoleShowsInfo = true;
 }
 
 namespace {

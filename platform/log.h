@@ -22,11 +22,14 @@ class Log {
     static std::string SetFile(const std::filesystem::path& path);
     // Stop writing to stderr (tests keep their output readable); sinks still see every line.
     static void SetQuiet(bool quiet);
+    // Whether stderr also gets the info lines, or only the errors; the file and the sinks get
+    // every line either way. On at start-up.
+    static void SetConsoleShowsInfo(bool shows);
     // Observers of every line; returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    // No file and not quiet, as at start-up. Sinks stay: each belongs to whoever added it (a
-    // test's log capture, the script driver) until they remove it.
+    // No file, not quiet and info on the console, as at start-up. Sinks stay: each belongs to
+    // whoever added it (a test's log capture, the script driver) until they remove it.
     static void Reset();
 };
 

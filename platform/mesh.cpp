@@ -39,7 +39,9 @@ std::shared_ptr<Mesh> Mesh::TubeSegment(float radius, float length, int sides) {
     auto mesh = Make();
     for (int i = 0; i < sides; ++i) {
         float a0 = 2 * kPi * i / sides;
-        float a1 = 2 * kPi * (i + 1) / sides;
+        // The last side ends exactly where the first begins: 2 pi in floats is not quite the
+        // start again, and the sliver between them showed as a line along the tube.
+        float a1 = 2 * kPi * ((i + 1) % sides) / sides;
         Vec3 n0 = -Vec3(std::cos(a0), std::sin(a0), 0);
         Vec3 n1 = -Vec3(std::cos(a1), std::sin(a1), 0);
         float u0 = static_cast<float>(i) / sides;
@@ -67,11 +69,15 @@ std::shared_ptr<Mesh> Mesh::RingPiece(float innerRadius, float outerRadius, floa
         Vec3 n = glm::normalize(glm::cross(c - a, d - b));
         AddQuad(*mesh, {a, n, ua}, {b, n, ub}, {c, n, uc}, {d, n, ud});
     };
+    // A whole turn closes on itself, without ends. The last step ends exactly where the ends
+    // (or the first step) are, which arithmetic on the angle does not quite reach.
+    const bool wholeTurn = std::abs(toDegrees - fromDegrees) >= 360.0f;
+    const float last = wholeTurn ? from : to;
     for (int i = 0; i < steps; ++i) {
         float v0 = static_cast<float>(i) / steps;
         float v1 = static_cast<float>(i + 1) / steps;
         float a0 = from + (to - from) * v0;
-        float a1 = from + (to - from) * v1;
+        float a1 = i + 1 == steps ? last : from + (to - from) * v1;
         // Inner face (towards the axis), outer face, front and back caps.
         face(OnCircle(innerRadius, a0, z0), OnCircle(innerRadius, a1, z0),
              OnCircle(innerRadius, a1, z1), OnCircle(innerRadius, a0, z1), {0, v0}, {0, v1},
@@ -86,6 +92,7 @@ std::shared_ptr<Mesh> Mesh::RingPiece(float innerRadius, float outerRadius, floa
              OnCircle(outerRadius, a0, z1), OnCircle(innerRadius, a0, z1), {0, v1}, {1, v1},
              {1, v0}, {0, v0});
     }
+    if (wholeTurn) return mesh;
     // The two flat ends.
     face(OnCircle(innerRadius, from, z1), OnCircle(outerRadius, from, z1),
          OnCircle(outerRadius, from, z0), OnCircle(innerRadius, from, z0), {0, 0}, {1, 0}, {1, 0},

@@ -24,7 +24,8 @@ struct Mesh {
     // An open tube along +z from z 0 to `length`, seen from inside (normals point inward).
     static std::shared_ptr<Mesh> TubeSegment(float radius, float length, int sides = 48);
     // A curved block of a ring around the z axis: the part between two radii and two angles
-    // (degrees, counter-clockwise from +x), `depth` long along z, centred on z 0.
+    // (degrees, counter-clockwise from +x), `depth` long along z, centred on z 0. A piece of a
+    // whole turn is a closed band, without ends.
     static std::shared_ptr<Mesh> RingPiece(float innerRadius, float outerRadius, float fromDegrees,
                                            float toDegrees, float depth, int steps = 8);
     static std::shared_ptr<Mesh> Sphere(float radius, int rings = 16, int sectors = 24);

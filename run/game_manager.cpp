@@ -191,6 +191,8 @@ void GameManager::CreditRunRubies() {
 }
 
 void GameManager::OnTimeUp() {
+    // The offer is gone: this is where the run ends.
+    Sound::instance->Play(Sound::Cue::GameOver);
     GameOver(false);
 }
 
@@ -280,6 +282,7 @@ void GameManager::OnRewardUnanswered() {
 }
 
 void GameManager::Revive() {
+    Sound::instance->Play(Sound::Cue::Revive);
     player->SuperStatus();
     Show(continuePanel, false);
     Show(gameoverPanel, false);

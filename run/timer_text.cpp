@@ -5,6 +5,7 @@
 
 #include "sdk/sdk_manager.h"
 #include "shell/c_extension.h"
+#include "shell/sound.h"
 
 namespace {
 constexpr int kSecondsPerMinute = 60;
@@ -69,6 +70,8 @@ void TimerText::AddTime(int value) {
 engine::Routine TimerText::Count() {
     while (isRunning) {
         UpdateText();
+        // A countdown is heard as well as seen: a tick for each second it shows.
+        if (!countUp && Sound::instance) Sound::instance->Play(Sound::Cue::Tick);
         co_await engine::WaitSeconds{1};
         Tick();
     }

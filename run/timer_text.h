@@ -9,7 +9,8 @@
 #include "platform/scene_object.h"
 
 // A counter in whole seconds shown on its object's text: counts up or down, shows a plain number
-// or zero-padded clock fields, and announces when a countdown has run out. Showing its object
+// or zero-padded clock fields, ticks each second of a countdown, and announces when a countdown
+// has run out. Showing its object
 // starts it; hiding it resets it to 3.
 class TimerText : public engine::ComponentOf<TimerText> {
   public:

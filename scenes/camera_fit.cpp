@@ -6,12 +6,12 @@
 
 #include "platform/scene_object.h"
 #include "platform/screen.h"
+#include "platform/time.h"
 #include "run/pipe.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kStartingSpeed = 0.5f;
 constexpr int kCircleSamples = 48;
 constexpr float kMaxFieldOfView = 120.0f;
 
@@ -38,7 +38,7 @@ float CameraFit::FieldOfView(const engine::Camera& camera, float aspect, float s
 }
 
 float CameraFit::Widened(float fitted, float speed) const {
-    float widen = std::clamp((speed - kStartingSpeed) * widenPerSpeed, 0.0f, maxWiden);
+    float widen = std::clamp((speed - Pipe::kStartSpeed) * widenPerSpeed, 0.0f, maxWiden);
     return std::min(std::max(baseFieldOfView, fitted) + widen, kMaxFieldOfView);
 }
 
@@ -54,7 +54,8 @@ void CameraFit::Apply() {
         lastFit_ = {view,     aspect,    fitRadius,
                     fitNearZ, fitMargin, FittingFieldOfView(*camera, aspect)};
     }
-    camera->fieldOfView = Widened(lastFit_.fieldOfView, Pipe::MOVE_SPEED);
+    camera->fieldOfView =
+        Widened(lastFit_.fieldOfView, speed_.Follow(Pipe::MOVE_SPEED, engine::Time::DeltaTime()));
 }
 
 }  // namespace scenes

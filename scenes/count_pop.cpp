@@ -6,6 +6,7 @@
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -15,6 +16,8 @@ namespace scenes {
 namespace {
 
 constexpr int kSparks = 7;
+// How far towards white a drifting element has gone by the time it is gone.
+constexpr float kLightening = 0.6f;
 
 int NumberIn(const std::string& text) {
     int value = 0;
@@ -86,13 +89,21 @@ void CountPop::Sparks() {
     }
 }
 
+void Drift::OnStart() {
+    if (auto* graphic = GetComponent<engine::Graphic>()) startColor_ = graphic->color;
+}
+
 void Drift::OnFrame() {
     float dt = engine::Time::DeltaTime();
     age_ += dt;
     if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition += velocity * dt;
-    if (auto* group = GetComponent<engine::CanvasGroup>()) {
-        float t = std::min(1.0f, age_ / seconds);
-        group->alpha = 1.0f - t * t;
+    const float t = std::min(1.0f, age_ / seconds);
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 1.0f - t * t * t;
+    // A colour thinning over a dark tube darkens with it (gold goes brown); lightening it as it
+    // goes keeps it a glint to the end.
+    if (auto* graphic = GetComponent<engine::Graphic>()) {
+        const engine::Color white{1.0f, 1.0f, 1.0f, startColor_.a};
+        graphic->color = glm::mix(startColor_, white, t * kLightening);
     }
     if (age_ >= seconds) engine::SceneObject::Destroy(&Object());
 }

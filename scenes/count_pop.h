@@ -39,10 +39,12 @@ class Drift : public engine::ComponentOf<Drift> {
     engine::Vec2 velocity{0.0f};  // canvas units per second
     float seconds = 0.6f;
 
+    void OnStart() override;
     void OnFrame() override;
 
   private:
     float age_ = 0.0f;
+    engine::Color startColor_{1.0f};
 };
 
 }  // namespace scenes

@@ -29,6 +29,9 @@ void AddSound(engine::Scene& scene, engine::SceneObject& master) {
     // In the order of Sound::Others: Break, Scored, Collect.
     sound.otherClips = {engine::AudioClip::Load("break"), engine::AudioClip::Load("score"),
                         engine::AudioClip::Load("ruby")};
+    // In the order of Sound::Cue: Tick, GameOver, Revive.
+    sound.cueClips = {engine::AudioClip::Load("tick"), engine::AudioClip::Load("game_over"),
+                      engine::AudioClip::Load("revive")};
 }
 
 void AddMusic(engine::Scene& scene, engine::SceneObject& master) {

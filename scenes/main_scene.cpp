@@ -3,9 +3,11 @@
 #include "run/game_manager.h"
 #include "scenes/game_master_template.h"
 #include "scenes/main_panels.h"
+#include "scenes/panel_motion.h"
 #include "scenes/scene_materials.h"
 #include "scenes/stage.h"
 #include "scenes/track_templates.h"
+#include "scenes/world_recede.h"
 #include "sdk/main_controller.h"
 
 namespace scenes {
@@ -44,6 +46,12 @@ void BuildMainScene(engine::Scene& scene) {
     Stage stage = BuildStage(scene, materials, templates);
     GameManager& controller = BuildController(scene, materials, templates, stage);
     BuildPanels(scene, controller, sceneController);
+    auto& recede = stage.camera->AddComponent<WorldRecede>();
+    recede.cover = controller.gameoverPanel;
+    // Once the panel starts to move in.
+    if (auto* motion = controller.gameoverPanel->GetComponent<PanelMotion>()) {
+        recede.delay = motion->delay;
+    }
 }
 
 }  // namespace scenes

@@ -47,8 +47,10 @@ SceneMaterials MakeSceneMaterials() {
         m.skies.push_back(bg.sky);
     }
     m.bricks = EachColor(palette::BrickColors(), [](std::size_t i, engine::Color c) {
-        // A bright lip along the inner edge, where the eye looks for the gaps.
-        auto brick = Named("Brick" + std::to_string(i), c, 24.0f, 0.35f);
+        // A bright lip along the inner edge, where the eye looks for the gaps, and a dark rim
+        // along the outer one against the wall. Mostly their own light, so that they keep their
+        // colour on every background's wall rather than take the wall's shade.
+        auto brick = Named("Brick" + std::to_string(i), c, 24.0f, 0.6f);
         brick->texture = "brick_edge.png";
         brick->glow = 1.0f;
         return brick;
@@ -60,8 +62,9 @@ SceneMaterials MakeSceneMaterials() {
         skin->texture = "skin_" + std::to_string(i % kSkinPatterns) + ".png";
         return skin;
     });
-    m.ruby = Named("Ruby", palette::ui::kRuby, 96.0f, 0.35f);
+    m.ruby = Named("Ruby", palette::ui::kRuby, 96.0f, 0.55f);
     m.ruby->glow = 1.0f;
+    m.rubyHalo = Glaze("RubyHalo", palette::Hex(0xFF3D6E, 0.4f));
     m.rubyShard = Glaze("RubyShard", palette::Hex(0xFF6F91, 0.9f));
     m.smoke = Glaze("Smoke", palette::Hex(0xFFFFFF, 0.4f));
     m.lightBands = Glaze("LightBands", palette::Hex(0xFFFFFF, 0.26f));

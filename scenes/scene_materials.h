@@ -15,6 +15,7 @@ struct SceneMaterials {
     std::vector<std::shared_ptr<engine::Material>> bricks;  // by brick colour index
     std::vector<std::shared_ptr<engine::Material>> balls;   // by ball skin index
     std::shared_ptr<engine::Material> ruby;
+    std::shared_ptr<engine::Material> rubyHalo;
     std::shared_ptr<engine::Material> rubyShard;
     std::shared_ptr<engine::Material> smoke;
     std::shared_ptr<engine::Material> lightBands;  // the stripes of one segment kind

@@ -8,6 +8,8 @@
 #include "scenes/camera_fit.h"
 #include "scenes/crash_shake.h"
 #include "scenes/crash_slow_motion.h"
+#include "scenes/palette.h"
+#include "scenes/speed_look.h"
 
 namespace scenes {
 namespace {
@@ -28,6 +30,13 @@ engine::SceneObject& BuildCamera(engine::Scene& scene, const SceneMaterials& mat
     fit.baseFieldOfView = kCameraFieldOfView;
     fit.fitRadius = track::kRingOuterRadius + 0.04f;
     fit.fitNearZ = -track::kBallRadius;
+    // At speed the light stripes burn gold and the dark ones deepen: streaks of the speed.
+    auto& look = object.AddComponent<SpeedLook>();
+    look.calmVignette = camera.vignette.strength;
+    look.shifts = {
+        {materials.lightBands, materials.lightBands->GetColor(), palette::Hex(0xFFC46B, 0.62f)},
+        {materials.darkBands, materials.darkBands->GetColor(), palette::Hex(0x000000, 0.36f)},
+    };
     return object;
 }
 
@@ -55,6 +64,7 @@ Stage BuildStage(engine::Scene& scene, const SceneMaterials& materials,
                  const TrackTemplates& templates) {
     engine::SceneObject& camera = BuildCamera(scene, materials);
     Stage stage;
+    stage.camera = camera;
     stage.pipeRegion = scene.CreateObject("PipeRegion");
     stage.brickRegion = scene.CreateObject("BrickRegion");
     stage.player = BuildBall(scene, materials, templates);

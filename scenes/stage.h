@@ -10,6 +10,7 @@ namespace scenes {
 
 // The 3D half of the game scene: the camera, the ball and the two nodes the run spawns under.
 struct Stage {
+    engine::Ref<engine::SceneObject> camera;
     engine::Ref<engine::SceneObject> pipeRegion;
     engine::Ref<engine::SceneObject> brickRegion;
     engine::Ref<Player> player;

@@ -8,6 +8,7 @@
 #include "platform/physics.h"
 #include "run/track_measures.h"
 #include "scenes/ring_patterns.h"
+#include "scenes/seen_from_afar.h"
 
 namespace scenes {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 constexpr int kTubeSides = 48;
 constexpr int kBandsPerSegment = 5;
 constexpr float kBandWidth = 0.6f;
-constexpr float kDegreesPerRingStep = 6.0f;  // smoothness of the ring pieces
+// Smoothness of the ring pieces: fine enough that the nearest ring's inner edge is a curve on a
+// wide screen, where it is drawn largest.
+constexpr float kDegreesPerRingStep = 3.0f;
 
 engine::MeshRenderer& Draw(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
                            std::shared_ptr<engine::Material> material) {
@@ -113,6 +116,11 @@ engine::Ref<Ruby> RubyGem(engine::Scene& scene, const SceneMaterials& materials)
     auto& ruby = gem.AddComponent<Ruby>();
     ruby.explodeTemplate = RubyShard(scene, materials);
     Draw(gem, engine::Mesh::Gem(track::kRubyRadius), materials.ruby);
+    // A soft red halo round the gem that grows with the distance, so that a ruby far down the
+    // tube is a red light rather than a speck; near the ball it is gone.
+    engine::SceneObject& halo = scene.CreateObject("Halo", &gem);
+    Draw(halo, engine::Mesh::Gem(track::kRubyRadius), materials.rubyHalo);
+    halo.AddComponent<SeenFromAfar>();
     auto& hit = gem.AddComponent<engine::SphereCollider>();
     hit.radius = track::kRubyHitRadius;
     hit.isTrigger = true;

@@ -53,8 +53,12 @@ void Sound::StopLooping() {
     Loop().Stop();
 }
 
+void Sound::Play(Cue cue) {
+    Play(cueClips.at(Index(cue)));
+}
+
 void Sound::Play(const std::shared_ptr<engine::AudioClip>& clip) {
-    Effects().PlayOneShot(clip);
+    Effects().PlayOneShot(clip, 1.0f, engine::OneShotKind::Cue);
 }
 
 void Sound::Play(engine::AudioSource& channel) {

@@ -5,7 +5,8 @@ Each picture is a pattern in shades of grey that the game multiplies with a mate
   wall_N.png   the wall pattern of background N, one tile per 20-unit segment (u round the tube,
                v along it), so rings, spirals and tiles stream past and show the speed;
   skin_N.png   the pattern of ball skin N (u round the ball, v from pole to pole);
-  brick_edge.png   across a ring piece from its inner edge (u = 0) outwards: a bright lip.
+  brick_edge.png   across a ring piece from its inner edge (u = 0) outwards: a bright lip, the
+               face, and a dark rim at the outer edge that sets every brick off from the wall.
 """
 import math
 import pathlib
@@ -14,6 +15,7 @@ import zlib
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "pictures"
 FACE, LIGHT, DARK = 0.80, 1.0, 0.58
+RIM = 0.35  # the bricks' outer edge
 
 
 def save(name, width, height, shade):
@@ -83,7 +85,12 @@ def main():
         save(f"wall_{i}.png", 128, 64, shade)
     for i, shade in enumerate(BALLS):
         save(f"skin_{i}.png", 128, 64, shade)
-    save("brick_edge.png", 64, 4, lambda u, v: mix(LIGHT, FACE, max(0.0, min(1.0, (u - 0.12) / 0.06))))
+    save("brick_edge.png", 64, 4, brick_edge)
+
+
+def brick_edge(u, v):
+    ramp = lambda start, width: max(0.0, min(1.0, (u - start) / width))
+    return mix(mix(LIGHT, FACE, ramp(0.12, 0.06)), RIM, ramp(0.8, 0.05))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 Only the standard library is used and every random draw comes from a seeded generator, so
 running this again rebuilds the files byte for byte:
 
-    tools/make_sounds.py            write the six WAV files
+    tools/make_sounds.py            write the WAV files
     tools/make_sounds.py --check    regenerate in memory, compare with the files on disk and
                                     print the numbers that stand in for listening to them
 
@@ -247,6 +247,75 @@ def make_record():
     return finish_effect(signal, shape)
 
 
+def make_tick():
+    """Countdown tick: a short dry wooden knock, pitched low enough to sit under the music's lead
+    and high enough to cut through its bass."""
+    rng = random.Random(606)
+    n = samples(0.09)
+    lowpass = OnePole(2500.0)
+    signal, shape, phase = [], [], 0.0
+    for i in range(n):
+        t = seconds(i)
+        freq = 740.0 + 180.0 * math.exp(-t / 0.006)
+        phase += TWO_PI * freq / RATE
+        env = envelope(t, 0.0006, 0.018)
+        tone = harmonic_tone(phase, [(1, 1.0), (2.02, 0.3), (3.1, 0.12)])
+        knock = lowpass.low(rng.uniform(-1.0, 1.0)) * envelope(t, 0.0003, 0.003)
+        signal.append(env * tone + 2.0 * knock)
+        shape.append(env)
+    return finish_effect(signal, shape)
+
+
+def soft_square(phase):
+    """A square wave with its edges rounded off: odd partials falling faster than a square's."""
+    return harmonic_tone(phase, [(1, 1.0), (3, 0.22), (5, 0.07), (7, 0.025)])
+
+
+def make_game_over():
+    """The run is over: three soft notes falling G4-E4-C4, the last one held and bending down a
+    little, with a low thud under the first."""
+    n = samples(0.95)
+    notes = [(0.00, 392.0, 0.16), (0.17, 329.6, 0.16), (0.34, 261.6, 0.5)]
+    signal, shape = [], []
+    phases = [0.0] * len(notes)
+    thud_phase = 0.0
+    for i in range(n):
+        t = seconds(i)
+        value, level = 0.0, 0.0
+        for k, (start, freq, length) in enumerate(notes):
+            local = t - start
+            if local < 0.0:
+                continue
+            bend = 1.0 - (0.03 * min(1.0, (local - 0.15) / 0.35) if k == 2 and local > 0.15 else 0)
+            phases[k] += TWO_PI * freq * bend / RATE
+            env = envelope(local, 0.008, 0.45, length, 0.12)
+            value += env * soft_square(phases[k])
+            level = max(level, env)
+        thud_phase += TWO_PI * (70.0 + 60.0 * math.exp(-t / 0.02)) / RATE
+        thud = envelope(t, 0.002, 0.05) * math.sin(thud_phase)
+        signal.append(math.tanh(0.8 * value + 0.9 * thud))
+        shape.append(max(level, envelope(t, 0.002, 0.05)))
+    return finish_effect(signal, shape)
+
+
+def make_revive():
+    """Back in the run: a swell of airy noise rising under a quick bright arpeggio C5-E5-G5-C6
+    that rings out."""
+    rng = random.Random(707)
+    n = samples(0.8)
+    notes = [(0.00, 523.25, 0.6), (0.06, 659.25, 0.7), (0.12, 783.99, 0.8), (0.18, 1046.5, 1.0)]
+    sweep = BandPass(q=3.0)
+    signal, shape = [], []
+    for i in range(n):
+        t = seconds(i)
+        arpeggio = strikes(t, notes, 0.22)
+        swell = envelope(t, 0.18, 0.12)
+        air = sweep.step(rng.uniform(-1.0, 1.0), 600.0 + 5000.0 * min(1.0, t / 0.25)) * swell
+        signal.append(arpeggio + 0.5 * air)
+        shape.append(max(envelope(t, 0.0015, 0.25), swell))
+    return finish_effect(signal, shape)
+
+
 # ---------------------------------------------------------------------------------------------
 # Music: an upbeat C major loop, C - G - Am - F twice, 126 beats per minute (one beat is exactly
 # 10500 samples, so the loop length is a whole number of samples and every note starts on one).
@@ -414,6 +483,9 @@ SOUNDS = {
     "score.wav": make_score,
     "ruby.wav": make_ruby,
     "record.wav": make_record,
+    "tick.wav": make_tick,
+    "game_over.wav": make_game_over,
+    "revive.wav": make_revive,
     "main_music.wav": make_music,
 }
 

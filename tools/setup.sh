@@ -11,7 +11,7 @@ packages=(
     libglm-dev nettle-dev nlohmann-json3-dev
     openjdk-17-jdk-headless default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth libgl1-mesa-dri libegl1 time
+    xvfb xauth x11-utils libgl1-mesa-dri libegl1 time
     dpkg-dev lintian desktop-file-utils appstream
     python3 python3-matplotlib
 )

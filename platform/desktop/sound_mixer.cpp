@@ -3,6 +3,7 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/log.h"
@@ -51,14 +52,17 @@ void SoundMixer::FinishDecoding() {
     }
 }
 
-void SoundMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
+void SoundMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                             OneShotKind kind) {
     const Sound* sound = SoundOf(clip);
     if (!sound || source.Mute()) return;
     std::lock_guard lock(mutex_);
     auto free = std::find_if(channels_.begin() + kSourceChannels, channels_.end(),
                              [](const Channel& channel) { return !channel.sound; });
     // Every channel busy: the effect is dropped, as a phone's mixer would.
-    if (free != channels_.end()) *free = Channel{sound, 0, Gain(volume, false), false};
+    if (free != channels_.end()) {
+        *free = Channel{sound, 0, Gain(volume, false), false, kind == OneShotKind::Cue};
+    }
 }
 
 int SoundMixer::ChannelFor(const AudioSource& source) {
@@ -176,14 +180,63 @@ void SoundMixer::MixChannel(Channel& channel, float* out, int frames) {
     }
 }
 
-void SoundMixer::Mix(float* out, int frames) {
-    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kOutputChannels, 0.0f);
-    std::lock_guard lock(mutex_);
-    for (Channel& channel : channels_) {
-        if (channel.sound) MixChannel(channel, out, frames);
+namespace {
+// The per-frame step of a one-pole glide that gets most of the way in `seconds`.
+float GlideStep(float seconds, int rate) {
+    return 1.0f - std::exp(-1.0f / (seconds * static_cast<float>(rate)));
+}
+}  // namespace
+
+bool SoundMixer::CueSounding() const {
+    return std::any_of(
+        channels_.begin() + kSourceChannels, channels_.end(), [](const Channel& channel) {
+            return channel.sound && channel.cue &&
+                   channel.sound->state.load(std::memory_order_acquire) == Sound::kReady;
+        });
+}
+
+bool SoundMixer::IsMusic(const Channel& channel) const {
+    return channel.loop && &channel < channels_.data() + kSourceChannels;
+}
+
+void SoundMixer::AddDuckedMusic(float* out, int frames, bool cue) {
+    const float target = cue ? kDuckedGain : 1.0f;
+    const float step = GlideStep(target < duckGain_ ? kDuckSeconds : kUnduckSeconds, rate_);
+    for (int frame = 0; frame < frames; ++frame) {
+        duckGain_ += (target - duckGain_) * step;
+        for (int side = 0; side < kOutputChannels; ++side) {
+            const auto i = static_cast<std::size_t>(frame * kOutputChannels + side);
+            out[i] += music_[i] * duckGain_;
+        }
     }
-    std::for_each(out, out + static_cast<std::ptrdiff_t>(frames) * kOutputChannels,
-                  [](float& sample) { sample = std::clamp(sample, -1.0f, 1.0f); });
+}
+
+// Instant attack, so that no sample ever goes over the ceiling; a smooth release after.
+void SoundMixer::Limit(float* out, int frames) {
+    const float release = GlideStep(kLimiterReleaseSeconds, rate_);
+    for (int frame = 0; frame < frames; ++frame) {
+        float* sides = out + static_cast<std::ptrdiff_t>(frame) * kOutputChannels;
+        const float peak = std::max(std::abs(sides[0]), std::abs(sides[1]));
+        limiterGain_ += (1.0f - limiterGain_) * release;
+        if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
+        // The clamp only takes off what rounding may leave over the ceiling.
+        sides[0] = std::clamp(sides[0] * limiterGain_, -kCeiling, kCeiling);
+        sides[1] = std::clamp(sides[1] * limiterGain_, -kCeiling, kCeiling);
+    }
+}
+
+void SoundMixer::Mix(float* out, int frames) {
+    const auto samples = static_cast<std::size_t>(frames) * kOutputChannels;
+    std::fill(out, out + samples, 0.0f);
+    std::lock_guard lock(mutex_);
+    if (music_.size() < samples) music_.resize(samples);
+    std::fill(music_.begin(), music_.begin() + static_cast<std::ptrdiff_t>(samples), 0.0f);
+    const bool cue = CueSounding();
+    for (Channel& channel : channels_) {
+        if (channel.sound) MixChannel(channel, IsMusic(channel) ? music_.data() : out, frames);
+    }
+    AddDuckedMusic(out, frames, cue);
+    Limit(out, frames);
 }
 
 }  // namespace engine::desktop

@@ -15,6 +15,7 @@
 #include "platform/camera.h"
 #include "platform/desktop/gl.h"
 #include "platform/desktop/gl_window.h"
+#include "platform/desktop/pixels.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mesh_renderer.h"
@@ -103,6 +104,35 @@ bool IsInvisibleDriver(const char* driver) {
     return name == "offscreen" || name == "dummy";
 }
 
+// F11, and Alt+Enter as on other desktop games, switch between the window and the full screen.
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDL_SCANCODE_F11 ||
+           (alt && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER));
+}
+
+// The window's icon, for the task bar and the window switcher; a picture that does not load is
+// reported and the window goes without.
+void SetIcon(SDL_Window* window, const std::filesystem::path& png) {
+    if (png.empty()) return;
+    std::string why;
+    Pixels icon = Pixels::LoadPicture(png, &why);
+    if (icon.rgba.empty()) {
+        Log::Error("no window icon: " + why);
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.rgba.data(), icon.width, icon.height, 32, 4 * icon.width, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("no window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 // Mesa's software rasteriser (llvmpipe) starts a thread per core and splits every frame between
@@ -175,6 +205,7 @@ bool Window::Init(const WindowOptions& options, std::pair<int, int> size,
     GlWindow opened = CreateWindow(options, size, error);
     window_ = opened.window;
     context_ = opened.context;
+    if (window_) SetIcon(window_, options.icon);
     if (!context_) {
         error = NoDisplayMessage(error.c_str());
         return false;
@@ -358,6 +389,14 @@ bool Window::HandleWindowEvent(const SDL_Event& event) {
     return true;
 }
 
+void Window::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Error(std::string("the window cannot change to or from full screen: ") +
+                   SDL_GetError());
+    }
+}
+
 bool Window::PumpEvents() {
     StartupPhase phase("events");
     if (presented_ > 0 && !padsLookedFor_) StartPads();
@@ -367,7 +406,11 @@ bool Window::PumpEvents() {
     mapping.surfaceWidth = width_;
     mapping.surfaceHeight = height_;
     auto handle = [&](const SDL_Event& event) {
-        if (!HandleWindowEvent(event)) input_.Handle(event, mapping);
+        if (IsFullscreenToggle(event)) {
+            ToggleFullscreen();
+        } else if (!HandleWindowEvent(event)) {
+            input_.Handle(event, mapping);
+        }
     };
     if (woken_) handle(*std::exchange(woken_, std::nullopt));
     SDL_Event event;

@@ -104,6 +104,7 @@ class Window {
     void UpdateSize();
     void SetInactive(bool minimised, bool focused);
     bool HandleWindowEvent(const SDL_Event& event);
+    void ToggleFullscreen();
     void SaveRequestedScreenshot();
     void ChooseMultisampling(int requested, bool software);
     void ResizeWorldTargets();

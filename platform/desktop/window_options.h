@@ -33,6 +33,8 @@ struct WindowOptions {
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
     std::string title;
+    // A PNG the window shows as its icon; empty for none.
+    std::filesystem::path icon;
     // Where the screenshot key saves its pictures; empty means the data directory.
     std::filesystem::path screenshotDir;
     // Where linked shader programs are kept between launches; empty compiles them every time.

@@ -6,19 +6,20 @@
 namespace engine::headless {
 
 void RecordingAudio::Record(const AudioSource& source, const AudioClip& clip, float volume,
-                            bool oneShot) {
+                            bool oneShot, bool cue) {
     if (history_.size() == kHistoryLimit) history_.pop_front();
     history_.push_back(
-        {Time::GameTime(), source.Object().Path(), clip.name, volume, source.Mute(), oneShot});
+        {Time::GameTime(), source.Object().Path(), clip.name, volume, source.Mute(), oneShot, cue});
     ++playCount_;
 }
 
-void RecordingAudio::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
-    Record(source, clip, volume, true);
+void RecordingAudio::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                                 OneShotKind kind) {
+    Record(source, clip, volume, true, kind == OneShotKind::Cue);
 }
 
 void RecordingAudio::Play(const AudioSource& source) {
-    Record(source, *source.clip, source.Volume(), false);
+    Record(source, *source.clip, source.Volume(), false, false);
     playing_[source.Id()] = {Time::RealTime(), source.clip->length, source.loop};
 }
 

@@ -21,11 +21,13 @@ class RecordingAudio : public AudioDevice {
         float volume;
         bool muted;
         bool oneShot;
+        bool cue;  // a one-shot the music steps back under
     };
 
     static constexpr std::size_t kHistoryLimit = 4096;
 
-    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
+    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                     OneShotKind kind) override;
     void Play(const AudioSource& source) override;
     void Stop(const AudioSource& source) override;
     void Update(const AudioSource&) override {}
@@ -49,7 +51,8 @@ class RecordingAudio : public AudioDevice {
         float length;
         bool loop;
     };
-    void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
+    void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot,
+                bool cue);
 
     std::deque<Played> history_;
     std::uint64_t playCount_ = 0;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "platform/config.h"
 #include "platform/desktop/pixels.h"
@@ -131,13 +135,15 @@ class GameWindowTest : public testing::Test {
             << " " << environment << " " << PIPEBALL_BINARY << " --window 720x1280 --seed 3 "
             << arguments << " --data-dir "
             << dir / "data"
-            // No terminal, as from the desktop's menu: the game keeps its own log too.
             << " < /dev/null > " << dir / "out.txt"
             << " 2> " << dir / "err.txt";
         int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Output() const { return ReadFile(dir / "out.txt"); }
+    std::string Console() const { return ReadFile(dir / "err.txt"); }
+    // The whole log of the last run, which the game keeps where the desktop keeps its state.
+    std::string FullLog() const { return ReadFile(dir / "state/pipeball/pipeball.log"); }
     Pixels Shot(const std::string& name) const { return Pixels::LoadPicture(dir / name); }
 
     std::filesystem::path dir;
@@ -201,7 +207,7 @@ TEST_F(GameWindowTest, AStillHomeScreenStartsItsDemoOnTime) {
 TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
     const std::filesystem::path fonts = dir / "cache" / "pipeball" / "fonts";
     ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
-    ASSERT_TRUE(std::filesystem::exists(fonts / "regular.subset")) << ReadFile(dir / "err.txt");
+    ASSERT_TRUE(std::filesystem::exists(fonts / "regular.subset")) << FullLog();
     ASSERT_TRUE(std::filesystem::exists(fonts / "bold.subset"));
     const std::string regular = ReadFile(fonts / "regular.subset");
     const std::string bold = ReadFile(fonts / "bold.subset");
@@ -209,8 +215,7 @@ TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
     ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
     EXPECT_EQ(ReadFile(fonts / "regular.subset"), regular);
     EXPECT_EQ(ReadFile(fonts / "bold.subset"), bold);
-    EXPECT_EQ(ReadFile(dir / "err.txt").find("font subset"), std::string::npos)
-        << ReadFile(dir / "err.txt");
+    EXPECT_EQ(FullLog().find("font subset"), std::string::npos) << FullLog();
 }
 
 // Whatever another user could plant where the game writes (a link at a file or a folder, a fifo
@@ -295,9 +300,10 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
         ASSERT_GT(written().size(), 5u);
         c.plant();
 
-        EXPECT_EQ(RunGame("", "--frames 1"), c.status) << ReadFile(dir / "err.txt");
-        EXPECT_NE(ReadFile(dir / "err.txt").find(c.reported), std::string::npos)
-            << ReadFile(dir / "err.txt");
+        EXPECT_EQ(RunGame("", "--frames 1"), c.status) << Console();
+        // On the console when it is an error, in the log when the log could be kept.
+        const std::string said = Console() + FullLog();
+        EXPECT_NE(said.find(c.reported), std::string::npos) << said;
         for (const auto& entry : fs::directory_iterator(outside)) {
             if (entry.is_directory()) {
                 EXPECT_TRUE(fs::is_empty(entry.path())) << entry.path();
@@ -312,8 +318,8 @@ TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
 TEST_F(GameWindowTest, WithoutEglTheWindowOpensThroughGlx) {
     std::string script = "at 1.0 screenshot " + (dir / "home.png").string() + "\nat 1.2 app quit\n";
     ASSERT_EQ(RunGame(script, "", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"), 0)
-        << Output() << ReadFile(dir / "err.txt");
-    const std::string log = Output() + ReadFile(dir / "err.txt");
+        << Output() << FullLog();
+    const std::string log = Output() + FullLog();
     EXPECT_NE(log.find("through EGL"), std::string::npos) << log;
     EXPECT_NE(log.find("trying GLX"), std::string::npos) << log;
     EXPECT_GT(CountIn(Shot("home.png"), LaidOut("HomePanel/PlayButton"), IsVivid), 5000);
@@ -327,9 +333,8 @@ TEST_F(GameWindowTest, QaCanForceTheGlowOnForARunOnSoftwareGl) {
         "\n"
         "at 2.2 expect-log bloom on, as asked\n"
         "at 2.4 app quit\n";
-    ASSERT_EQ(RunGame(script, "--bloom on"), 0) << Output() << ReadFile(dir / "err.txt");
-    EXPECT_EQ(ReadFile(dir / "err.txt").find("bloom is not available"), std::string::npos)
-        << ReadFile(dir / "err.txt");
+    ASSERT_EQ(RunGame(script, "--bloom on"), 0) << Output() << FullLog();
+    EXPECT_EQ(FullLog().find("bloom is not available"), std::string::npos) << FullLog();
     Pixels run = Shot("run.png");
     EXPECT_GT(CountIn(run, LaidOut("PlayPanel/ScoreText"), IsWhite), 800);
     EXPECT_GT(CountIn(run, {0, 0, 720, 1280}, IsVivid), 5000);
@@ -344,10 +349,8 @@ int CountOf(const std::string& text, const std::string& part) {
 // The first frame does not wait for the JVM, so the login the start-up scene asks for goes to
 // the Java side once it is up, once, and its answer comes back the usual way.
 TEST_F(GameWindowTest, TheLoginAskedForBeforeTheJvmIsUpReachesTheJavaSideOnce) {
-    ASSERT_EQ(RunGame("at 4.0 expect-log 登录成功,进入游戏...\nat 4.0 app quit\n"), 0)
-        << ReadFile(dir / "err.txt");
-    EXPECT_EQ(CountOf(ReadFile(dir / "err.txt"), "[desktop SDK] login requested"), 1)
-        << ReadFile(dir / "err.txt");
+    ASSERT_EQ(RunGame("at 4.0 expect-log 登录成功,进入游戏...\nat 4.0 app quit\n"), 0) << FullLog();
+    EXPECT_EQ(CountOf(FullLog(), "[desktop SDK] login requested"), 1) << FullLog();
 }
 
 // A Java side that takes six seconds to start, and meanwhile the frames go on: a return to the
@@ -367,8 +370,8 @@ TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
     ASSERT_EQ(RunGame(script, std::string("--java-classpath ") + PIPEBALL_JAVA_TEST_JAR +
                                   " --java-host games.pipeball.testing.SlowSilentHost"),
               0)
-        << ReadFile(dir / "err.txt");
-    const std::string err = ReadFile(dir / "err.txt");
+        << FullLog();
+    const std::string err = FullLog();
     const std::size_t up = err.find("[slow host] up");
     ASSERT_NE(up, std::string::npos) << err;
     EXPECT_LT(err.find("Plovar InitSDKSuccessful"), up) << err;
@@ -386,8 +389,8 @@ TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithout
     // The banner is looked for late enough that a JVM failing slowly on a busy machine has failed.
     ASSERT_EQ(RunGame("at 6.0 expect-log 显示Banner:0\nat 6.1 app quit\n", "--java-host no.Such"),
               0)
-        << ReadFile(dir / "err.txt");
-    const std::string err = ReadFile(dir / "err.txt");
+        << FullLog();
+    const std::string err = FullLog();
     EXPECT_EQ(CountOf(err,
                       "[error] no Java side (the Java side could not be started: "
                       "java.lang.ClassNotFoundException: no.Such); login and adverts are off"),
@@ -396,6 +399,43 @@ TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithout
     // The login at least, asked for as the scenes opened; on a slow machine the banner too.
     EXPECT_EQ(CountOf(err, "[info] the Java side did not start: "), 1) << err;
     EXPECT_EQ(CountOf(err, "to it dropped (Login"), 1) << err;
+}
+
+// A player's console shows what went wrong and nothing else; the log file has every line, and
+// --verbose prints them all on the console too.
+TEST_F(GameWindowTest, TheConsoleShowsErrorsUnlessVerboseAndTheLogFileHasEveryLine) {
+    const std::string script = "at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n";
+    ASSERT_EQ(RunGame(script, "--java-host no.Such"), 0) << Console();
+    EXPECT_NE(Console().find("[error] no Java side"), std::string::npos) << Console();
+    EXPECT_EQ(Console().find("[info]"), std::string::npos) << Console();
+    EXPECT_NE(FullLog().find("[error] no Java side"), std::string::npos) << FullLog();
+    EXPECT_NE(FullLog().find("[info] 显示Banner:0"), std::string::npos) << FullLog();
+
+    ASSERT_EQ(RunGame(script, "--java-host no.Such --verbose"), 0) << Console();
+    EXPECT_NE(Console().find("[info] 显示Banner:0"), std::string::npos) << Console();
+}
+
+// What the speakers get, recorded by SDL's disk driver, over a crash (the break, the countdown's
+// ticks over the music) and a revive: loud moments are held under full scale, never clipped.
+TEST_F(GameWindowTest, ARecordedRunWithACrashAndAReviveNeverReachesFullScale) {
+    const std::string script =
+        "at 1.0 click Canvas/HomePanel/PlayButton\n"
+        "at 5.5 click Canvas/ContinuePanel/Card/ReviveButton\n"
+        "at 9.0 app quit\n";
+    const std::filesystem::path recording = dir / "mix.raw";
+    ASSERT_EQ(RunGame(script, "", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + recording.string()),
+              0)
+        << FullLog();
+    EXPECT_NE(FullLog().find("rewarded video finished"), std::string::npos) << FullLog();
+    const std::string bytes = ReadFile(recording);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    constexpr std::size_t kStereoSecond = 2 * 44100;
+    ASSERT_GT(samples.size(), 6 * kStereoSecond);
+    float peak = 0;
+    for (float sample : samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(peak, 0.5f) << "the run is heard";
+    EXPECT_LT(peak, 1.0f);
 }
 
 // Where the pause dialog's card sits: a copy of the scene's own template, laid out in the canvas.

@@ -30,6 +30,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "progress/player_prefs_config.h"
+#include "progress/utils.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
 #include "run/track_measures.h"
@@ -184,6 +185,43 @@ TEST_F(LookTest, ABricksInnerEdgeIsBrighterThanItsFace) {
     EXPECT_GT(lipLight, faceLight * 1.12f);
 }
 
+// Every brick colour stands out from every background's wall where the rings meet it (a teal
+// brick on the blue wall included), with a dark rim along the brick's outer edge.
+TEST_F(LookTest, EveryBrickStandsOutFromEveryBackgroundsWall) {
+    Open(720, 1280);
+    ShowTheWorldAlone();
+    const float z = 8.0f;
+    const float face = (track::kRingInnerRadius + track::kRingOuterRadius) / 2;
+    auto at = [&](const Pixels& shot, float degrees, float radius) {
+        const float a = glm::radians(degrees);
+        const Vec2 p = PixelOf({radius * std::cos(a), radius * std::sin(a), z - 0.3f});
+        return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    engine::SceneObject& piece = engine::SceneObject::Create("Piece");
+    auto& renderer = piece.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::RingPiece(track::kRingInnerRadius, track::kRingOuterRadius, 60,
+                                            120, track::kRingDepth, 10);
+    piece.GetTransform().SetPosition({0, 0, z});
+    const auto& bricks = Game().brickTemplates.front()->materials;
+    for (std::size_t bg = 0; bg < Game().PipeMaterials.size(); ++bg) {
+        Brevant::Utils::SetCurrBg(static_cast<int>(bg));
+        Game().UpdateBgMaterial();
+        for (std::size_t colour = 0; colour < bricks.size(); ++colour) {
+            renderer.SetSharedMaterial(bricks[colour]);
+            Frames(1);
+            const Pixels shot = Shot();
+            const Color brick = at(shot, 90, face);
+            const Color rim = at(shot, 90, track::kTubeRadius - 0.06f);
+            const Color wall = at(shot, 140, track::kTubeRadius - 0.05f);
+            EXPECT_LT(Brightness(rim), 0.7f * Brightness(brick));
+            EXPECT_GT(glm::length(Vec3(brick) - Vec3(wall)), 0.3f)
+                << "background " << bg << ", brick colour " << colour << ": brick (" << brick.r
+                << ", " << brick.g << ", " << brick.b << "), wall (" << wall.r << ", " << wall.g
+                << ", " << wall.b << ")";
+        }
+    }
+}
+
 // A brick piece at the top of the tube and a ruby on the wall below it, with the game's own
 // materials, on the world alone.
 class GlowTest : public LookTest {
@@ -249,6 +287,32 @@ TEST_F(GlowTest, TheBricksAndRubiesLightSpillsOntoTheDarkWallBesideThem) {
     const float lip = Light(on, OnFront(90, track::kRingInnerRadius + 0.04f));
     const float face = Light(on, OnFront(90, middle + 0.1f));
     EXPECT_GT(lip, face * 1.12f);
+}
+
+// A fast run looks fast on screen: the stripes streaming past burn warmer, the corners close in
+// and the view widens (the ball, at the bottom of the tube, stands nearer the screen's middle).
+TEST_F(LookTest, AFastRunLooksFast) {
+    Open(1280, 720);
+    ShowTheWorldAlone();
+    auto warmth = [](const Pixels& shot) {
+        double sum = 0;
+        for (int y = 0; y < shot.height; y += 4) {
+            for (int x = 0; x < shot.width; x += 4) {
+                const Color c = shot.At(x, y);
+                sum += c.r - c.b;
+            }
+        }
+        return sum / ((shot.height / 4) * (shot.width / 4));
+    };
+    const Vec3 ball = Game().player->GetTransform().Position();
+    const Pixels calm = Shot();
+    const float calmBallY = PixelOf(ball).y;
+    Pipe::MOVE_SPEED = 1.1f;
+    Frames(90);
+    const Pixels fast = Shot();
+    EXPECT_GT(warmth(fast), warmth(calm) + 0.01);
+    EXPECT_LT(Brightness(fast.At(8, 8)), Brightness(calm.At(8, 8)));
+    EXPECT_LT(PixelOf(ball).y, calmBallY - 10);
 }
 
 TEST_F(LookTest, TheCrashBurstIsSeenBeforeTheGameOverScreenMovesIn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -125,18 +126,41 @@ TEST_F(SoundMixerTest, TwoSoundsAtOnceAddUpOnBothSpeakersUntilEachEnds) {
     EXPECT_TRUE(Silent(Mixed(16)));
 }
 
-TEST_F(SoundMixerTest, AStereoClipKeepsItsSidesAndTheSumIsClipped) {
-    AudioSource& source =
-        Source(Clip("wide", Wav(kRate, 2, 50, [](int, int c) { return c ? -8192 : 8192; })), false);
+// A mix that would go over full scale is turned down at once, both sides alike, to the ceiling;
+// once the peak has passed it comes back to its own level.
+TEST_F(SoundMixerTest, AStereoClipKeepsItsSidesAndALoudSumIsHeldUnderTheCeiling) {
+    AudioSource& source = Source(
+        Clip("wide", Wav(kRate, 2, kRate, [](int, int c) { return c ? -8192 : 8192; })), false);
     source.Play();
     auto out = Mixed(10);
     EXPECT_FLOAT_EQ(Left(out, 5), 0.25f);
     EXPECT_FLOAT_EQ(Right(out, 5), -0.25f);
     auto loud = Level("loud", 0.5f, 50);
     for (int i = 0; i < 5; ++i) source.PlayOneShot(loud);
-    out = Mixed(10);
-    EXPECT_FLOAT_EQ(Left(out, 0), 1.0f);
-    EXPECT_FLOAT_EQ(Right(out, 0), 1.0f);
+    out = Mixed(50);
+    for (float sample : out) ASSERT_LE(std::abs(sample), SoundMixer::kCeiling);
+    EXPECT_FLOAT_EQ(Left(out, 0), SoundMixer::kCeiling);
+    EXPECT_FLOAT_EQ(Right(out, 0) / Left(out, 0), 2.25f / 2.75f);
+    out = Mixed(kRate * 3 / 4);
+    EXPECT_NEAR(Left(out, kRate * 3 / 4 - 1), 0.25f, 0.003f);
+}
+
+// The music glides down under a cue, not in a step, and back up after it; an ordinary effect
+// leaves it alone.
+TEST_F(SoundMixerTest, TheMusicStepsBackUnderACueAndComesBackAfterIt) {
+    AudioSource& music = Source(Level("music", 0.25f, 4 * kRate), true);
+    AudioSource& effects = Source(nullptr, false);
+    music.Play();
+    effects.PlayOneShot(Level("cue", 0.125f, kRate / 2), 1.0f, engine::OneShotKind::Cue);
+    auto out = Mixed(kRate / 2);
+    const float ducked = 0.25f * SoundMixer::kDuckedGain + 0.125f;
+    EXPECT_GT(Left(out, 40), ducked + 0.01f) << "on its way down";
+    EXPECT_LT(Left(out, 40), 0.375f - 0.01f);
+    EXPECT_NEAR(Left(out, kRate / 2 - 1), ducked, 0.002f);
+    out = Mixed(2 * kRate);
+    EXPECT_NEAR(Right(out, 2 * kRate - 1), 0.25f, 0.002f);
+    effects.PlayOneShot(Level("blip", 0.125f, 100));
+    EXPECT_NEAR(Left(Mixed(100), 50), 0.375f, 0.002f);
 }
 
 TEST_F(SoundMixerTest, MusicLoopsFromItsStartUntilStopped) {

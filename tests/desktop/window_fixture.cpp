@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/application.h"
+#include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/screen.h"
 #include "platform/time.h"
@@ -33,6 +34,7 @@ void WindowTest::SetUp() {
     options.multisamples = multisamples;
     options.shaderCacheDir = shaderCacheDir;
     options.bloom = bloom;
+    options.icon = engine::Assets::Path("icon.png");
     options.worldScale = worldScale;
     engine::StartStatus status = engine::StartStatus::Started();
     window = engine::desktop::Window::Open(options, status);
@@ -137,12 +139,13 @@ void WindowTest::MoveMouse(Vec2 screenPoint) {
     Push(e);
 }
 
-void WindowTest::Key(SDL_Scancode code, bool down) {
+void WindowTest::Key(SDL_Scancode code, bool down, Uint16 modifiers) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.windowID = SDL_GetWindowID(window->Handle());
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = modifiers;
     Push(e);
 }
 

@@ -43,7 +43,7 @@ class WindowTest : public testing::Test {
     void Push(SDL_Event event);
     void Click(engine::Vec2 screenPoint, bool down);
     void MoveMouse(engine::Vec2 screenPoint);
-    void Key(SDL_Scancode code, bool down);
+    void Key(SDL_Scancode code, bool down, Uint16 modifiers = KMOD_NONE);
     // Presses and releases the screenshot key, runs a frame, and lists the pictures it saved.
     std::vector<std::filesystem::path> PressScreenshotKey();
 

@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "tests/desktop/window_fixture.h"
+#include "tests/desktop/window_properties.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -272,6 +273,36 @@ TEST_F(WindowTest, TheScreenshotKeySavesIntoTheDataDirectory) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].extension(), ".png");
     EXPECT_EQ(Pixels::LoadPicture(shots[0]).height, kHeight);
+}
+
+TEST_F(WindowTest, TheWindowShowsTheGamesIconToTheDesktop) {
+    const std::string icon = desktop_test::WindowIconProperty(window->Handle());
+    EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << icon.substr(0, 300);
+}
+
+// F11 and Alt+Enter switch to the full screen and back; a plain Enter is the game's own key.
+TEST_F(WindowTest, F11AndAltEnterToggleTheFullScreen) {
+    auto fullscreen = [&] {
+        return (SDL_GetWindowFlags(window->Handle()) & SDL_WINDOW_FULLSCREEN) != 0;
+    };
+    struct Press {
+        SDL_Scancode key;
+        Uint16 modifiers;
+        bool toggles;
+    };
+    const Press presses[] = {
+        {SDL_SCANCODE_F11, KMOD_NONE, true},      {SDL_SCANCODE_F11, KMOD_NONE, true},
+        {SDL_SCANCODE_RETURN, KMOD_LALT, true},   {SDL_SCANCODE_RETURN, KMOD_NONE, false},
+        {SDL_SCANCODE_KP_ENTER, KMOD_RALT, true},
+    };
+    for (const Press& press : presses) {
+        const bool before = fullscreen();
+        Key(press.key, true, press.modifiers);
+        Key(press.key, false, press.modifiers);
+        Frames(2);
+        EXPECT_EQ(fullscreen(), press.toggles ? !before : before)
+            << SDL_GetScancodeName(press.key) << " with modifiers " << press.modifiers;
+    }
 }
 
 TEST_F(WindowTest, SkinsAndPicturesComeFromTheAssetPictures) {

@@ -38,7 +38,8 @@ TEST(ReplayWindowTest, AWindowSessionReplaysHeadlessAndInAWindowAsItWasPlayed) {
                              "at 22 dump\n" +
                                  shots);
     const auto replay = dir.Path() / "session.pbreplay";
-    ASSERT_EQ(RunGame("--script " + session.string() + " --window 720x1280 --seed 3 --data-dir " +
+    ASSERT_EQ(RunGame("--verbose --script " + session.string() +
+                          " --window 720x1280 --seed 3 --data-dir " +
                           (dir.Path() / "data").string() + " --record " + replay.string(),
                       dir.Path() / "recorded.txt", dir.Path() / "recorded.err", true),
               0)

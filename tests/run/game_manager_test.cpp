@@ -147,7 +147,8 @@ TEST_F(RunTest, CrashShowsGameOverAndTheContinueOffer) {
     EXPECT_EQ(CurrencyController::GetBalance(), 3);
     EXPECT_TRUE(Countdown().IsRunning());
     EXPECT_FALSE(Countdown().mBtnBack->ActiveSelf());
-    EXPECT_EQ(AudibleClips(), (std::vector<std::string>{"break"}));
+    // The crash, and the countdown's first tick.
+    EXPECT_EQ(AudibleClips(), (std::vector<std::string>{"break", "tick"}));
     EXPECT_EQ(Fragments::LiveCount(), 15);
 }
 

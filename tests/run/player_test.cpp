@@ -223,7 +223,8 @@ TEST_F(PlayerTest, BrickWhileSuperOnlySoundsAndAfterFiveSecondsBreaks) {
     EXPECT_FALSE(Ball().IsSuper());
     ASSERT_TRUE(CrashNow());
     EXPECT_FALSE(Ball().Object().ActiveSelf());
-    EXPECT_EQ(AudibleClips(), (std::vector<std::string>{"break", "break"}));
+    // The crash starts the continue offer's countdown, which ticks.
+    EXPECT_EQ(AudibleClips(), (std::vector<std::string>{"break", "break", "tick"}));
 }
 
 TEST_F(PlayerTest, SuperStatusBlinksForFiveSecondsAndEndsSolid) {

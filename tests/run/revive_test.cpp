@@ -134,6 +134,29 @@ TEST_F(ReviveTest, AResultAfterAReplayLeavesTheNewRunAlone) {
     EXPECT_EQ(Game().State(), State::PLAYING);
 }
 
+// The offer is heard as well as seen: a tick for each second it shows, then the end of the run
+// when it runs out; each is a cue, which the music steps back for.
+TEST_F(ReviveTest, TheOfferTicksEachSecondAndItsEndIsACue) {
+    CrashedRun();
+    EXPECT_EQ(AudibleClips(), (std::vector<std::string>{"break", "tick", "tick"}));
+    run.RunFor(3.0);
+    EXPECT_EQ(AudibleClips(),
+              (std::vector<std::string>{"break", "tick", "tick", "tick", "tick", "game_over"}));
+    for (const auto& played : run.Audio().History()) {
+        EXPECT_EQ(played.cue, played.clip != "break") << played.clip;
+    }
+}
+
+TEST_F(ReviveTest, ARevivedRunIsHeardComingBack) {
+    CrashedRun();
+    Game().ResurrectionPlay();
+    engine::Messages::Clear();  // the video rewards, as the Java side answers it
+    VideoResult("1");
+    ASSERT_TRUE(Ball().Object().ActiveSelf());
+    EXPECT_EQ(AudibleClips().back(), "revive");
+    EXPECT_TRUE(run.Audio().History().back().cue);
+}
+
 }  // namespace
 
 // The Java side still starting: asked whether a video is ready, the revive does not hold up the

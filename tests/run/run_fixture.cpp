@@ -71,6 +71,7 @@ void BuildSound(engine::Scene& scene) {
     sound.loopAudioSource = &loop;
     sound.buttonClips = {Clip("click")};
     sound.otherClips = {Clip("break"), Clip("score"), Clip("ruby")};
+    sound.cueClips = {Clip("tick"), Clip("game_over"), Clip("revive")};
 }
 
 // A fragment or smoke puff: a body that removes itself after a while.
