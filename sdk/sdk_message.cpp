@@ -2,28 +2,16 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+
+#include "platform/utf.h"
 
 namespace {
 
 using nlohmann::json;
 
 constexpr std::size_t kShownCharacters = 200;
-
-// How many bytes the UTF-8 sequence at `at` takes, or 0 when it is not a valid one.
-std::size_t SequenceLength(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2) return 0;
-    }
-    return length;
-}
 
 // A text from the Java side as a log line may show it: its first 200 characters, with control
 // characters and broken bytes escaped, so that a huge message does not become a huge line and
@@ -34,12 +22,14 @@ std::string Shown(const std::string& text) {
     for (std::size_t characters = 0; at < text.size() && characters < kShownCharacters;
          ++characters) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        const std::size_t length = SequenceLength(text, at);
-        if (length == 1 && byte >= 0x20 && byte != 0x7F) {
-            shown += text[at];
-        } else if (length > 1) {
-            shown.append(text, at, length);
-        } else if (byte == '\n') {
+        const std::size_t start = at;
+        const std::optional<char32_t> c = engine::DecodeCodePoint(text, at);
+        if (c && *c >= 0x20 && *c != 0x7F) {
+            shown.append(text, start, at - start);
+            continue;
+        }
+        at = start + 1;
+        if (byte == '\n') {
             shown += "\\n";
         } else if (byte == '\r') {
             shown += "\\r";
@@ -49,7 +39,6 @@ std::string Shown(const std::string& text) {
             constexpr const char* kHex = "0123456789ABCDEF";
             shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
         }
-        at += length > 0 ? length : 1;
     }
     if (at < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
     return shown;

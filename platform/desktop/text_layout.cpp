@@ -1,45 +1,22 @@
 #include "platform/desktop/text_layout.h"
 
-#include <cstdint>
+#include "platform/utf.h"
 
 namespace engine::desktop {
 namespace {
 
-// Length in bytes of the UTF-8 sequence that starts with this byte (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-std::uint32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    switch (length) {
-        case 2:
-            return (byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu);
-        case 3:
-            return (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
-        case 4:
-            return (byte(0) & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 |
-                   (byte(3) & 0x3Fu);
-        default:
-            return byte(0);
-    }
-}
-
 // Characters a line may break before and after without a space: the CJK blocks and full-width
 // forms.
-bool IsIdeographic(std::uint32_t c) {
+bool IsIdeographic(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 // Punctuation that must not begin a line.
-bool IsClosingPunctuation(std::uint32_t c) {
+bool IsClosingPunctuation(char32_t c) {
     static constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〉”’…—,.;:?!)]}%";
-    return kClosing.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
 struct Piece {
@@ -58,12 +35,9 @@ std::vector<Piece> SplitPieces(std::string_view paragraph) {
         start = end;
     };
     for (std::size_t i = 0; i < paragraph.size();) {
-        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(paragraph[i])),
-                                      paragraph.size() - i);
-        std::uint32_t c = DecodeAt(paragraph, i, length);
-        // A blank is its own byte: an overlong sequence that decodes to one is not (and would
-        // never be stepped over).
-        if (length == 1 && (c == ' ' || c == '\t')) {
+        std::size_t next = i;
+        const char32_t c = NextCodePoint(paragraph, next);
+        if (c == ' ' || c == '\t') {
             close(i);
             std::size_t end = i;
             while (end < paragraph.size() && (paragraph[end] == ' ' || paragraph[end] == '\t')) {
@@ -77,7 +51,7 @@ std::vector<Piece> SplitPieces(std::string_view paragraph) {
         bool breaksBefore = IsIdeographic(c) && !IsClosingPunctuation(c);
         if (breaksBefore || (!IsIdeographic(c) && !inWord && !IsClosingPunctuation(c))) close(i);
         inWord = !IsIdeographic(c);
-        i += length;
+        i = next;
     }
     close(paragraph.size());
     return pieces;
@@ -116,9 +90,8 @@ class LineBuilder {
         while (measure_(line_) > maxWidth_) {
             std::size_t cut = 0;
             for (std::size_t i = 0; i < line_.size();) {
-                std::size_t next =
-                    i + std::min(SequenceLength(static_cast<unsigned char>(line_[i])),
-                                 line_.size() - i);
+                std::size_t next = i;
+                NextCodePoint(line_, next);
                 if (cut > 0 && measure_(std::string_view(line_).substr(0, next)) > maxWidth_) {
                     break;
                 }
@@ -158,14 +131,6 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool 
         start = end + 1;
     }
     return lines;
-}
-
-char32_t NextCharacter(std::string_view text, std::size_t& at) {
-    std::size_t length =
-        std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-    char32_t c = DecodeAt(text, at, length);
-    at += length;
-    return c;
 }
 
 }  // namespace engine::desktop

@@ -10,10 +10,6 @@ namespace engine::desktop {
 // Width in pixels of a piece of UTF-8 text in the font being laid out.
 using MeasureText = std::function<float(std::string_view)>;
 
-// The character that starts at byte `at` of UTF-8 text, moving `at` past it; a byte that starts no
-// well-formed sequence is taken as a character of its own.
-char32_t NextCharacter(std::string_view text, std::size_t& at);
-
 // Breaks UTF-8 text into lines no wider than `maxWidth`: at line feeds always, and when `wrap` is
 // set also between words and between any two Chinese, Japanese or Korean characters (which need
 // no spaces), keeping closing punctuation with the character before it. A word longer than a whole

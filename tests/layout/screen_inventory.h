@@ -30,8 +30,4 @@ Inventory TakeInventory();
 // margin, two things on top of each other, a label too long for its box.
 std::vector<std::string> Faults(const Inventory& inventory, float safeMargin);
 
-// How wide a line of text is drawn, in units of its font size: Chinese characters take the whole
-// size, Latin letters and digits a little over half of it.
-float EstimatedWidth(const std::string& line);
-
 }  // namespace layout
