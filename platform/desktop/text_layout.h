@@ -11,8 +11,8 @@ namespace engine::desktop {
 using MeasureText = std::function<float(std::string_view)>;
 
 // Breaks UTF-8 text into lines no wider than `maxWidth`: at line feeds always, and when `wrap` is
-// set also between words and between any two Chinese, Japanese or Korean characters (which need
-// no spaces), keeping closing punctuation with the character before it. A word longer than a whole
+// set also wherever Unicode's line breaking rules allow (between words, between any two Chinese,
+// Japanese or Korean characters, never before closing punctuation). A word longer than a whole
 // line is broken between its characters. Spaces where a line breaks are dropped.
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool wrap,
                                     const MeasureText& measure);

@@ -43,6 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ChineseBreaksBetweenCharacters", "游戏结束了", 60, true, {"游戏结", "束了"}},
         Case{"ClosingPunctuationStaysWithCharacter", "好的，走", 40, true, {"好", "的，", "走"}},
         Case{"MixedScripts", "得分score", 60, true, {"得分", "score"}},
+        Case{"OpeningBracketGoesWithWhatItOpens",
+             "价格（目前）",
+             60,
+             true,
+             {"价格", "（目", "前）"}},
+        Case{
+            "QuotationMarksOpenAndCloseAsBrackets", "简称“我们”", 60, true, {"简称", "“我", "们”"}},
         Case{"LongWordCutBetweenLetters", "abcdefghij", 40, true, {"abcd", "efgh", "ij"}},
         Case{"CarriageReturnDropped", "a\r\nb", 100, true, {"a", "b"}},
         Case{"SpacesAtBreakDropped", "ab    cd", 30, true, {"ab", "cd"}},
