@@ -2,46 +2,19 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <stdexcept>
 
-#include "platform/utf.h"
+#include "platform/shown_text.h"
 
 namespace {
 
 using nlohmann::json;
 
+// A refused message is shown by its first 200 characters.
 constexpr std::size_t kShownCharacters = 200;
 
-// A text from the Java side as a log line may show it: its first 200 characters, with control
-// characters and broken bytes escaped, so that a huge message does not become a huge line and
-// none can start a line of its own.
 std::string Shown(const std::string& text) {
-    std::string shown;
-    std::size_t at = 0;
-    for (std::size_t characters = 0; at < text.size() && characters < kShownCharacters;
-         ++characters) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const std::size_t start = at;
-        const std::optional<char32_t> c = engine::DecodeCodePoint(text, at);
-        if (c && *c >= 0x20 && *c != 0x7F) {
-            shown.append(text, start, at - start);
-            continue;
-        }
-        at = start + 1;
-        if (byte == '\n') {
-            shown += "\\n";
-        } else if (byte == '\r') {
-            shown += "\\r";
-        } else if (byte == '\t') {
-            shown += "\\t";
-        } else {
-            constexpr const char* kHex = "0123456789ABCDEF";
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        }
-    }
-    if (at < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
-    return shown;
+    return engine::ShownText(text, kShownCharacters);
 }
 
 [[noreturn]] void Refuse(const std::string& data, const std::string& why) {
