@@ -10,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/log.h"
+#include "platform/utf.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -35,8 +36,10 @@ std::string Printed(std::string_view text) {
     return kept;
 }
 
-std::size_t SequenceLength(unsigned char lead) {
-    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+bool IsOneCharacter(std::string_view line) {
+    std::size_t at = 0;
+    if (!line.empty()) engine::NextCodePoint(line, at);
+    return at > 0 && at == line.size();
 }
 
 }  // namespace
@@ -55,9 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (float width : {1.0f, 7.0f, 40.0f}) {
         std::string joined;
         for (const std::string& line : engine::desktop::BreakLines(*text, width, true, measure)) {
-            const bool oneCharacter =
-                !line.empty() && line.size() <= SequenceLength(static_cast<unsigned char>(line[0]));
-            if (measure(line) > width && !oneCharacter) __builtin_trap();
+            if (measure(line) > width && !IsOneCharacter(line)) __builtin_trap();
             joined += line;
         }
         if (Printed(joined) != Printed(*text)) __builtin_trap();

@@ -110,6 +110,16 @@ std::string EncodeUtf8(std::u16string_view units, BadText bad, bool keepLoneSurr
 
 }  // namespace
 
+std::optional<char32_t> DecodeCodePoint(std::string_view utf8, std::size_t& at) {
+    return DecodeOne(utf8, at, false);
+}
+
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
+    if (std::optional<char32_t> c = DecodeOne(utf8, at, false)) return *c;
+    ++at;
+    return kReplacement;
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8, BadText bad) {
     return DecodeUtf8(utf8, bad, false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,5 +33,13 @@ std::string Utf16ToUtf8(std::u16string_view utf16, BadText bad);
 // is refused (BadTextError).
 std::u16string WideUtf8ToUtf16(std::string_view wtf8);
 std::string Utf16ToWideUtf8(std::u16string_view utf16);
+
+// The code point of the well-formed UTF-8 sequence that starts at byte `at`, and `at` moved past
+// it; nothing, and `at` unmoved, when none starts there (overlong, cut short, a surrogate, a byte
+// that starts nothing).
+std::optional<char32_t> DecodeCodePoint(std::string_view utf8, std::size_t& at);
+// The character at byte `at` as a text is drawn, and `at` moved past it: a byte that starts no
+// well-formed sequence is a U+FFFD of its own.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at);
 
 }  // namespace engine

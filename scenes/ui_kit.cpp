@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ui/text_estimate.h"
 #include "progress/screen_dump.h"
 #include "scenes/palette.h"
 
@@ -12,19 +13,6 @@ constexpr float kCaptionShare = 0.42f;  // caption size as a share of the button
 constexpr float kIconShare = 0.56f;     // icon size as a share of the button's height
 constexpr float kLipShare = 0.08f;      // the darker edge under a button's face
 constexpr float kLipShade = 0.68f;
-
-// How wide a caption is drawn, in units of its font size: Chinese takes the whole size, Latin
-// letters and digits about six tenths of it.
-float EstimatedWidth(const std::string& text) {
-    float width = 0;
-    for (unsigned char c : text) {
-        if (c < 0x80)
-            width += 0.6f;
-        else if ((c & 0xC0) != 0x80)
-            width += 1.0f;  // the lead byte of a wider character
-    }
-    return width;
-}
 
 // The face of a button, lifted off its lip.
 Place FaceOf(float lip) {
@@ -110,7 +98,7 @@ engine::Button& Button(engine::Scene& scene, const std::string& name, engine::Sc
     }
     // The icon and the caption side by side, centred together.
     const float gap = std::round(height * 0.12f);
-    const float captionWidth = EstimatedWidth(caption) * static_cast<float>(fontSize);
+    const float captionWidth = engine::EstimateLineWidth(caption, static_cast<float>(fontSize));
     const float total = iconSize + gap + captionWidth;
     Icon(scene, "Icon", lip.Object(), icon, palette::ui::kText,
          Place::Centered({-total / 2 + iconSize / 2, lipHeight / 2}, {iconSize, iconSize}));

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     "$@"
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libpng-dev fontconfig libfontconfig-dev libharfbuzz-dev fonts-wqy-microhei fonts-noto-cjk fonts-material-design-icons-iconfont
+    libsdl2-dev libsdl2-ttf-dev libpng-dev fontconfig libfontconfig-dev libharfbuzz-dev libunibreak-dev fonts-wqy-microhei fonts-noto-cjk fonts-material-design-icons-iconfont
     libglm-dev nettle-dev nlohmann-json3-dev
     openjdk-17-jdk-headless default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -11,9 +11,9 @@
 #include <chrono>
 
 #include "platform/desktop/font_subset.h"
-#include "platform/desktop/text_layout.h"
 #include "platform/log.h"
 #include "platform/startup_trace.h"
+#include "platform/utf.h"
 
 namespace engine::desktop {
 namespace {
@@ -97,7 +97,7 @@ bool IsDrawn(char32_t c) {
 
 bool Covers(const std::vector<char32_t>& characters, std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
-        char32_t c = NextCharacter(text, at);
+        char32_t c = NextCodePoint(text, at);
         if (IsDrawn(c) && !std::binary_search(characters.begin(), characters.end(), c)) {
             return false;
         }
@@ -263,7 +263,7 @@ void FontLibrary::Remember(Weight& weight, std::string_view text) {
     if (subsetDir_.empty()) return;
     std::lock_guard lock(mutex_);
     for (std::size_t at = 0; at < text.size();) {
-        char32_t c = NextCharacter(text, at);
+        char32_t c = NextCodePoint(text, at);
         if (IsDrawn(c) && weight.wanted.insert(c).second && !weight.kept.contains(c)) {
             freshWanted_ = true;
         }

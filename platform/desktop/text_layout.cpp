@@ -1,85 +1,55 @@
 #include "platform/desktop/text_layout.h"
 
-#include <cstdint>
+#include <linebreak.h>
+
+#include "platform/utf.h"
 
 namespace engine::desktop {
 namespace {
-
-// Length in bytes of the UTF-8 sequence that starts with this byte (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-std::uint32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    switch (length) {
-        case 2:
-            return (byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu);
-        case 3:
-            return (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
-        case 4:
-            return (byte(0) & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 |
-                   (byte(3) & 0x3Fu);
-        default:
-            return byte(0);
-    }
-}
-
-// Characters a line may break before and after without a space: the CJK blocks and full-width
-// forms.
-bool IsIdeographic(std::uint32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-// Punctuation that must not begin a line.
-bool IsClosingPunctuation(std::uint32_t c) {
-    static constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〉”’…—,.;:?!)]}%";
-    return kClosing.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
-}
 
 struct Piece {
     std::string_view text;
     bool isSpace;
 };
 
-// Splits a paragraph into the pieces a line can break between: words with their trailing
-// punctuation, single ideographs with theirs, and runs of spaces.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Where a line may end after each character of a paragraph, by Unicode's line breaking rules
+// (UAX #14) with their Chinese tailoring, so that quotation marks open and close as brackets do.
+std::vector<char> BreakOpportunities(const std::vector<utf32_t>& characters) {
+    [[maybe_unused]] static const bool kIndexed = (init_linebreak(), true);
+    std::vector<char> breaks(characters.size());
+    if (!characters.empty()) {
+        set_linebreaks_utf32(characters.data(), characters.size(), "zh", breaks.data());
+    }
+    return breaks;
+}
+
+// Splits a paragraph into the pieces a line can break between: what lies between two break
+// opportunities, less the blanks it ends with, which are pieces of their own.
 std::vector<Piece> SplitPieces(std::string_view paragraph) {
+    std::vector<utf32_t> characters;
+    std::vector<std::size_t> ends;  // the byte after each character
+    for (std::size_t at = 0; at < paragraph.size();) {
+        characters.push_back(NextCodePoint(paragraph, at));
+        ends.push_back(at);
+    }
+    const std::vector<char> breaks = BreakOpportunities(characters);
     std::vector<Piece> pieces;
     std::size_t start = 0;
-    bool inWord = false;
-    auto close = [&](std::size_t end) {
-        if (end > start) pieces.push_back({paragraph.substr(start, end - start), false});
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        // A mandatory break inside a paragraph (a form feed, U+2028) is only a chance here: lines
+        // end for certain at line feeds alone.
+        if (breaks[i] != LINEBREAK_ALLOWBREAK && breaks[i] != LINEBREAK_MUSTBREAK) continue;
+        std::size_t end = ends[i];
+        std::size_t blanks = end;
+        while (blanks > start && IsBlank(paragraph[blanks - 1])) --blanks;
+        if (blanks > start) pieces.push_back({paragraph.substr(start, blanks - start), false});
+        if (end > blanks) pieces.push_back({paragraph.substr(blanks, end - blanks), true});
         start = end;
-    };
-    for (std::size_t i = 0; i < paragraph.size();) {
-        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(paragraph[i])),
-                                      paragraph.size() - i);
-        std::uint32_t c = DecodeAt(paragraph, i, length);
-        // A blank is its own byte: an overlong sequence that decodes to one is not (and would
-        // never be stepped over).
-        if (length == 1 && (c == ' ' || c == '\t')) {
-            close(i);
-            std::size_t end = i;
-            while (end < paragraph.size() && (paragraph[end] == ' ' || paragraph[end] == '\t')) {
-                ++end;
-            }
-            pieces.push_back({paragraph.substr(i, end - i), true});
-            start = i = end;
-            inWord = false;
-            continue;
-        }
-        bool breaksBefore = IsIdeographic(c) && !IsClosingPunctuation(c);
-        if (breaksBefore || (!IsIdeographic(c) && !inWord && !IsClosingPunctuation(c))) close(i);
-        inWord = !IsIdeographic(c);
-        i += length;
     }
-    close(paragraph.size());
     return pieces;
 }
 
@@ -116,9 +86,8 @@ class LineBuilder {
         while (measure_(line_) > maxWidth_) {
             std::size_t cut = 0;
             for (std::size_t i = 0; i < line_.size();) {
-                std::size_t next =
-                    i + std::min(SequenceLength(static_cast<unsigned char>(line_[i])),
-                                 line_.size() - i);
+                std::size_t next = i;
+                NextCodePoint(line_, next);
                 if (cut > 0 && measure_(std::string_view(line_).substr(0, next)) > maxWidth_) {
                     break;
                 }
@@ -158,14 +127,6 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool 
         start = end + 1;
     }
     return lines;
-}
-
-char32_t NextCharacter(std::string_view text, std::size_t& at) {
-    std::size_t length =
-        std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-    char32_t c = DecodeAt(text, at, length);
-    at += length;
-    return c;
 }
 
 }  // namespace engine::desktop

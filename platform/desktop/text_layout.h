@@ -10,13 +10,9 @@ namespace engine::desktop {
 // Width in pixels of a piece of UTF-8 text in the font being laid out.
 using MeasureText = std::function<float(std::string_view)>;
 
-// The character that starts at byte `at` of UTF-8 text, moving `at` past it; a byte that starts no
-// well-formed sequence is taken as a character of its own.
-char32_t NextCharacter(std::string_view text, std::size_t& at);
-
 // Breaks UTF-8 text into lines no wider than `maxWidth`: at line feeds always, and when `wrap` is
-// set also between words and between any two Chinese, Japanese or Korean characters (which need
-// no spaces), keeping closing punctuation with the character before it. A word longer than a whole
+// set also wherever Unicode's line breaking rules allow (between words, between any two Chinese,
+// Japanese or Korean characters, never before closing punctuation). A word longer than a whole
 // line is broken between its characters. Spaces where a line breaks are dropped.
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool wrap,
                                     const MeasureText& measure);

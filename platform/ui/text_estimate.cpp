@@ -1,30 +1,16 @@
 #include "platform/ui/text_estimate.h"
 
 #include <algorithm>
-#include <cstdint>
+
+#include "platform/utf.h"
 
 namespace engine {
 namespace {
 
-// The next code point of UTF-8 text and how many bytes it took; a stray byte counts as one
-// character of its own.
-std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<std::uint8_t>(text[at]);
-    std::size_t length = lead < 0x80    ? 1
-                         : lead >= 0xF0 ? 4
-                         : lead >= 0xE0 ? 3
-                         : lead >= 0xC0 ? 2
-                                        : 1;
-    if (at + length > text.size()) length = 1;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (text[at + i] & 0x3F);
-    return {code, length};
-}
-
 // Width in units of the font size.
 float WidthOf(char32_t c) {
     if (c == ' ') return 0.3f;
-    if (c >= 0x1100) return 1.0f;  // Hangul, CJK, full-width forms, emoji
+    if (c >= 0x1100) return 1.0f;  // Hangul, CJK, full-width forms, emoji, U+FFFD for a broken byte
     if ((c >= 'A' && c <= 'Z') || c == 'm' || c == 'w' || c == '@' || c == '%') return 0.85f;
     return 0.62f;
 }
@@ -52,8 +38,7 @@ int ParagraphLines(std::string_view text, float lineWidth) {
         used += w;
     };
     for (std::size_t at = 0; at < text.size();) {
-        auto [c, length] = NextCodePoint(text, at);
-        at += length;
+        const char32_t c = NextCodePoint(text, at);
         if (BreaksAnywhere(c)) {
             place(word);
             word = 0;
@@ -84,8 +69,7 @@ int EstimateLineCount(std::string_view text, float fontSize, float width) {
 float EstimateLineWidth(std::string_view text, float fontSize) {
     float width = 0;
     for (std::size_t at = 0; at < text.size();) {
-        auto [c, length] = NextCodePoint(text, at);
-        at += length;
+        const char32_t c = NextCodePoint(text, at);
         width += WidthOf(c);
     }
     return width * fontSize;

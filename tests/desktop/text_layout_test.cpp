@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/utf.h"
+
 namespace {
 
 using engine::desktop::BreakLines;
@@ -9,11 +11,8 @@ using engine::desktop::BreakLines;
 // Every byte of ASCII is 10 wide, every other character (a CJK one here) is 20 wide.
 float FixedMeasure(std::string_view text) {
     float width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        width += length == 1 ? 10.0f : 20.0f;
-        i += length;
+    for (std::size_t at = 0; at < text.size();) {
+        width += engine::NextCodePoint(text, at) < 0x80 ? 10.0f : 20.0f;
     }
     return width;
 }
@@ -44,6 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ChineseBreaksBetweenCharacters", "游戏结束了", 60, true, {"游戏结", "束了"}},
         Case{"ClosingPunctuationStaysWithCharacter", "好的，走", 40, true, {"好", "的，", "走"}},
         Case{"MixedScripts", "得分score", 60, true, {"得分", "score"}},
+        Case{"OpeningBracketGoesWithWhatItOpens",
+             "价格（目前）",
+             60,
+             true,
+             {"价格", "（目", "前）"}},
+        Case{
+            "QuotationMarksOpenAndCloseAsBrackets", "简称“我们”", 60, true, {"简称", "“我", "们”"}},
         Case{"LongWordCutBetweenLetters", "abcdefghij", 40, true, {"abcd", "efgh", "ij"}},
         Case{"CarriageReturnDropped", "a\r\nb", 100, true, {"a", "b"}},
         Case{"SpacesAtBreakDropped", "ab    cd", 30, true, {"ab", "cd"}},

@@ -32,7 +32,7 @@ TEST(PackageTest, TheDebianPackageHasItsDependenciesAndPassesTheDistributionsChe
     BinaryResult fields = RunProgram("/usr/bin/dpkg-deb", {"--field", deb.string(), "Depends"});
     ASSERT_EQ(fields.status, 0) << fields.err;
     for (const char* needed : {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libpng16-16", "libnettle8",
-                               "openjdk-17-jre-headless", "fonts-noto-cjk",
+                               "libunibreak1", "openjdk-17-jre-headless", "fonts-noto-cjk",
                                "fonts-material-design-icons-iconfont", "libegl1"}) {
         EXPECT_NE(fields.out.find(needed), std::string::npos) << needed << " in " << fields.out;
     }

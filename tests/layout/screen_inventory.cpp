@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_estimate.h"
 
 namespace layout {
 namespace {
@@ -46,7 +47,7 @@ engine::Rect Ink(const engine::Text& text, const engine::Rect& box) {
     float width = 0.0f;
     int lineCount = 0;
     for (const std::string& line : Lines(text.text)) {
-        float w = EstimatedWidth(line) * size;
+        float w = engine::EstimateLineWidth(line, size);
         int wrapped =
             text.wrap && box.width > 0 ? std::max(1, static_cast<int>(w / box.width + 1)) : 1;
         width = std::max(width, text.wrap ? std::min(w, box.width) : w);
@@ -147,23 +148,6 @@ const char* KindName(Kind kind) {
 }
 
 }  // namespace
-
-float EstimatedWidth(const std::string& line) {
-    float width = 0.0f;
-    for (std::size_t i = 0; i < line.size();) {
-        auto lead = static_cast<unsigned char>(line[i]);
-        int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : 4;
-        if (length == 1) {
-            width += lead == ' ' ? 0.3f : 0.62f;
-        } else {
-            // Two-byte sequences are accents and symbols; three and four bytes are Chinese,
-            // full-width punctuation and the like.
-            width += length == 2 ? 0.62f : 1.0f;
-        }
-        i += static_cast<std::size_t>(length);
-    }
-    return width;
-}
 
 Inventory TakeInventory() {
     Inventory inventory;

@@ -36,8 +36,4 @@ std::vector<std::string> Faults(const Inventory& inventory, float safeMargin);
 std::vector<std::string> SmallFaults(const Inventory& inventory, float scale, float minTextPixels,
                                      float minControlPixels);
 
-// How wide a line of text is drawn, in units of its font size: Chinese characters take the whole
-// size, Latin letters and digits a little over half of it.
-float EstimatedWidth(const std::string& line);
-
 }  // namespace layout

@@ -68,6 +68,39 @@ TEST(UtfTest, BadUtf8IsRefusedOrReplacedAsAsked) {
     EXPECT_EQ(engine::WideUtf8ToUtf16(surrogate), std::u16string(1, char16_t(0xD800)));
 }
 
+// Stepping through a text a character at a time, as the text is drawn: a U+FFFD for each byte
+// that starts nothing well formed, as converting it whole gives.
+TEST(UtfTest, SteppingByCodePointReplacesEachBrokenByte) {
+    struct Case {
+        std::string utf8;
+        std::u32string stepped;
+    };
+    const std::vector<Case> cases = {
+        {"a é 登录 😀", U"a é 登录 😀"},
+        {"\xf4\x8f\xbf\xbf", U"\U0010FFFF"},
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},
+        {"a\xe7\x99", U"a\uFFFD\uFFFD"},
+        {"\xe6\x41\xb8", U"\uFFFDA\uFFFD"},
+        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"ok\xff", U"ok\uFFFD"},
+    };
+    for (const auto& [utf8, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(utf8));
+        std::u32string stepped;
+        for (std::size_t at = 0; at < utf8.size();) stepped += engine::NextCodePoint(utf8, at);
+        EXPECT_EQ(stepped, expected);
+    }
+}
+
+TEST(UtfTest, DecodingACodePointLeavesABrokenSequenceWhereItIs) {
+    const std::string text = "\xe7\x99\xbb\xe7\x99";
+    std::size_t at = 0;
+    EXPECT_EQ(engine::DecodeCodePoint(text, at), U'\u767B');
+    EXPECT_EQ(at, 3u);
+    EXPECT_EQ(engine::DecodeCodePoint(text, at), std::nullopt);
+    EXPECT_EQ(at, 3u);
+}
+
 TEST(UtfTest, LoneSurrogatesAreReplacedRefusedOrKeptByTheWideForm) {
     const std::u16string lone =
         u"a\xd800"

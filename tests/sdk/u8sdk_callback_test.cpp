@@ -152,6 +152,8 @@ TEST_F(ReceiverTest, ARefusedMessageIsLoggedCutAndEscaped) {
     const Case cases[] = {
         {huge, huge.substr(0, 200) + "... (" + std::to_string(huge.size()) + " bytes)"},
         {"{\"type\":2,\n\"msg\":\"\r\t\x01\x7F\"", R"({"type":2,\n"msg":"\r\t\x01\x7F")"},
+        // An overlong line feed is no character, whatever a reader of the log would make of it.
+        {"{\"msg\":\"\xC0\x8A\"", R"({"msg":"\xC0\x8A")"},
         {wide, R"({"msg":")" +
                    [] {
                        std::string escaped;
