@@ -8,7 +8,7 @@
 #include "platform/ui/toggle.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
-#include "shell/button_open_dialog.h"
+#include "shell/buttons.h"
 #include "shell/dialog_controller.h"
 #include "shell/dialog_overlay.h"
 #include "shell/ok_dialog.h"

@@ -15,7 +15,7 @@
 #include "scenes/text_backdrop.h"
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_lock.h"
-#include "shell/my_button.h"
+#include "shell/buttons.h"
 #include "shop/shop_panel.h"
 
 namespace scenes {

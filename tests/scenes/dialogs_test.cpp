@@ -14,7 +14,7 @@
 #include "platform/url_opener.h"
 #include "progress/c_player_prefs.h"
 #include "run/game_manager.h"
-#include "shell/button_pause.h"
+#include "shell/buttons.h"
 #include "shell/dialog_controller.h"
 #include "shell/music.h"
 #include "shell/ok_dialog.h"
