@@ -7,8 +7,7 @@
 #include "platform/input.h"
 #include "platform/scene_object.h"
 #include "shell/c_extension.h"
-#include "shell/ok_dialog.h"
-#include "shell/yes_no_dialog.h"
+#include "shell/message_dialogs.h"
 
 namespace {
 template <typename T>

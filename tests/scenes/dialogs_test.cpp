@@ -16,11 +16,10 @@
 #include "run/game_manager.h"
 #include "shell/buttons.h"
 #include "shell/dialog_controller.h"
+#include "shell/message_dialogs.h"
 #include "shell/music.h"
-#include "shell/ok_dialog.h"
 #include "shell/pause_dialog.h"
 #include "shell/sound.h"
-#include "shell/yes_no_dialog.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 
 using State = GameManager::GameState;
