@@ -11,8 +11,8 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/ui/button.h"
+#include "shell/client_event_manager.h"
 #include "shell/dialog_type.h"
-#include "shell/i_client_event_listener.h"
 
 // The base of the game's buttons: a click plays the click sound. Derived buttons replace
 // OnButtonClick and usually call this one first.
