@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene_object.h"
-#include "shell/c_extension.h"
+#include "shell/c_utils.h"
 #include "shell/message_dialogs.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "shell/message_dialogs.h"
 
 #include "platform/application.h"
-#include "shell/c_firebase.h"
 #include "shell/c_utils.h"
 #include "shell/sound.h"
 

@@ -13,9 +13,7 @@
 #include "platform/ui/text.h"
 #include "progress/player_prefs_config.h"
 #include "shell/buttons.h"
-#include "shell/c_extension.h"
 #include "shell/c_utils.h"
-#include "shell/plugin_extension.h"
 #include "shell/sound.h"
 #include "tests/shell_events/log_capture.h"
 
