@@ -1,7 +1,7 @@
 #pragma once
 
-// The game's buttons, one class per kind of button; each binds its click when it starts and plays
-// the click sound before its own rule.
+// The game's buttons, one class per kind of button, each binding its click when it starts. Those
+// built on MyButton play the click sound before their own rule.
 
 #include <any>
 #include <cstdint>
