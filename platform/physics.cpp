@@ -4,12 +4,12 @@
 // colliders of which at least one is a trigger, on the step their contact starts, exactly once
 // to each side (OnTriggerEnter), however fast either moves: a pair that met anywhere between
 // the last pass and this one counts, so nothing thin is passed through within a step. A pair
-// stays in contact, unreported, until a pass finds it apart. The same inputs give the same
-// contacts in the same order on every machine; a collider or object destroyed by one handler
-// receives nothing after it, and a freed address re-used by a new collider is never mistaken
-// for the old one.
+// stays in contact, unreported, until a pass finds it apart. The same scene and inputs give the
+// same contacts in the same order; a collider or object destroyed by one handler receives nothing
+// after it, and a freed address re-used by a new collider is never mistaken for the old one.
 //
-// How: bodies integrate in the order they were enabled (force, gravity, drag, then position).
+// How: bodies integrate in the order they were enabled (force, gravity, drag, then position; an
+// object whose body has outlived its lifetime is destroyed).
 // Colliders are then tested pair by pair in the order they were enabled: an exact overlap test
 // in world space (sphere-sphere, closest point for sphere-box, 15 separating axes for box-box),
 // and for pairs not already in contact a sweep from last pass's pose: a bounding-sphere closest
