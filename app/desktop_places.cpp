@@ -40,6 +40,10 @@ std::filesystem::path DataDir() {
     return BaseDir("XDG_DATA_HOME", ".local/share") / "pipeball";
 }
 
+std::filesystem::path CacheDir() {
+    return BaseDir("XDG_CACHE_HOME", ".cache") / "pipeball";
+}
+
 std::filesystem::path StateLogFile() {
     return BaseDir("XDG_STATE_HOME", ".local/state") / "pipeball" / "pipeball.log";
 }

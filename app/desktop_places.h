@@ -8,6 +8,10 @@ namespace desktop_places {
 // $XDG_DATA_HOME/pipeball, else ~/.local/share/pipeball.
 std::filesystem::path DataDir();
 
+// $XDG_CACHE_HOME/pipeball, else ~/.cache/pipeball: what the game can make again (the shaders'
+// binaries, the fonts' subsets), kept apart from the save data.
+std::filesystem::path CacheDir();
+
 // $XDG_STATE_HOME/pipeball/pipeball.log, else ~/.local/state/pipeball/pipeball.log.
 std::filesystem::path StateLogFile();
 

@@ -36,7 +36,7 @@ std::unique_ptr<engine::DataDirLock>& HeldDataDir() {
 
 engine::StartStatus PrepareDataDir(const std::filesystem::path& dir) {
     if (std::string error = engine::CreatePrivateDirectory(dir); !error.empty()) {
-        return engine::StartStatus::Failed("cannot create the data directory: " + error);
+        return engine::StartStatus::Failed("cannot use the data directory: " + error);
     }
     std::string error;
     HeldDataDir() = engine::DataDirLock::Take(dir, error);
@@ -80,8 +80,11 @@ void PrepareStore() {
 
 engine::StartStatus PrepareGame(const Options& options) {
     engine::StartupPhase phase("configuration");
-    if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
-        return engine::StartStatus::Failed("cannot write the log file " + options.logFile.string());
+    if (!options.logFile.empty()) {
+        if (std::string problem = engine::Log::SetFile(options.logFile); !problem.empty()) {
+            return engine::StartStatus::Failed("cannot write the log file " +
+                                               options.logFile.string() + ": " + problem);
+        }
     }
     if (auto status = PrepareDataDir(options.dataDir); !status) return status;
     if (auto status = LoadConfiguration(options); !status) return status;
@@ -122,11 +125,21 @@ void StartJavaSide(const Options& options) {
 engine::StartStatus OpenScenes(const Options& options) {
     PrepareStore();
     RegisterGameScenes();
+    // The engine runs frames from here on, which take a quit signal as the game's own quit.
+    engine::QuitSignals::StartPolling();
     auto scenes = engine::SceneManager::Registered();
     if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");
     engine::SceneManager::LoadNow(scenes.front().first);
     if (options.autoplay) EnableAutoplay();
     return engine::StartStatus::Started();
+}
+
+CacheFolders PrepareCacheFolders(const Options& options) {
+    if (std::string error = engine::CreatePrivateDirectory(options.cacheDir); !error.empty()) {
+        engine::Log::Error("nothing is kept for the next launch: " + error);
+        return {};
+    }
+    return {options.cacheDir / "shaders", options.cacheDir / "fonts"};
 }
 
 engine::StartStatus StartGame(const Options& options) {
@@ -135,9 +148,15 @@ engine::StartStatus StartGame(const Options& options) {
     return OpenScenes(options);
 }
 
-void StopGame(const Options& options) {
+bool StopGame(const Options& options) {
     engine::Engine::Quit();
     if (options.autoplay) std::cout << AutoplaySummaryLine() << std::endl;
+    const bool saved = !engine::Settings::EverySaveFailed();
+    if (!saved) {
+        engine::Log::Error("no save of this session reached " + options.dataDir.string() +
+                           " (see above): what was played is lost");
+    }
     engine::Engine::Reset();
     HeldDataDir().reset();
+    return saved;
 }

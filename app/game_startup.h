@@ -24,9 +24,19 @@ void ConnectJavaSide(const engine::StartStatus& launched);
 // when asked for.
 engine::StartStatus OpenScenes(const Options& options);
 
+// Where a window keeps what it can make again (the shaders' binaries, the fonts' subsets): in
+// the desktop's cache folder, made the game's own. Empty, and said in the log, when it cannot be:
+// the game then compiles every program and opens whole fonts.
+struct CacheFolders {
+    std::filesystem::path shaders;
+    std::filesystem::path fonts;
+};
+CacheFolders PrepareCacheFolders(const Options& options);
+
 // All three in order.
 engine::StartStatus StartGame(const Options& options);
 
 // The end of every run: OnAppQuit everywhere, the store flushed, the autoplay summary printed,
-// the world taken down.
-void StopGame(const Options& options);
+// the world taken down. False, and said in the log, when not one of the run's saves reached the
+// disk: the run must not end as a success then.
+bool StopGame(const Options& options);

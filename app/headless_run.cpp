@@ -31,6 +31,6 @@ int RunHeadless(const Options& options) {
         }
         runner.Frame();
     }
-    StopGame(options);
+    if (!StopGame(options)) status = 1;
     return status;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <functional>
 #include <sstream>
 
@@ -11,21 +10,25 @@
 
 namespace {
 
+// `wanted` says which numbers the option takes, for the message.
 template <typename T>
-T ParseNumber(const std::string& option, const std::string& text) {
+T ParseNumber(const std::string& option, const std::string& text,
+              const std::string& wanted = "a number") {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || ptr != end) {
-        throw UsageError("option " + option + " needs a number, not \"" + text + "\"");
+        throw UsageError("option " + option + " needs " + wanted + ", not \"" + text + "\"");
     }
     return value;
 }
 
+// Up to a day, as a script's times are: the game's clocks count no further.
 double ParsePositiveSeconds(const std::string& option, const std::string& text) {
+    constexpr double kLongest = 24 * 60 * 60;
     double seconds = ParseNumber<double>(option, text);
-    if (!(seconds > 0) || !std::isfinite(seconds)) {
-        throw UsageError("option " + option + " needs a positive number of seconds");
+    if (!(seconds > 0) || !(seconds <= kLongest)) {
+        throw UsageError("option " + option + " needs a positive number of seconds, at most 86400");
     }
     return seconds;
 }
@@ -107,7 +110,7 @@ const std::vector<OptionDefinition>& OptionTable() {
          [](Options& o, auto& n, auto& v) { o.dataDir = NonEmptyPath(n, v); }},
         {"--seed", "N", "seed the game's random generator with N",
          [](Options& o, auto& n, auto& v) {
-             o.seed = ParseNumber<std::uint32_t>(n, v);
+             o.seed = ParseNumber<std::uint32_t>(n, v, "a whole number from 0 to 4294967295");
              o.seedGiven = true;
          }},
         {"--log-file", "F", "also write the log to F",
@@ -168,6 +171,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (prefs && options.mode == Options::Mode::Window) options.mode = Options::Mode::Prefs;
     if (options.dataDir.empty()) options.dataDir = desktop_places::DataDir();
+    options.cacheDir = desktop_places::CacheDir();
     if (options.frames && options.mode == Options::Mode::Headless) {
         throw UsageError("option --frames counts presented frames: use --seconds with --headless");
     }

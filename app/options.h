@@ -25,6 +25,7 @@ struct Options {
     std::optional<BloomChoice> bloom;  // --bloom: over the configuration's choice, for this run
 
     std::filesystem::path dataDir;
+    std::filesystem::path cacheDir;  // the desktop's, for what the game can make again
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::filesystem::path logFile;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "platform/bounded_file.h"
 
 namespace {
 
@@ -151,6 +152,9 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, bool windowed) {
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;
+        // Every command's words and texts end up as C strings somewhere (the log, the Java side),
+        // which would silently cut them at a NUL.
+        if (raw.find('\0') != std::string::npos) Fail(number, "holds a NUL byte");
         std::string line = Trim(StripComment(raw));
         if (line.empty()) continue;
         commands.push_back(ParseLine(number, line, windowed));
@@ -161,13 +165,14 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, bool windowed) {
 }
 
 std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path, bool windowed) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw ScriptError("the script " + path.string() + " is a directory");
+    // Far past any script written by hand or by a tool (tests' scripts take a few hundred bytes).
+    constexpr std::size_t kLargestScript = 1u << 20;
+    engine::BoundedRead read = ReadBoundedFile(path, kLargestScript, engine::Links::Follow);
+    if (read.absent)
+        throw ScriptError("cannot read the script " + path.string() + ": no such file");
+    if (!read.problem.empty()) {
+        throw ScriptError("the script " + path.string() + " " + read.problem +
+                          "; a script is a regular text file");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError("cannot read the script " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), windowed);
+    return ParseScript(read.bytes, windowed);
 }

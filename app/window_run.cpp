@@ -39,6 +39,7 @@ int RunWindow(const Options&) {
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
+#include "platform/durable_file.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/screen.h"
@@ -52,8 +53,9 @@ namespace {
 engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     engine::desktop::WindowOptions window;
     window.screenshotDir = desktop_places::PicturesDir();
-    window.shaderCacheDir = options.dataDir / "shaders";
-    window.fontSubsetDir = options.dataDir / "fonts";
+    const CacheFolders caches = PrepareCacheFolders(options);
+    window.shaderCacheDir = caches.shaders;
+    window.fontSubsetDir = caches.fonts;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
@@ -186,13 +188,14 @@ class DesktopUrls {
 };
 
 // Started from the desktop's menu, the game has nobody reading its standard error: it keeps
-// its log where the desktop keeps such state instead.
-Options WithDesktopLog(Options options) {
-    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return options;
-    options.logFile = desktop_places::StateLogFile();
-    std::error_code error;
-    std::filesystem::create_directories(options.logFile.parent_path(), error);
-    return options;
+// its log where the desktop keeps such state instead. One it cannot keep there (a folder or a
+// file that is not its own) is no reason not to play.
+void KeepDesktopLog(const Options& options) {
+    if (!options.logFile.empty() || !desktop_places::StartedWithoutTerminal()) return;
+    const std::filesystem::path file = desktop_places::StateLogFile();
+    std::string problem = engine::CreatePrivateDirectory(file.parent_path());
+    if (problem.empty()) problem = engine::Log::SetFile(file);
+    if (!problem.empty()) engine::Log::Error("no log is kept in " + file.string() + ": " + problem);
 }
 
 // A window run is the process's last act. Once the game has quit (every component told, the
@@ -209,10 +212,10 @@ Options WithDesktopLog(Options options) {
 
 }  // namespace
 
-int RunWindow(const Options& commandLine) {
+int RunWindow(const Options& options) {
     // Before any thread: it writes the environment.
     engine::desktop::Window::LimitSoftwareRasteriserThreads();
-    const Options options = WithDesktopLog(commandLine);
+    KeepDesktopLog(options);
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {
@@ -277,7 +280,7 @@ int RunWindow(const Options& commandLine) {
     }
     audio->SilenceForExit();
     java.Abandon();
-    StopGame(options);
+    if (!StopGame(options)) status = 1;
     // A run as short as one frame still leaves the next launch its fonts' subsets.
     window->FinishFontSubsets();
     EndProcess(status);

@@ -1,5 +1,6 @@
-// The command line, one argument a line: anything at all is either a run the game can do or a
-// usage error with a message, and a prefs command on it only reads, writes or refuses.
+// The command line, one argument a line: anything at all is either a run the game can do (for
+// at most a day of game time) or a usage error with a message, and a prefs command on it only
+// reads, writes or refuses.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -41,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (options.dataDir.empty()) __builtin_trap();
+    if (options.seconds && !(*options.seconds > 0 && *options.seconds <= 24 * 60 * 60)) {
+        __builtin_trap();
+    }
     if (options.mode == Options::Mode::Prefs) {
         // A store in memory: nothing reaches the disk.
         engine::Settings::OpenInMemory();

@@ -1,6 +1,7 @@
 // The settings file on disk may be anything at all. Reading it fails only as a damaged file, and
 // whatever it reads writes back to a file that reads the same: good entries and damaged ones,
-// which a save keeps as they were.
+// which a save keeps as they were, in a file not many times the size of what was read (a save
+// that multiplies the file would fill the disk over a few launches).
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string saved = codec::Serialize(contents);
+    if (saved.size() > 8 * size + 256) __builtin_trap();
     const codec::Contents reread = codec::Parse(saved);
     if (!SameEntries(contents, reread) || !SameDamaged(contents.damaged, reread.damaged)) {
         __builtin_trap();

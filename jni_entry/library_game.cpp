@@ -84,8 +84,9 @@ engine::desktop::WindowOptions SurfaceWindow(const Options& options, int width, 
     engine::desktop::WindowOptions window;
     // A phone keeps the game's pictures with its files.
     window.screenshotDir = options.dataDir;
-    window.shaderCacheDir = options.dataDir / "shaders";
-    window.fontSubsetDir = options.dataDir / "fonts";
+    const CacheFolders caches = PrepareCacheFolders(options);
+    window.shaderCacheDir = caches.shaders;
+    window.fontSubsetDir = caches.fonts;
     window.width = width;
     window.height = height;
     window.fitToDisplay = false;
@@ -151,16 +152,17 @@ int PlayFrames(engine::desktop::Window& window, const Options& options) {
 }
 
 // The end of every run that got as far as a window, however it ends: silence, then the game
-// quit (saving) and its data directory let go, before the window closes.
+// quit (saving) and its data directory let go, before the window closes. A run none of whose
+// saves reached the disk fails `status`.
 class RunEnd {
   public:
-    RunEnd(const Options& options, std::unique_ptr<engine::desktop::MixerAudio> mixer)
-        : options_(options), mixer_(std::move(mixer)) {
+    RunEnd(const Options& options, std::unique_ptr<engine::desktop::MixerAudio> mixer, int& status)
+        : options_(options), mixer_(std::move(mixer)), status_(status) {
         engine::AudioDevice::Set(mixer_.get());
     }
     ~RunEnd() {
         engine::AudioDevice::Set(nullptr);
-        StopGame(options_);
+        if (!StopGame(options_)) status_ = 1;
     }
     RunEnd(const RunEnd&) = delete;
     RunEnd& operator=(const RunEnd&) = delete;
@@ -168,6 +170,7 @@ class RunEnd {
   private:
     const Options& options_;
     std::unique_ptr<engine::desktop::MixerAudio> mixer_;
+    int& status_;
 };
 
 std::unique_ptr<engine::desktop::MixerAudio> OpenAudio() {
@@ -186,15 +189,18 @@ int PlayInWindow(const Options& options, bool desktopChannelSdk, int width, int 
         StopGame(options);
         return 1;
     }
-    RunEnd end(options, OpenAudio());
-    ConnectToActivity(desktopChannelSdk);
-    if (engine::StartStatus scenes = OpenScenes(options); !scenes) {
-        engine::Log::Error(scenes.Why());
-        return 1;
+    int status = 1;
+    {
+        RunEnd end(options, OpenAudio(), status);
+        ConnectToActivity(desktopChannelSdk);
+        if (engine::StartStatus scenes = OpenScenes(options); !scenes) {
+            engine::Log::Error(scenes.Why());
+            return 1;
+        }
+        status = PlayFrames(*window, options);
+        // The next start finds its fonts' subsets ready.
+        window->FinishFontSubsets();
     }
-    const int status = PlayFrames(*window, options);
-    // The next start finds its fonts' subsets ready.
-    window->FinishFontSubsets();
     return status;
 }
 

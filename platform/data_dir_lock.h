@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// One game per data directory: an advisory lock on a lock file in it, held for the life of this
-// object. The kernel lets go of it when the process ends in any way, so a crash never leaves a
-// stale lock behind.
+// One game per data directory: an advisory lock on the directory itself (and on the lock file
+// in it, which earlier builds lock), held for the life of this object. The kernel lets go of it
+// when the process ends in any way, so a crash never leaves a stale lock behind.
 class DataDirLock {
   public:
     // The lock, or null with the reason in `error` ("another pipeball is using DIR" while another
@@ -20,8 +20,9 @@ class DataDirLock {
     DataDirLock& operator=(const DataDirLock&) = delete;
 
   private:
-    explicit DataDirLock(int fd) : fd_(fd) {}
-    int fd_;
+    DataDirLock(int dirFd, int fileFd) : dirFd_(dirFd), fileFd_(fileFd) {}
+    int dirFd_;
+    int fileFd_;
 };
 
 }  // namespace engine

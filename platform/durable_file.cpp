@@ -20,10 +20,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <system_error>
 
 #include "platform/file_calls.h"
+#include "platform/log.h"
 
 namespace engine {
 namespace {
@@ -86,6 +88,55 @@ void FillAndClose(int fd, const std::string& text, const fs::path& path) {
     if (calls.close(fd) != 0) ThrowErrno(errno, "closing " + Quoted(path));
 }
 
+// Why the game cannot make this folder its own, or nothing.
+std::string WhyNotItsOwn(const fs::path& dir, const struct stat& info) {
+    constexpr const char* kOwnFolderOnly =
+        "; the game keeps its files only in a folder of your own";
+    if (info.st_uid != ::geteuid()) {
+        return Quoted(dir) + " belongs to another user (uid " + std::to_string(info.st_uid) + ")" +
+               kOwnFolderOnly;
+    }
+    // Narrowing a folder meant for everyone (/tmp, say) would lock the others out of it.
+    if ((info.st_mode & S_ISVTX) != 0)
+        return Quoted(dir) + " is shared by all users" + kOwnFolderOnly;
+    return "";
+}
+
+// The game's own folder, checked through a descriptor that did not follow a link: another user
+// who could plant links in it (or in its place) could have the game write anywhere.
+std::string MakeOwnerOnly(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    // With O_DIRECTORY a link fails as "not a directory".
+    if (fd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+        if (::lstat(dir.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            return Quoted(dir) + " is a symbolic link; the game does not write through links";
+        }
+        return Quoted(dir) + " is not a directory";
+    }
+    if (fd < 0) return "cannot open " + Quoted(dir) + ": " + std::generic_category().message(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0) {
+        return "cannot look at " + Quoted(dir) + ": " + std::generic_category().message(errno);
+    }
+    if (std::string refusal = WhyNotItsOwn(dir, info); !refusal.empty()) return refusal;
+    const mode_t mode = info.st_mode & 07777;
+    if (mode == kOwnerOnlyDirectory) return "";
+    if (::fchmod(fd, kOwnerOnlyDirectory) != 0) {
+        return "cannot make " + Quoted(dir) + " private: " + std::generic_category().message(errno);
+    }
+    // A folder this call just made only lacked the bits the umask took: nothing to tell.
+    if ((mode & 077) != 0) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode));
+        Log::Info("made " + Quoted(dir) + " private to its owner (0700; it was " + octal + ")");
+    }
+    return "";
+}
+
 }  // namespace
 
 fs::path WriteFreshFile(const fs::path& dir, const std::string& prefix, const std::string& text) {
@@ -124,19 +175,13 @@ std::string CreatePrivateDirectory(const fs::path& path) {
     // "a/b/" names the directory "a/b".
     const fs::path dir = path.has_filename() ? path : path.parent_path();
     std::error_code error;
-    if (fs::is_directory(dir, error)) return "";
     if (dir.has_parent_path() && !fs::create_directories(dir.parent_path(), error) && error) {
         return "cannot create " + Quoted(dir.parent_path()) + ": " + error.message();
     }
-    if (::mkdir(dir.c_str(), kOwnerOnlyDirectory) == 0) {
-        // The umask may have taken the owner's own bits.
-        ::chmod(dir.c_str(), kOwnerOnlyDirectory);
-        return "";
+    if (::mkdir(dir.c_str(), kOwnerOnlyDirectory) != 0 && errno != EEXIST) {
+        return "cannot create " + Quoted(dir) + ": " + std::generic_category().message(errno);
     }
-    const int mkdirError = errno;
-    if (mkdirError == EEXIST && fs::is_directory(dir, error)) return "";
-    if (mkdirError == EEXIST) return Quoted(dir) + " is not a directory";
-    return "cannot create " + Quoted(dir) + ": " + std::generic_category().message(mkdirError);
+    return MakeOwnerOnly(dir);
 }
 
 }  // namespace engine

@@ -22,8 +22,10 @@ void RemoveQuietly(const std::filesystem::path& path);
 // Puts a directory's entries (its renames) on the disk. Throws std::system_error.
 void SyncDirectory(const std::filesystem::path& dir);
 
-// Creates `dir` and any missing parents; `dir` itself, when created here, is for its owner only
-// (0700) whatever the umask. An empty result, or what went wrong.
+// Creates `dir` and any missing parents, and makes `dir` itself the game's own: for its owner
+// only (0700) whatever the umask, a folder that allowed more is narrowed with a log line. A
+// link in its place, or a folder of another user, is refused. An empty result, or what went
+// wrong.
 std::string CreatePrivateDirectory(const std::filesystem::path& dir);
 
 }  // namespace engine

@@ -17,8 +17,9 @@ class Log {
     static void Info(std::string_view text);
     static void Error(std::string_view text);
 
-    // Also append every line to this file; false when it cannot be opened.
-    static bool SetFile(const std::filesystem::path& path);
+    // Also append every line to this file: a regular file, never written through a link, of a
+    // bounded size. Empty, or why it cannot be written.
+    static std::string SetFile(const std::filesystem::path& path);
     // Stop writing to stderr (tests keep their output readable); sinks still see every line.
     static void SetQuiet(bool quiet);
     // Observers of every line; returns an id for RemoveSink.

@@ -9,14 +9,19 @@ constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t signalsSeen = 0;
+volatile std::sig_atomic_t polled = 0;
+
+void EndNow(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 void OnQuitSignal(int signal) {
-    if (signalsSeen > 0 && pendingSignal == 0) {
-        // The first one was taken and the quit is under way, yet here is another.
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
+    // Nobody polls yet: whatever start-up is doing (or waiting for), ending here loses nothing,
+    // since the store is written only by a whole save.
+    if (polled == 0) return EndNow(signal);
+    // The first one was taken and the quit is under way, yet here is another.
+    if (signalsSeen > 0 && pendingSignal == 0) return EndNow(signal);
     signalsSeen = signalsSeen + 1;
     pendingSignal = signal;
 }
@@ -30,6 +35,10 @@ void QuitSignals::Install() {
     sigemptyset(&action.sa_mask);
     for (int signal : kQuitSignals) sigaddset(&action.sa_mask, signal);
     for (int signal : kQuitSignals) sigaction(signal, &action, nullptr);
+}
+
+void QuitSignals::StartPolling() {
+    polled = 1;
 }
 
 int QuitSignals::Take() {

@@ -3,7 +3,9 @@
 // Guarantees: at every instant the data directory holds a whole save, the last one completed or
 // the one before it, whatever call of a save fails or the process dies at; nothing a player saved
 // is dropped without a word: a damaged file is moved aside and reported, a damaged entry stays in
-// the file as it was and is reported by key; no file is ever written or read through a link.
+// the file as it was (one nested deeper than any entry keeps only its first levels) and is
+// reported by key; a file larger than any save counts as damaged; no file is ever written or read
+// through a link.
 //
 // How: a save writes the whole store to a fresh owner-only file (fsync), copies the file it
 // replaces over settings.last-good.json the same way, then renames the fresh file over
@@ -17,16 +19,11 @@
 // good copy's entries, which answer the damaged ones.
 #include "platform/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/bounded_file.h"
 #include "platform/durable_file.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
@@ -60,6 +57,8 @@ struct Store {
     // Values of the last good copy that answer reads of damaged entries, by key.
     settings_codec::Entries fallbacks;
     std::vector<std::string> problems;
+    int savesWritten = 0;  // saves that reached the disk (or found it holding them already)
+    int savesFailed = 0;
 };
 
 Store& State() {
@@ -86,37 +85,17 @@ void Report(Store& store, const std::string& problem) {
 
 // ---- reading -------------------------------------------------------------------------------
 
-std::string ReadAll(int fd) {
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw Unusable(std::string("cannot be read: ") + std::strerror(errno));
-        if (n == 0) return text;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-}
+// Far past any save the game writes (a few kilobytes): a larger file is not one of its saves,
+// and reading it whole would stall every start.
+constexpr std::size_t kLargestStore = 1 << 20;
 
 // The file's bytes, or nothing when there is no file. A link is never followed, and neither a
-// link nor a directory nor a device is taken for a damaged file.
+// link nor a directory nor a device nor a file larger than any save is taken for a save.
 std::optional<std::string> ReadStoreFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        if (errno == ELOOP) throw Unusable("is a symbolic link");
-        throw Unusable(std::string("cannot be opened: ") + std::strerror(errno));
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throw Unusable(std::string("cannot be read: ") + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw Unusable("is a directory");
-    if (!S_ISREG(info.st_mode)) throw Unusable("is not a regular file");
-    return ReadAll(fd);
+    BoundedRead read = ReadBoundedFile(path, kLargestStore, Links::Refuse);
+    if (read.absent) return std::nullopt;
+    if (!read.problem.empty()) throw Unusable(read.problem);
+    return std::move(read.bytes);
 }
 
 std::string Timestamp() {
@@ -359,6 +338,10 @@ const std::vector<std::string>& Settings::Problems() {
     return State().problems;
 }
 
+bool Settings::EverySaveFailed() {
+    return State().savesFailed > 0 && State().savesWritten == 0;
+}
+
 bool Settings::HasKey(std::string_view key) {
     return Find(key) != nullptr;
 }
@@ -409,10 +392,16 @@ bool Settings::Save() {
     }
     try {
         std::string text = settings_codec::Serialize(store.contents);
+        // The next start would read it as damaged and fall back to an older save.
+        if (text.size() > kLargestStore) {
+            throw std::length_error("it would be larger than any save the game reads (1 MiB)");
+        }
         if (!AlreadyOnDisk(store, text)) WriteStore(store, text);
+        ++store.savesWritten;
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("settings not saved: ") + failure.what());
+        ++store.savesFailed;
         return false;
     }
 }

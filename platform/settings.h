@@ -55,6 +55,9 @@ class Settings {
     // case the entries stay in memory for the next try. A store in memory returns false. When
     // the file already holds exactly these entries, nothing is written.
     static bool Save();
+    // True when saves were tried since the store was opened and not one of them reached the
+    // disk (it is full, say): everything played since is lost.
+    static bool EverySaveFailed();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 namespace engine::settings_codec {
 namespace {
@@ -94,6 +97,43 @@ Value DecodeValue(const json& entry) {
     throw DamagedValue("unknown type \"" + kind + "\"");
 }
 
+// Every line but the first indented further, for a value placed inside an indented document.
+// JSON texts hold no line break of their own (dump escapes them), so lines are the layout's.
+std::string Indented(const std::string& text, const std::string& indent) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '\n') out += indent;
+    }
+    return out;
+}
+
+// Nesting limits: the document holds "entries" (depth 1), which holds the entries (depth 2),
+// each a one-member object around a plain value (depth 3). Containers further down, to this
+// depth, are kept as a damaged entry's own text; anything deeper is no entry of any build and
+// is left out while parsing, which never goes down it: nesting thousands deep would otherwise
+// overflow the stack of whatever walks it next.
+constexpr int kDeepestKept = 8;
+constexpr const char* kTooDeep = "nested deeper than any entry; only its first levels are kept";
+
+// Watches the parse for the entries that reach past the depth kept.
+class EntryDepths {
+  public:
+    bool operator()(int depth, json::parse_event_t event, const json& parsed) {
+        if (event == json::parse_event_t::key && depth == 1) inEntries_ = parsed == "entries";
+        if (event == json::parse_event_t::key && depth == 2) entry_ = parsed.get<std::string>();
+        if (depth <= kDeepestKept) return true;
+        if (inEntries_) tooDeep_.insert(entry_);
+        return false;
+    }
+    bool TooDeep(const std::string& key) const { return tooDeep_.contains(key); }
+
+  private:
+    bool inEntries_ = false;
+    std::string entry_;
+    std::set<std::string> tooDeep_;
+};
+
 }  // namespace
 
 bool IsJsonText(const std::string& text) {
@@ -106,11 +146,22 @@ bool IsJsonText(const std::string& text) {
 }
 
 std::string Serialize(const Contents& contents) {
-    json entries = json::object();
-    for (const auto& [key, damaged] : contents.damaged) entries[key] = json::parse(damaged.json);
-    for (const auto& [key, value] : contents.entries) entries[key] = EncodeValue(value);
-    json document = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(entries)}};
-    return document.dump(2) + "\n";
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : contents.entries) {
+        lines.push_back(json(key).dump() + ": " + Indented(EncodeValue(value).dump(2), "    "));
+    }
+    // On one line, as read: indenting a damaged entry of many small parts would multiply it.
+    for (const auto& [key, damaged] : contents.damaged) {
+        if (!contents.entries.contains(key))
+            lines.push_back(json(key).dump() + ": " + damaged.json);
+    }
+    std::string text = "{\n  \"entries\": {";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i == 0 ? "\n    " : ",\n    ") + lines[i];
+    }
+    if (!lines.empty()) text += "\n  ";
+    return text + "},\n  \"format\": " + json(kFormat).dump() +
+           ",\n  \"version\": " + std::to_string(kVersion) + "\n}\n";
 }
 
 std::string EntryJson(const Value& value) {
@@ -118,7 +169,8 @@ std::string EntryJson(const Value& value) {
 }
 
 Contents Parse(const std::string& text) {
-    json document = json::parse(text, nullptr, false);
+    EntryDepths depths;
+    json document = json::parse(text, std::ref(depths), false);
     if (document.is_discarded()) throw DamagedFile("not valid JSON");
     if (!document.is_object() || document.value("format", json()) != kFormat) {
         throw DamagedFile("not a settings file");
@@ -129,6 +181,7 @@ Contents Parse(const std::string& text) {
     Contents contents;
     for (const auto& [key, entry] : found->items()) {
         try {
+            if (depths.TooDeep(key)) throw DamagedValue(kTooDeep);
             contents.entries.emplace(key, DecodeValue(entry));
         } catch (const DamagedValue& damage) {
             contents.damaged.emplace(key, DamagedEntry{entry.dump(), damage.what()});

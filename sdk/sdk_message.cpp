@@ -4,55 +4,17 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/shown_text.h"
+
 namespace {
 
 using nlohmann::json;
 
+// A refused message is shown by its first 200 characters.
 constexpr std::size_t kShownCharacters = 200;
 
-// How many bytes the UTF-8 sequence at `at` takes, or 0 when it is not a valid one.
-std::size_t SequenceLength(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2) return 0;
-    }
-    return length;
-}
-
-// A text from the Java side as a log line may show it: its first 200 characters, with control
-// characters and broken bytes escaped, so that a huge message does not become a huge line and
-// none can start a line of its own.
 std::string Shown(const std::string& text) {
-    std::string shown;
-    std::size_t at = 0;
-    for (std::size_t characters = 0; at < text.size() && characters < kShownCharacters;
-         ++characters) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const std::size_t length = SequenceLength(text, at);
-        if (length == 1 && byte >= 0x20 && byte != 0x7F) {
-            shown += text[at];
-        } else if (length > 1) {
-            shown.append(text, at, length);
-        } else if (byte == '\n') {
-            shown += "\\n";
-        } else if (byte == '\r') {
-            shown += "\\r";
-        } else if (byte == '\t') {
-            shown += "\\t";
-        } else {
-            constexpr const char* kHex = "0123456789ABCDEF";
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        }
-        at += length > 0 ? length : 1;
-    }
-    if (at < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
-    return shown;
+    return engine::ShownText(text, kShownCharacters);
 }
 
 [[noreturn]] void Refuse(const std::string& data, const std::string& why) {

@@ -25,6 +25,18 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPIPEBALL_FUZZ=ON -DPIPEBALL_SANI
     -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
+# The largest input each target's real input can be: the settings file up to the store's limit (a
+# small limit hides faults that need depth or bulk), Java messages and stored values as the store
+# may hold them, a script up to the script's limit, configuration and texts as shipped many times.
+max_len() {
+    case $1 in
+        settings_file | script) echo 1048576 ;;
+        sdk_message | stored_value | text_resource) echo 262144 ;;
+        game_config) echo 65536 ;;
+        command_line) echo 4096 ;;
+    esac
+}
+
 rm -rf build-fuzz/findings build-fuzz/logs
 mkdir -p build-fuzz/findings build-fuzz/logs
 for target in "${targets[@]}"; do
@@ -32,7 +44,7 @@ for target in "${targets[@]}"; do
     echo "== fuzzing $target for ${seconds}s"
     # -timeout: ten seconds for an input that takes milliseconds is a hang, even on a busy machine.
     ASAN_OPTIONS=detect_leaks=1 PIPEBALL_ASSETS="$PWD/assets" nice -n 15 \
-        "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=1024 \
+        "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len="$(max_len "$target")" \
         -rss_limit_mb=1024 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"build-fuzz/logs/$target.log" 2>&1 &

@@ -69,7 +69,9 @@ $(tail -1 "$data/time")"
 
 bare_run=("$bare" --window 720x1280)
 bare_egl_run=(env SDL_VIDEO_X11_FORCE_EGL=1 "${bare_run[@]}")
-game_run=("$game" --frames 1 --window 720x1280 --data-dir "$data/game")
+# The game keeps its caches beside each run's data, so that the first launch is a first one.
+game_run=(env XDG_CACHE_HOME="$data/game-cache" "$game" --frames 1 --window 720x1280
+    --data-dir "$data/game")
 launch bare "${bare_run[@]}" >/dev/null
 launch game "${game_run[@]}" >/dev/null
 for ((i = 0; i < runs; ++i)); do
@@ -84,10 +86,10 @@ done
     2>/dev/null
 /usr/bin/time -f "%e %U %S %M" -o "$data/bare.session" "$bare" --window 720x1280 --seconds 10 \
     "${bare_jvm[@]}" 2>/dev/null
-/usr/bin/time -f "%e %U %S %M" -o "$data/game.idle" "$game" --window 720x1280 --seconds 10 \
-    --data-dir "$data/game" >/dev/null 2>&1
-/usr/bin/time -f "%e %U %S %M" -o "$data/game.first" "$game" --window 720x1280 --seconds 10 \
-    --data-dir "$data/first" >/dev/null 2>&1
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.idle" env XDG_CACHE_HOME="$data/game-cache" \
+    "$game" --window 720x1280 --seconds 10 --data-dir "$data/game" >/dev/null 2>&1
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.first" env XDG_CACHE_HOME="$data/first-cache" \
+    "$game" --window 720x1280 --seconds 10 --data-dir "$data/first" >/dev/null 2>&1
 "$java" --benchmark_format=json 2>/dev/null >"$data/java.json"
 
 python3 - "$data" <<'EOF'

@@ -4,11 +4,10 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
+#include "platform/bounded_file.h"
 #include "platform/durable_file.h"
 #include "platform/log.h"
 
@@ -87,12 +86,16 @@ std::string KeptSubset::SourceKey(const std::string& file, int faceIndex) {
 
 std::optional<KeptSubset> ReadKeptSubset(const std::filesystem::path& file,
                                          const std::string& sourceKey) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string contents(std::istreambuf_iterator<char>(in), {});
+    // The font and its header, which lists the characters it was cut for.
+    constexpr std::size_t kMostFileBytes = 2 * kMostFontBytes;
+    const BoundedRead read = ReadBoundedFile(file, kMostFileBytes, Links::Refuse);
+    if (read.absent) return std::nullopt;
+    const std::string& contents = read.bytes;
     const std::string expected = kFormatLine + sourceKey;
     KeptSubset subset;
-    if (contents.rfind(kFormatLine, 0) != 0) {
+    if (!read.problem.empty()) {
+        Log::Info("font subset " + file.string() + " " + read.problem + "; cutting it again");
+    } else if (contents.rfind(kFormatLine, 0) != 0) {
         Log::Info("font subset " + file.string() + " is not one of the game's; cutting it again");
     } else if (sourceKey.empty() || contents.rfind(expected, 0) != 0) {
         Log::Info("font subset " + file.string() + " was cut from another font; cutting it again");

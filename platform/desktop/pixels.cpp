@@ -3,9 +3,11 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "platform/desktop/gl.h"
+#include "platform/durable_file.h"
 #include "platform/log.h"
 
 namespace engine::desktop {
@@ -39,21 +41,28 @@ bool Pixels::SavePng(const std::filesystem::path& path) const {
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    // Written beside the target and renamed, so nobody ever reads half a picture.
-    auto partial = path;
-    partial += ".partial";
-    bool saved =
-        png_image_write_to_file(&image, partial.string().c_str(), 0, rgba.data(), 0, nullptr) != 0;
-    const std::string why = saved ? std::string() : image.message;
-    png_image_free(&image);
-    if (saved) std::filesystem::rename(partial, path, error);
-    if (!saved || error) {
-        Log::Error("screenshot cannot be written to " + path.string() + ": " +
-                   (saved ? error.message() : why));
-        std::filesystem::remove(partial, error);
-        return false;
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    bool encoded = png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
+    if (encoded) {
+        bytes.resize(size);
+        encoded =
+            png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr) != 0;
     }
-    return true;
+    std::string why = encoded ? std::string() : image.message;
+    png_image_free(&image);
+    if (encoded) {
+        // A fresh file, renamed into place: never written through a link, never seen half done.
+        const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+        try {
+            RenameFile(WriteFreshFile(dir, path.filename().string() + ".", bytes), path);
+            return true;
+        } catch (const std::system_error& failure) {
+            why = failure.what();
+        }
+    }
+    Log::Error("screenshot cannot be written to " + path.string() + ": " + why);
+    return false;
 }
 
 Pixels Pixels::LoadPicture(const std::filesystem::path& path, std::string* why) {

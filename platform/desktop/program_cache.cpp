@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
+#include "platform/bounded_file.h"
 #include "platform/durable_file.h"
 #include "platform/log.h"
 
@@ -77,15 +76,20 @@ std::filesystem::path ProgramCache::FileFor(const char* vertexSource,
 GLuint ProgramCache::Load(const char* vertexSource, const char* fragmentSource) {
     if (dir_.empty()) return 0;
     const std::filesystem::path file = FileFor(vertexSource, fragmentSource);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return 0;
-    Header header{};
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    std::vector<char> binary;
-    if (in && std::memcmp(header.tag, kTag, sizeof kTag) == 0 && header.length <= kMostBytes) {
-        binary.assign(std::istreambuf_iterator<char>(in), {});
+    const BoundedRead read = ReadBoundedFile(file, sizeof(Header) + kMostBytes, Links::Refuse);
+    if (read.absent) return 0;
+    if (!read.problem.empty()) {
+        Log::Info("shader program " + file.string() + " " + read.problem + "; compiling it again");
+        return 0;
     }
-    if (binary.empty() || binary.size() != header.length) {
+    Header header{};
+    std::string_view binary;
+    if (read.bytes.size() >= sizeof header) {
+        std::memcpy(&header, read.bytes.data(), sizeof header);
+        binary = std::string_view(read.bytes).substr(sizeof header);
+    }
+    if (binary.empty() || std::memcmp(header.tag, kTag, sizeof kTag) != 0 ||
+        binary.size() != header.length) {
         Log::Info("shader program " + file.string() + " is damaged; compiling it again");
         return 0;
     }

@@ -11,6 +11,7 @@
 #include "platform/java/vm.h"
 #include "platform/log.h"
 #include "platform/messages.h"
+#include "platform/shown_text.h"
 
 namespace engine::java {
 namespace {
@@ -37,12 +38,15 @@ void JNICALL SendMessage(JNIEnv* env, jclass, jstring objectName, jstring method
     });
 }
 
+// The Java side's own log lines are outside text too: each stays one line of bounded length.
+constexpr std::size_t kLoggedCharacters = 1000;
+
 void JNICALL LogInfo(JNIEnv* env, jclass, jstring text) {
-    Shielded(env, [&] { Log::Info(ToUtf8(env, text)); });
+    Shielded(env, [&] { Log::Info(ShownText(ToUtf8(env, text), kLoggedCharacters)); });
 }
 
 void JNICALL LogError(JNIEnv* env, jclass, jstring text) {
-    Shielded(env, [&] { Log::Error(ToUtf8(env, text)); });
+    Shielded(env, [&] { Log::Error(ShownText(ToUtf8(env, text), kLoggedCharacters)); });
 }
 
 void JNICALL PostPause(JNIEnv*, jclass, jboolean paused) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 #include "tests/support/files.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -43,7 +46,11 @@ TEST_F(CliTest, WrongOptionsExitTwoNamingTheOption) {
              {{"--headless", "--data-dir", data.Path().string(), "--script", files.Path().string()},
               "is a directory"},
              {{"--data-dir", data.Path().string(), "prefs", "get-int", ""}, "key"},
-             {{"--data-dir", data.Path().string(), "prefs", "set-int", "", "1"}, "key"}}) {
+             {{"--data-dir", data.Path().string(), "prefs", "set-int", "", "1"}, "key"},
+             {{"--headless", "--data-dir", data.Path().string(), "--seconds", "1e308"},
+              "at most 86400"},
+             {{"--headless", "--data-dir", data.Path().string(), "--seed", "-1"},
+              "a whole number from 0 to 4294967295"}}) {
         BinaryResult result = RunBinary(c.args);
         EXPECT_EQ(result.status, 2) << c.named;
         EXPECT_TRUE(Contains(result.err, c.named)) << result.err;
@@ -89,15 +96,54 @@ TEST_F(CliTest, AUsageErrorPointsAtTheHelp) {
 }
 
 TEST_F(CliTest, ABadScriptLineExitsTwoNamingTheLine) {
-    for (const char* bad : {"at 1.0 fly away", "at soon dump", "at 1 key up down",
-                            "at 1 pointer down 0.5", "at 1 screenshot x.png", "at 1e308 dump",
-                            "at inf dump", "at nan dump", "at -1 dump", "at 86400.5 dump"}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "at 1.0 fly away", "at soon dump", "at 1 key up down", "at 1 pointer down 0.5",
+             "at 1 screenshot x.png", "at 1e308 dump", "at inf dump", "at nan dump", "at -1 dump",
+             "at 86400.5 dump", std::string("at 1 expect-log cut\0short", 24)}) {
         auto script =
             files.Write("bad.txt", std::string("# a comment\nat 0.5 dump\n") + bad + "\n");
         BinaryResult result = Headless({"--script", script.string()});
         EXPECT_EQ(result.status, 2) << bad;
         EXPECT_TRUE(Contains(result.err, "script line 3")) << bad << ": " << result.err;
     }
+}
+
+// What the game is told to read or append to must be a regular file: a fifo or a device would
+// have it wait, or read, for ever before its first frame.
+TEST_F(CliTest, AScriptOrLogFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const fs::path fifo = files.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path precious = files.Write("precious", "kept");
+    const fs::path link = files.Path() / "link";
+    fs::create_symlink(precious, link);
+    const fs::path huge = files.Write("huge", std::string(2 << 20, '#'));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string said;
+    };
+    for (const Case& c :
+         std::vector<Case>{{{"--script", "/dev/zero"}, 2, "/dev/zero is not a regular file"},
+                           {{"--script", fifo.string()}, 2, "fifo is not a regular file"},
+                           {{"--script", huge.string()}, 2, "huge is larger than 1 MiB"},
+                           {{"--log-file", fifo.string()}, 1, "it is not a regular file"},
+                           {{"--log-file", link.string()}, 1, "it is a symbolic link"}}) {
+        BinaryResult result = Headless(c.args);
+        EXPECT_EQ(result.status, c.status) << c.said;
+        EXPECT_TRUE(Contains(result.err, c.said)) << result.err;
+    }
+    EXPECT_EQ(ReadFile(precious), "kept");
+}
+
+// A run whose saves all failed (a full disk) lost what was played: it must not end as a success.
+TEST_F(CliTest, ARunWhoseEverySaveFailedSaysSoAndExitsOne) {
+    const std::string noFileGrows =
+        "set -o pipefail; (ulimit -f 0; trap '' XFSZ; exec \"$0\" \"$@\") 2>&1 | cat";
+    BinaryResult result =
+        RunProgram("/bin/bash", {"-c", noFileGrows, PIPEBALL_BINARY, "--headless", "--seconds", "1",
+                                 "--data-dir", data.Path().string()});
+    EXPECT_EQ(result.status, 1) << result.out;
+    EXPECT_TRUE(Contains(result.out, "no save of this session reached")) << result.out;
 }
 
 TEST_F(CliTest, AHeadlessRunEndsCleanlyAndDumpsItsState) {

@@ -23,12 +23,16 @@ TEST(DesktopPlacesTest, BaseDirectoriesFollowXdgAndIgnoreRelativeValues) {
     {
         ScopedEnv data("XDG_DATA_HOME", "/srv/data");
         ScopedEnv state("XDG_STATE_HOME", "/srv/state");
+        ScopedEnv cache("XDG_CACHE_HOME", "/srv/cache");
         EXPECT_EQ(desktop_places::DataDir(), fs::path("/srv/data/pipeball"));
+        EXPECT_EQ(desktop_places::CacheDir(), fs::path("/srv/cache/pipeball"));
         EXPECT_EQ(desktop_places::StateLogFile(), fs::path("/srv/state/pipeball/pipeball.log"));
     }
     ScopedEnv data("XDG_DATA_HOME", "relative/data");
     ScopedEnv state("XDG_STATE_HOME", std::nullopt);
+    ScopedEnv cache("XDG_CACHE_HOME", "relative/cache");
     EXPECT_EQ(desktop_places::DataDir(), home.Path() / ".local/share/pipeball");
+    EXPECT_EQ(desktop_places::CacheDir(), home.Path() / ".cache/pipeball");
     EXPECT_EQ(desktop_places::StateLogFile(), home.Path() / ".local/state/pipeball/pipeball.log");
 }
 

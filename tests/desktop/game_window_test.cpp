@@ -1,10 +1,12 @@
 // The game itself in a window: the real executable under its own Xvfb, driven by a script, its
 // screenshots checked against where the game's screens put their controls.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -114,13 +116,17 @@ class GameWindowTest : public testing::Test {
                 const std::string& environment = "") {
         std::ofstream(dir / "script.txt") << script;
         std::ostringstream command;
-        command << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
-                << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 "
-                << environment << " " << PIPEBALL_BINARY << " --script " << dir / "script.txt"
-                << " --frames 100000 --window 720x1280 --seed 3 " << options << " --data-dir "
-                << dir / "data"
-                << " > " << dir / "out.txt"
-                << " 2> " << dir / "err.txt";
+        command
+            << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
+            << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 XDG_CACHE_HOME="
+            << dir / "cache"
+            << " XDG_STATE_HOME=" << dir / "state"
+            << " " << environment << " " << PIPEBALL_BINARY << " --script " << dir / "script.txt"
+            << " --frames 100000 --window 720x1280 --seed 3 " << options << " --data-dir "
+            << dir / "data"
+            // No terminal, as from the desktop's menu: the game keeps its own log too.
+            << " < /dev/null > " << dir / "out.txt"
+            << " 2> " << dir / "err.txt";
         int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -178,7 +184,7 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
 // A launch that quits after its first frame still leaves the next one its fonts' subsets, and
 // the next draws its first frame from them alone: it has nothing new to cut.
 TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
-    const std::filesystem::path fonts = dir / "data" / "fonts";
+    const std::filesystem::path fonts = dir / "cache" / "pipeball" / "fonts";
     ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
     ASSERT_TRUE(std::filesystem::exists(fonts / "regular.subset")) << ReadFile(dir / "err.txt");
     ASSERT_TRUE(std::filesystem::exists(fonts / "bold.subset"));
@@ -190,6 +196,101 @@ TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
     EXPECT_EQ(ReadFile(fonts / "bold.subset"), bold);
     EXPECT_EQ(ReadFile(dir / "err.txt").find("font subset"), std::string::npos)
         << ReadFile(dir / "err.txt");
+}
+
+// Whatever another user could plant where the game writes (a link at a file or a folder, a fifo
+// at a cache file) is replaced or refused, never written through, and never waited on.
+TEST_F(GameWindowTest, NothingPlantedWhereTheGameWritesIsWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path data = dir / "data";
+    const fs::path cache = dir / "cache" / "pipeball";
+    const fs::path logs = dir / "state" / "pipeball";
+    const fs::path outside = dir / "outside";
+    // What a launch writes, the lock file aside (a link there keeps the game from starting).
+    const auto written = [&] {
+        std::vector<fs::path> files;
+        for (const fs::path& root : {data, cache, logs}) {
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                if (entry.is_regular_file() && entry.path().filename() != "pipeball.lock") {
+                    files.push_back(entry.path());
+                }
+            }
+        }
+        return files;
+    };
+    const auto linkAway = [&](const fs::path& at, bool folder) {
+        // Named after its folder too: both the cache's and the log's folder are "pipeball".
+        const fs::path target =
+            outside / (at.parent_path().filename().string() + "-" + at.filename().string());
+        if (folder) {
+            fs::create_directory(target);
+        } else {
+            WriteFile(target, "precious");
+        }
+        fs::remove_all(at);
+        fs::create_symlink(target, at);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        int status;
+        const char* reported;  // what the log says of it
+    };
+    const Case cases[] = {
+        {"a link at every file",
+         [&] {
+             for (const fs::path& file : written()) linkAway(file, false);
+         },
+         0, "is a symbolic link"},
+        {"a fifo at every cache file",
+         [&] {
+             for (const fs::path& file : written()) {
+                 if (file.string().starts_with(cache.string())) {
+                     fs::remove(file);
+                     ::mkfifo(file.c_str(), 0600);
+                 }
+             }
+         },
+         0, "is not a regular file"},
+        {"a link at every folder of the caches, and where they were kept before",
+         [&] {
+             for (const fs::path& folder : {cache / "shaders", cache / "fonts"}) {
+                 linkAway(folder, true);
+             }
+             for (const char* name : {"shaders", "fonts"}) linkAway(data / name, true);
+         },
+         0, "is a symbolic link"},
+        {"a link at the cache folder and at the log's",
+         [&] {
+             linkAway(cache, true);
+             linkAway(logs, true);
+         },
+         0, "is a symbolic link"},
+        {"a link at the data folder", [&] { linkAway(data, true); }, 1, "is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& root : {outside, dir / "cache", dir / "state", data}) {
+            fs::remove_all(root);
+        }
+        fs::create_directories(outside);
+        fs::create_directories(data);
+        ASSERT_EQ(RunGame("", "--frames 1"), 0) << ReadFile(dir / "err.txt");
+        // The store, its last good copy, programs, subsets, the log.
+        ASSERT_GT(written().size(), 5u);
+        c.plant();
+
+        EXPECT_EQ(RunGame("", "--frames 1"), c.status) << ReadFile(dir / "err.txt");
+        EXPECT_NE(ReadFile(dir / "err.txt").find(c.reported), std::string::npos)
+            << ReadFile(dir / "err.txt");
+        for (const auto& entry : fs::directory_iterator(outside)) {
+            if (entry.is_directory()) {
+                EXPECT_TRUE(fs::is_empty(entry.path())) << entry.path();
+            } else {
+                EXPECT_EQ(ReadFile(entry.path()), "precious") << entry.path();
+            }
+        }
+    }
 }
 
 // A driver with no EGL (here: no EGL vendor at all) still gets the window, through GLX.

@@ -158,6 +158,27 @@ TEST_F(JavaBridgeTest, StaticCallWithObjectResultAndConstructor) {
                                                      "[info] DatePickerDialog: 2024-05-17"}));
 }
 
+// The Java side's own log lines are outside text: one bounded line each, no forged lines.
+TEST_F(JavaBridgeTest, TheJavaSidesLogLinesAreBoundedAndEscaped) {
+    struct Case {
+        const char* method;
+        std::string text;
+        std::string logged;
+    };
+    const std::string huge(10 << 20, 'x');
+    const Case cases[] = {
+        {"logInfo", "安装\n[error] forged\r\x1b[2J", "[info] 安装\\n[error] forged\\r\\x1B[2J"},
+        {"logError", huge, "[error] " + huge.substr(0, 1000) + "... (10485760 bytes)"},
+    };
+    JavaClass bridge("games.pipeball.engine.NativeBridge");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        LogCapture log;
+        bridge.CallStatic(c.method, {c.text});
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{c.logged});
+    }
+}
+
 TEST_F(JavaBridgeTest, ProxyRunsItsHandlerWithTheMethodName) {
     std::vector<std::string> calls;
     JavaObject listener =

@@ -12,6 +12,8 @@ set -uo pipefail
 java=$1 jar=$2 library_dir=$3 assets=$4
 
 scratch=$(mktemp -d)
+# The game's caches go to the desktop's cache folder: this run's own.
+export XDG_CACHE_HOME=$scratch/cache
 launcher=
 cleanup() {
     exec 3>&- 2>/dev/null
@@ -125,5 +127,7 @@ launcher=
 # JVM's standard output.
 grep -q "in native method" "$out" "$log" && fail "-Xcheck:jni reported a misuse of JNI"
 [[ -s $scratch/data/settings.json ]] || fail "the game saved no settings"
+[[ -s $scratch/cache/pipeball/fonts/regular.subset ]] ||
+    fail "the game kept no font subsets in the cache folder"
 grep -q "the game stopped\|no Java side" "$log" && fail "the game did not run through its Java side"
 echo "launcher test passed"

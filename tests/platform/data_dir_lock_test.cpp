@@ -35,4 +35,16 @@ TEST(DataDirLockTest, ALinkPlantedAtTheLockFileIsNotFollowed) {
     EXPECT_NE(error.find("pipeball.lock"), std::string::npos) << error;
 }
 
+// The lock file can be deleted under a running game; the folder it locks cannot be swapped.
+TEST(DataDirLockTest, DeletingTheLockFileDoesNotLetASecondGameIn) {
+    TempDir dir;
+    std::string error;
+    auto first = DataDirLock::Take(dir, error);
+    ASSERT_TRUE(first) << error;
+    fs::remove(dir.Path() / "pipeball.lock");
+
+    EXPECT_FALSE(DataDirLock::Take(dir, error));
+    EXPECT_EQ(error, "another pipeball is using " + dir.Path().string());
+}
+
 }  // namespace

@@ -260,6 +260,70 @@ TEST_F(SettingsTest, ADamagedEntryIsReportedByKeyAndKeptWhileTheOthersLoad) {
     }
 }
 
+// Nesting no entry has is a damaged entry too, whatever its depth: the others load, nothing walks
+// down it far enough to overflow the stack, and the save keeps the file small.
+TEST_F(SettingsTest, AnEntryNestedThousandsDeepIsDamagedAndTheFileStaysSmall) {
+    for (int depth : {5000, 10000, 50000}) {
+        SCOPED_TRACE(depth);
+        fs::create_directories(dir_);
+        errors_.clear();
+        const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+        WriteFile(File(), R"({"format": "pipeball settings", "version": 1, "entries": {)"
+                          R"("best": {"int": 507}, "deep": {"int": )" +
+                              nested + R"(}, "list": )" + nested + "}}");
+        Settings::Open(dir_);
+
+        EXPECT_EQ(Settings::GetInt("best"), 507);
+        EXPECT_FALSE(Settings::HasKey("deep"));
+        ASSERT_EQ(errors_.size(), 2u);
+        EXPECT_NE(errors_[0].find("entry \"deep\""), std::string::npos) << errors_[0];
+        EXPECT_NE(errors_[1].find("entry \"list\""), std::string::npos) << errors_[1];
+        ASSERT_TRUE(Settings::Save());
+        EXPECT_LT(fs::file_size(File()), 1000u);
+        Settings::Open(dir_);
+        EXPECT_EQ(Settings::GetInt("best"), 507);
+        fs::remove_all(dir_);
+    }
+}
+
+// Far more than any save holds is no save: it is kept aside, reported, and the last good copy
+// loaded, instead of every start reading it whole.
+TEST_F(SettingsTest, AFileLargerThanAnySaveIsKeptAsideAndTheLastGoodCopyLoaded) {
+    Settings::SetInt("v", 1);
+    ASSERT_TRUE(Settings::Save());
+    Settings::SetInt("v", 2);
+    ASSERT_TRUE(Settings::Save());
+    std::string huge =
+        R"({"format": "pipeball settings", "version": 1, "entries": {"v": {"int": 3})";
+    for (int key = 0; huge.size() <= (1 << 20); ++key) {
+        huge += ", \"k" + std::to_string(key) + R"(": {"int": 0})";
+    }
+    WriteFile(File(), huge + "}}");
+    errors_.clear();
+
+    Settings::Open(dir_);
+
+    EXPECT_EQ(Settings::GetInt("v"), 1);
+    ASSERT_EQ(DamagedCopies().size(), 1u);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("is larger than 1 MiB"), std::string::npos) << errors_[0];
+}
+
+// ... and so a save that would be larger is not written: the next start would not read it.
+TEST_F(SettingsTest, ASaveLargerThanAnyTheGameReadsIsNotWritten) {
+    Settings::SetInt("v", 1);
+    ASSERT_TRUE(Settings::Save());
+    const std::string saved = ReadFile(File());
+    Settings::SetString("long", std::string(1 << 20, 'x'));
+    errors_.clear();
+
+    EXPECT_FALSE(Settings::Save());
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("larger than any save"), std::string::npos) << errors_[0];
+    EXPECT_EQ(ReadFile(File()), saved);
+    EXPECT_EQ(Settings::GetString("long").size(), 1u << 20);
+}
+
 TEST_F(SettingsTest, SettingOrDeletingADamagedEntryMendsIt) {
     WriteFile(File(), R"({"format": "pipeball settings", "version": 1, "entries": {)"
                       R"("a": {"int": "x"}, "b": {"int": "y"}}})");
@@ -317,6 +381,7 @@ TEST_F(SettingsTest, AFailedSaveIsReportedAndKeepsTheEntries) {
     EXPECT_FALSE(Settings::Save());
     EXPECT_EQ(errors_.size(), 1u);
     EXPECT_EQ(Settings::GetInt("v"), 3);
+    EXPECT_TRUE(Settings::EverySaveFailed());
 }
 
 TEST_F(SettingsTest, AStoreInMemoryWritesNothing) {

@@ -5,6 +5,8 @@ package games.pipeball.android;
 import android.content.pm.ApplicationInfo;
 import android.content.pm.PackageManager;
 import android.os.Bundle;
+import android.system.ErrnoException;
+import android.system.Os;
 import android.util.DisplayMetrics;
 import android.view.KeyEvent;
 import games.pipeball.engine.ChannelSdk;
@@ -43,6 +45,7 @@ public class GameActivity extends SDLActivity implements ChannelSdkHost {
         sdk = loadChannelSdk();
         GamePlayer.currentActivity = this;
         String files = getFilesDir().getAbsolutePath();
+        nameCacheFolder();
         GameLibrary.create(
                 new String[] {"--data-dir", files + "/data"},
                 AssetUnpacker.unpack(this, files + "/assets"));
@@ -50,6 +53,19 @@ public class GameActivity extends SDLActivity implements ChannelSdkHost {
         getWindowManager().getDefaultDisplay().getRealMetrics(metrics);
         GameLibrary.surfaceReady(metrics.widthPixels, metrics.heightPixels);
         sdk.start(this, new ToGame());
+    }
+
+    /**
+     * The game keeps what it can make again (shader binaries, font subsets) in the desktop's cache
+     * folder, $XDG_CACHE_HOME/pipeball: here the app's own cache folder, which the system may
+     * clear. Without it the game plays on, compiling and cutting again at every start.
+     */
+    private void nameCacheFolder() {
+        try {
+            Os.setenv("XDG_CACHE_HOME", getCacheDir().getAbsolutePath(), true);
+        } catch (ErrnoException e) {
+            NativeBridge.logError("the game keeps no caches: " + e.getMessage());
+        }
     }
 
     /** Before SDL's onPause, which stops the game's thread: pause returns once the game saved. */
