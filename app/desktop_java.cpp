@@ -10,6 +10,7 @@
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
 #include "platform/log.h"
+#include "platform/replay_session.h"
 #include "platform/scene.h"
 #include "sdk/desktop_sdk_clock.h"
 #include "sdk/java_player.h"
@@ -128,12 +129,17 @@ engine::StartStatus DesktopJavaLaunch::Run() const {
     }
 }
 
-void ConnectDesktopJava() {
+void AttachDesktopSdkClock() {
     engine::SceneManager::SceneLoaded().Add([](engine::Scene&) { DesktopSdkClock::Ensure(); },
                                             "DesktopSdkClock::Ensure");
     // Launched after the first scene loaded, the Java side's clock starts at once.
     if (engine::SceneManager::Active()) DesktopSdkClock::Ensure();
+}
+
+void ConnectDesktopJava() {
+    AttachDesktopSdkClock();
     SetJavaSideReady(true);
+    engine::ReplaySession::Happened(kDesktopJavaConnected);
 }
 
 engine::StartStatus StartDesktopJava(const JavaOptions& options) {

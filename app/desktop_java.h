@@ -48,3 +48,10 @@ class DesktopJavaLaunch {
     std::string hostClass;
 };
 void ConnectDesktopJava();
+// The game's side of the connection without the Java side: what a replay does where the recorded
+// run connected (kDesktopJavaConnected, else kJavaSideDidNotStart; kJavaSideStarting when the run
+// began while it started).
+void AttachDesktopSdkClock();
+inline constexpr const char* kDesktopJavaConnected = "the desktop Java side connected";
+inline constexpr const char* kJavaSideDidNotStart = "the Java side did not start";
+inline constexpr const char* kJavaSideStarting = "the Java side is starting";

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "app/desktop_java.h"
+#include "app/game_replays.h"
+#include "autoplay/attract_mode.h"
 #include "autoplay/autoplay.h"
 #include "platform/application.h"
 #include "platform/config.h"
@@ -16,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/quit_signals.h"
 #include "platform/random.h"
+#include "platform/replay_session.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/startup_trace.h"
@@ -90,7 +93,7 @@ engine::StartStatus PrepareGame(const Options& options) {
     if (auto status = LoadConfiguration(options); !status) return status;
     engine::Settings::Open(options.dataDir);
     engine::Random::Seed(options.seedGiven ? options.seed : std::random_device{}());
-    return engine::StartStatus::Started();
+    return PrepareReplayedRun(options);
 }
 
 DesktopJavaLaunch PrepareJavaSide(const Options& options) {
@@ -114,6 +117,7 @@ void ConnectJavaSide(const engine::StartStatus& launched) {
     } else {
         engine::Log::Error("no Java side (" + launched.Why() + "); login and adverts are off");
         SetJavaSideReady(false);
+        engine::ReplaySession::Happened(kJavaSideDidNotStart);
     }
     U8SDKInterface::CatchUpWithJavaSide();
 }
@@ -123,6 +127,7 @@ void StartJavaSide(const Options& options) {
 }
 
 engine::StartStatus OpenScenes(const Options& options) {
+    StartRecordingOrReplay(options);
     PrepareStore();
     RegisterGameScenes();
     // The engine runs frames from here on, which take a quit signal as the game's own quit.
@@ -131,6 +136,7 @@ engine::StartStatus OpenScenes(const Options& options) {
     if (scenes.empty()) return engine::StartStatus::Failed("the build has no scenes");
     engine::SceneManager::LoadNow(scenes.front().first);
     if (options.autoplay) EnableAutoplay();
+    if (options.attractMode.value_or(false)) EnableAttractMode();
     return engine::StartStatus::Started();
 }
 
@@ -144,11 +150,13 @@ CacheFolders PrepareCacheFolders(const Options& options) {
 
 engine::StartStatus StartGame(const Options& options) {
     if (auto status = PrepareGame(options); !status) return status;
-    StartJavaSide(options);
+    // A replay's Java side is the recording.
+    if (options.replay.empty()) StartJavaSide(options);
     return OpenScenes(options);
 }
 
 bool StopGame(const Options& options) {
+    const bool asRecorded = FinishRecordingOrReplay(options);
     engine::Engine::Quit();
     if (options.autoplay) std::cout << AutoplaySummaryLine() << std::endl;
     const bool saved = !engine::Settings::EverySaveFailed();
@@ -158,5 +166,5 @@ bool StopGame(const Options& options) {
     }
     engine::Engine::Reset();
     HeldDataDir().reset();
-    return saved;
+    return saved && asRecorded;
 }

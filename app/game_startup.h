@@ -36,7 +36,8 @@ CacheFolders PrepareCacheFolders(const Options& options);
 // All three in order.
 engine::StartStatus StartGame(const Options& options);
 
-// The end of every run: OnAppQuit everywhere, the store flushed, the autoplay summary printed,
-// the world taken down. False, and said in the log, when not one of the run's saves reached the
-// disk: the run must not end as a success then.
+// The end of every run: the replay written or checked, OnAppQuit everywhere, the store flushed,
+// the autoplay summary printed, the world taken down. False, and said in the log, when not one of
+// the run's saves reached the disk, or a replay ended otherwise than recorded: the run must not
+// end as a success then.
 bool StopGame(const Options& options);

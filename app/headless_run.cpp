@@ -3,14 +3,21 @@
 #include <iostream>
 #include <optional>
 
+#include "app/game_replays.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
 #include "platform/application.h"
 #include "platform/headless/runner.h"
 #include "platform/log.h"
+#include "platform/replay_session.h"
 #include "platform/time.h"
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& commandLine) {
+    Options options = commandLine;
+    if (auto status = LoadReplay(options); !status) {
+        engine::Log::Error(status.Why());
+        return 1;
+    }
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {
         script.emplace(LoadScript(options.script, /*windowed=*/false), std::cout);
@@ -20,11 +27,14 @@ int RunHeadless(const Options& options) {
         engine::Log::Error(status.Why());
         return 1;
     }
-    std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
+    const bool replay = engine::ReplaySession::Playing();
+    std::optional<double> end =
+        replay ? std::nullopt : RunDuration(options, script ? &*script : nullptr);
     int status = 0;
     while (!engine::Application::QuitRequested()) {
-        double now = engine::Time::RealTime();
+        double now = engine::ReplaySession::BackendTime();
         if (end && now >= *end - 1e-9) break;
+        if (replay && !engine::ReplaySession::FramesLeft()) break;
         if (script && !script->RunDue(now)) {
             status = 1;
             break;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/desktop_places.h"
+#include "app/replay_options.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ double ParsePositiveSeconds(const std::string& option, const std::string& text) 
         throw UsageError("option " + option + " needs a positive number of seconds, at most 86400");
     }
     return seconds;
+}
+
+// "auto" (unset) or a share of the window's size, from a quarter to the whole.
+std::optional<float> ParseWorldScale(const std::string& option, const std::string& text) {
+    if (text == "auto") return std::nullopt;
+    const auto scale = ParseNumber<float>(option, text);
+    if (!(scale >= 0.25f && scale <= 1.0f)) {
+        throw UsageError("option " + option + " needs auto or a share from 0.25 to 1");
+    }
+    return scale;
 }
 
 void ParseWindowSize(const std::string& text, Options& options) {
@@ -106,6 +117,10 @@ const std::vector<OptionDefinition>& OptionTable() {
                  throw UsageError("option " + n + " needs auto, on or off, not \"" + v + "\"");
              }
          }},
+        {"--world-scale", "auto|S",
+         "draw the world at S (0.25-1) of the window's size, stretched: auto (whole on GPUs, half "
+         "on software GL)",
+         [](Options& o, auto& n, auto& v) { o.worldScale = ParseWorldScale(n, v); }},
         {"--data-dir", "DIR", "keep the save data in DIR (default $XDG_DATA_HOME/pipeball)",
          [](Options& o, auto& n, auto& v) { o.dataDir = NonEmptyPath(n, v); }},
         {"--seed", "N", "seed the game's random generator with N",
@@ -121,6 +136,12 @@ const std::vector<OptionDefinition>& OptionTable() {
          [](Options& o, auto&, auto& v) { o.javaClasspath = v; }},
         {"--java-host", "CLASS", "start CLASS as the Java side's host activity",
          [](Options& o, auto&, auto& v) { o.javaHost = v; }},
+        {"--record", "FILE", "also write this run's replay to FILE",
+         [](Options& o, auto& n, auto& v) { o.record = NonEmptyPath(n, v); }},
+        {"--replay", "FILE", "play the replay FILE, in the window or --headless",
+         [](Options& o, auto& n, auto& v) { o.replay = NonEmptyPath(n, v); }},
+        {"--replay-speed", "X", "play a replay in the window X times as fast (1 to 64)",
+         [](Options& o, auto& n, auto& v) { o.replaySpeed = ParseReplaySpeed(n, v); }},
         {"--list-controls", "", "list every clickable control and what it calls",
          [](Options& o, auto&, auto&) { o.mode = Mode::ListControls; }},
         {"--help", "", "show this help and exit",
@@ -172,6 +193,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (prefs && options.mode == Options::Mode::Window) options.mode = Options::Mode::Prefs;
     if (options.dataDir.empty()) options.dataDir = desktop_places::DataDir();
     options.cacheDir = desktop_places::CacheDir();
+    CheckReplayOptions(options);
     if (options.frames && options.mode == Options::Mode::Headless) {
         throw UsageError("option --frames counts presented frames: use --seconds with --headless");
     }

@@ -23,6 +23,7 @@ struct Options {
     bool windowSizeGiven = false;
     bool fullscreen = false;
     std::optional<BloomChoice> bloom;  // --bloom: over the configuration's choice, for this run
+    std::optional<float> worldScale;   // --world-scale: unset leaves it to the GPU
 
     std::filesystem::path dataDir;
     std::filesystem::path cacheDir;  // the desktop's, for what the game can make again
@@ -32,6 +33,12 @@ struct Options {
     std::string javaClasspath;
     std::string javaHost;
     std::string flavour;  // overrides the configuration's build flavour when set
+
+    std::filesystem::path record;  // --record: the run's replay is written here too
+    std::filesystem::path replay;  // --replay: this recording plays instead of the player
+    double replaySpeed = 1;        // a window's replay, this many times faster than recorded
+    // Whether an idle home screen plays a demo: decided by the window run, or the replay's.
+    std::optional<bool> attractMode;
 
     std::vector<std::string> prefsArgs;
 };

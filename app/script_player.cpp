@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/messages.h"
+#include "platform/replay_session.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 #include "platform/state_dump.h"
@@ -56,6 +57,7 @@ bool ScriptPlayer::Click(const ScriptCommand& command) {
     auto* control = object ? object->GetComponent<engine::Control>() : nullptr;
     if (!control) return Failed(command, "no active control at " + path);
     if (!control->AcceptsPointer()) return Failed(command, "the control " + path + " is disabled");
+    engine::ReplaySession::Clicked(path);
     // Through the same guard as a player's click: a failing handler is logged and the run goes on.
     engine::GuardedHook(*control, "Click", [control] { control->Click(); });
     return true;
@@ -63,6 +65,14 @@ bool ScriptPlayer::Click(const ScriptCommand& command) {
 
 bool ScriptPlayer::Run(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
+    const bool playerInput = command.kind == Kind::Click || command.kind == Kind::Key ||
+                             command.kind == Kind::Pointer || command.kind == Kind::Java ||
+                             command.kind == Kind::App;
+    if (playerInput && engine::ReplaySession::Playing()) {
+        return Failed(command,
+                      "a replay plays only the recorded run: dump, screenshot and "
+                      "expect-log are what a script may do with it");
+    }
     // What a script does with the controls is what a player would do.
     if (command.kind == Kind::Click || command.kind == Kind::Key || command.kind == Kind::Pointer) {
         engine::Input::NotePlayerActivity();

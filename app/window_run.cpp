@@ -29,11 +29,12 @@ int RunWindow(const Options&) {
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/desktop_places.h"
+#include "app/game_replays.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
-#include "autoplay/attract_mode.h"
 #include "platform/application.h"
 #include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
@@ -42,6 +43,7 @@ int RunWindow(const Options&) {
 #include "platform/durable_file.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/replay_session.h"
 #include "platform/screen.h"
 #include "platform/startup_trace.h"
 #include "platform/time.h"
@@ -61,6 +63,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
     window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
+    window.worldScale = options.worldScale;
     window.title = "极速管道球";
     return window;
 }
@@ -111,8 +114,11 @@ void RunBehindTheGame() {
 // a question that needs the Java side's answer is answered then.
 class StartingJavaSide {
   public:
-    explicit StartingJavaSide(const Options& options) : launch_(PrepareJavaSide(options)) {
-        SetJavaSideStarting();
+    // A replay's Java side is the recording: none is started, and it starts and comes up (or
+    // does not) where the recorded one did.
+    explicit StartingJavaSide(const Options& options)
+        : launch_(PrepareJavaSide(options)), started_(!options.replay.empty()) {
+        if (!started_) SetJavaSideStarting();
     }
     StartingJavaSide(const StartingJavaSide&) = delete;
     StartingJavaSide& operator=(const StartingJavaSide&) = delete;
@@ -148,7 +154,7 @@ class StartingJavaSide {
 
   private:
     const DesktopJavaLaunch launch_;
-    bool started_ = false;
+    bool started_;
     std::future<engine::StartStatus> launched_;
 };
 
@@ -159,15 +165,43 @@ void RunFrame(StartingJavaSide& java) {
     engine::Engine::RunFrame();
 }
 
+// A replay in the window, at the recording's pace times `speed`: each recorded frame runs once
+// its time has come, several before one picture when the display is slower, and a script's
+// screenshot sees every frame drawn. The exit status: 1 when a script's command failed.
+int PlayReplay(engine::desktop::Window& window, StartingJavaSide& java,
+               std::optional<ScriptPlayer>& script, double speed, bool& drawn) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kMostFramesPerPicture = 64;
+    const Clock::time_point started = Clock::now();
+    const double firstAt = engine::ReplaySession::NextFrameAt();
+    while (engine::ReplaySession::FramesLeft() && !engine::Application::QuitRequested() &&
+           window.PumpEvents()) {
+        const double due = std::chrono::duration<double>(Clock::now() - started).count() * speed;
+        int ran = 0;
+        while (engine::ReplaySession::FramesLeft() && ran < kMostFramesPerPicture &&
+               engine::ReplaySession::NextFrameAt() - firstAt <= due) {
+            if (script && !script->RunDue(engine::ReplaySession::BackendTime())) return 1;
+            RunFrame(java);
+            drawn = false;
+            ++ran;
+            if (script) {
+                window.Draw();
+                drawn = true;
+            }
+        }
+        if (!drawn) window.Draw();
+        drawn = true;
+        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+}
+
 // The scenes up to the first frame that can be shown, on a thread of their own while the window
 // opens: the engine is theirs until the window joins it.
-engine::StartStatus StartScenes(const Options& options, StartingJavaSide& java,
-                                const std::optional<ScriptPlayer>& script) {
+engine::StartStatus StartScenes(const Options& options, StartingJavaSide& java) {
     {
         engine::StartupPhase phase("scene");
         if (auto status = OpenScenes(options); !status) return status;
-        // An idle home screen plays a demo, unless a bot or a script is already at the controls.
-        if (!options.autoplay && !script) EnableAttractMode();
     }
     do {
         RunFrame(java);
@@ -212,18 +246,28 @@ void KeepDesktopLog(const Options& options) {
 
 }  // namespace
 
-int RunWindow(const Options& options) {
+int RunWindow(const Options& commandLine) {
     // Before any thread: it writes the environment.
     engine::desktop::Window::LimitSoftwareRasteriserThreads();
-    KeepDesktopLog(options);
+    KeepDesktopLog(commandLine);
+    Options options = commandLine;
+    if (auto status = LoadReplay(options); !status) {
+        engine::Log::Error(status.Why());
+        return 1;
+    }
     std::unique_ptr<engine::desktop::Window> window;
     std::optional<ScriptPlayer> script;
+    bool drawn = true;  // the window shows the last frame run
     if (!options.script.empty()) {
         script.emplace(LoadScript(options.script, /*windowed=*/true), std::cout,
-                       [&window](const std::filesystem::path& png) {
+                       [&window, &drawn](const std::filesystem::path& png) {
+                           if (window && !drawn) window->Draw();
+                           drawn = true;
                            return window && window->SaveScreenshot(png);
                        });
     }
+    // An idle home screen plays a demo, unless a bot or a script is already at the controls.
+    if (!options.attractMode) options.attractMode = !options.autoplay && !script;
     if (auto status = PrepareGame(options); !status) {
         engine::Log::Error(status.Why());
         return 1;
@@ -239,9 +283,7 @@ int RunWindow(const Options& options) {
         urls.emplace();
         // The size the window opens at, until it tells the engine the one it got.
         engine::Screen::SetSize(width, height);
-        scenes = std::async(std::launch::async, [&] {
-                     return StartScenes(options, java, script);
-                 }).share();
+        scenes = std::async(std::launch::async, [&] { return StartScenes(options, java); }).share();
         return [scenes] { return static_cast<bool>(scenes.get()); };
     };
     engine::StartStatus opened = engine::StartStatus::Started();
@@ -257,6 +299,14 @@ int RunWindow(const Options& options) {
         return 1;
     }
     window->JoinEngine();
+    if (engine::ReplaySession::Playing()) {
+        window->Draw();
+        int status = PlayReplay(*window, java, script, options.replaySpeed, drawn);
+        audio->SilenceForExit();
+        if (!StopGame(options)) status = 1;
+        window->FinishFontSubsets();
+        EndProcess(status);
+    }
     std::optional<double> end = RunDuration(options, script ? &*script : nullptr);
     const auto framesDone = [&] {
         return options.frames &&
@@ -269,7 +319,7 @@ int RunWindow(const Options& options) {
     // A run that ends with its last frame has no use for the Java side: it is not started.
     while (!framesDone() && !engine::Application::QuitRequested() && window->PumpEvents()) {
         java.Start();
-        double now = engine::Time::RealTime();
+        double now = engine::ReplaySession::BackendTime();
         if (end && now >= *end) break;
         if (script && !script->RunDue(now)) {
             status = 1;

@@ -8,6 +8,7 @@
 #include "autoplay/tally.h"
 #include "platform/engine.h"
 #include "platform/random.h"
+#include "platform/replay_session.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
@@ -34,7 +35,10 @@ bool Click(const engine::Ref<engine::Button>& button) {
 
 // A video is on offer when the SDK has one ready and there is a Java side to play it.
 bool VideoOffered() {
-    return JavaSideReady() && SDKManager::Instance()->IsVideoFlag();
+    // Whether there is a Java side is the outside world's too.
+    return engine::ReplaySession::Answer("video offered to the bot", [] {
+        return JavaSideReady() && SDKManager::Instance()->IsVideoFlag();
+    });
 }
 
 std::uint32_t BotSeed() {

@@ -77,6 +77,11 @@ Options ParseWindowOptions(const std::vector<std::string>& args) {
     if (options.mode != Options::Mode::Window) {
         throw UsageError("the game as a library only plays in a window");
     }
+    // Its frames come at the activity's pace, not a recording's; its runs are recorded all the
+    // same.
+    if (!options.replay.empty()) {
+        throw UsageError("the game as a library does not play replays: the pipeball program does");
+    }
     return options;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/quit_signals.h"
+#include "platform/replay_session.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ void Application::ApplyPosted() {
         quit = State().postedQuit;
         State().postedQuit = false;
     }
+    ReplaySession::Posted(pauses, quit);
     for (bool paused : pauses) SetPaused(paused);
     if (int signal = QuitSignals::Take()) {
         Log::Info(std::string(strsignal(signal)) + ": quitting");

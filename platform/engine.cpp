@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/physics.h"
 #include "platform/process_state.h"
+#include "platform/replay_session.h"
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -54,6 +55,7 @@ void RunFixedSteps() {
 
 void Engine::RunFrame() {
     World& world = World::Get();
+    ReplaySession::BeginFrame();
     Time::BeginFrame(Application::IsPaused());
     Application::ApplyPosted();
     Messages::DeliverQueued();
@@ -66,6 +68,7 @@ void Engine::RunFrame() {
     world.ApplyDestroys();
     State().sceneJustLoaded = SceneManager::ApplyPending();
     ++State().frames;
+    ReplaySession::EndFrame();
 }
 
 std::uint64_t Engine::FrameCount() {

@@ -9,7 +9,8 @@ namespace engine {
 // The loop. A backend calls RunFrame once per frame and draws afterwards. One frame: queued Java
 // messages, posted pause/quit, input, as many fixed steps as the elapsed game time asks for (each
 // followed by the physics pass and its trigger contacts), the frame hooks, routines, tweens,
-// then deferred destruction and a pending scene load.
+// then deferred destruction and a pending scene load. What comes from outside (the clock, input,
+// pauses, messages) passes the replay session on its way in (ReplaySession).
 class Engine {
   public:
     static constexpr int kMaxFixedStepsPerFrame = 8;

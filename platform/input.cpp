@@ -111,6 +111,32 @@ void Input::CapturePointer() {
     State().stepPressPending = false;
 }
 
+static_assert(static_cast<int>(Key::Count) <= 8, "a replay keeps the keys in one byte");
+
+RawInput Input::Raw() {
+    const InputState& s = State();
+    RawInput raw;
+    for (std::size_t i = 0; i < s.keys.size(); ++i) {
+        if (s.keys[i]) raw.keys |= static_cast<std::uint8_t>(1u << i);
+    }
+    raw.stick = s.stick;
+    raw.pointerHeld = s.pointerHeld;
+    raw.pointer = s.pointer;
+    raw.scroll = s.scrollPending;
+    raw.lastPlayerActivity = s.lastPlayerActivity;
+    return raw;
+}
+
+void Input::SetRaw(const RawInput& raw) {
+    InputState& s = State();
+    for (std::size_t i = 0; i < s.keys.size(); ++i) s.keys[i] = (raw.keys >> i) & 1u;
+    s.stick = raw.stick;
+    s.pointerHeld = raw.pointerHeld;
+    s.pointer = raw.pointer;
+    s.scrollPending = raw.scroll;
+    s.lastPlayerActivity = raw.lastPlayerActivity;
+}
+
 void Input::BeginFrame() {
     InputState& s = State();
     for (std::size_t i = 0; i < s.keys.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/math.h"
@@ -7,6 +8,21 @@
 namespace engine {
 
 enum class Key { Left, Right, A, D, Back, Home, Screenshot, Count };
+
+// Everything the backends have fed the input since the last frame, as the frame will take it:
+// what a replay keeps of each frame.
+struct RawInput {
+    std::uint8_t keys = 0;  // one bit per Key
+    float stick = 0;
+    bool pointerHeld = false;
+    Vec2 pointer{0.0f};
+    float scroll = 0;  // wheel steps not yet taken by a frame
+    double lastPlayerActivity = 0;
+
+    bool SamePointer(const RawInput& other) const {
+        return pointerHeld == other.pointerHeld && pointer == other.pointer;
+    }
+};
 
 // What the player does, as the game reads it. Backends (a window, the script driver, tests) feed
 // the raw state; the loop turns it into per-frame edges. Pointer positions are screen pixels with
@@ -47,7 +63,10 @@ class Input {
     // The UI took this press: the game does not see the pointer until it is released.
     static void CapturePointer();
 
-    // Engine only.
+    // Engine only: the replays' view of the backends' feed, read before a frame and put back
+    // when one is played again.
+    static RawInput Raw();
+    static void SetRaw(const RawInput& raw);
     static void BeginFrame();
     static void EndFixedStep();
     static void Reset();

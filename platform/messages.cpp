@@ -2,21 +2,19 @@
 
 #include <deque>
 #include <mutex>
+#include <vector>
 
 #include "platform/guard.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/replay_session.h"
 #include "platform/scene_object.h"
 #include "platform/snapshot.h"
 
 namespace engine {
 namespace {
 
-struct Message {
-    std::string object;
-    std::string method;
-    std::string text;
-};
+using Message = ReplayMessage;
 
 struct Queue {
     std::mutex mutex;
@@ -56,11 +54,14 @@ void Messages::Post(std::string objectName, std::string methodName, std::string 
 }
 
 void Messages::DeliverQueued() {
-    std::deque<Message> batch;
+    std::vector<Message> batch;
     {
         std::lock_guard lock(TheQueue().mutex);
-        batch.swap(TheQueue().messages);
+        batch.assign(std::make_move_iterator(TheQueue().messages.begin()),
+                     std::make_move_iterator(TheQueue().messages.end()));
+        TheQueue().messages.clear();
     }
+    ReplaySession::Delivering(batch);
     for (const Message& message : batch) Deliver(message);
 }
 

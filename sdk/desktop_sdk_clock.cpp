@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/log.h"
+#include "platform/replay_session.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 
@@ -16,6 +17,8 @@ void DesktopSdkClock::Ensure() {
 }
 
 void DesktopSdkClock::OnCreate() {
+    // A replay has no Java side: its answers are the recording's.
+    if (engine::ReplaySession::Playing()) return;
     advance.emplace("games.pipeball.desktop.EngineClock", "advance", "(I)V");
 }
 

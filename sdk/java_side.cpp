@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/replay_session.h"
+
 namespace {
 
 enum class JavaSide { Absent, Starting, Ready };
@@ -16,6 +18,10 @@ bool JavaSideReady() {
 
 void SetJavaSideReady(bool ready) {
     g_javaSide = ready ? JavaSide::Ready : JavaSide::Absent;
+}
+
+bool JavaSideCallable() {
+    return JavaSideReady() && !engine::ReplaySession::Playing();
 }
 
 bool JavaSideStarting() {

@@ -4,6 +4,9 @@
 // by StartDesktopJava). Without it the SDK interface only logs what it would ask for.
 bool JavaSideReady();
 void SetJavaSideReady(bool ready);
+// Whether calls may go to the Java side itself: it is ready, and this is no replay, whose Java
+// side is the recording (a replay's readiness follows the recorded run's).
+bool JavaSideCallable();
 
 // A window run starts the Java side on a thread of its own while the scenes open and the first
 // frames are drawn. Meanwhile the Java side is "starting": the SDK interface keeps the game's

@@ -68,7 +68,7 @@ void SDKInterfaceDeferred::DropKept(std::string_view why) {
 
 U8SDKInterface& SDKInterfaceDeferred::Target() {
     if (!target) {
-        if (JavaSideReady()) {
+        if (JavaSideCallable()) {
             target = std::make_unique<SDKInterfaceAndroid>();
         } else {
             target = std::make_unique<SDKInterfaceDefault>();

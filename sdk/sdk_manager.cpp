@@ -6,6 +6,7 @@
 #include "platform/config.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/replay_session.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "sdk/java_side.h"
@@ -21,6 +22,11 @@ U8SDKInterface& Sdk() {
 }
 ClientEventManager& Events() {
     return *GlobalObject<ClientEventManager>::Instance();
+}
+
+// The Java side's answers are the outside world's: a replay keeps them, and gives them back.
+bool Ask(std::string_view question, bool (U8SDKInterface::*ask)()) {
+    return engine::ReplaySession::Answer(question, [ask] { return (Sdk().*ask)(); });
 }
 
 // On the desktop the back and home keys are left alone, even with a Java side to talk to.
@@ -75,7 +81,7 @@ void SDKManager::AdvancePacing() {
     // The ready flag is the Java side's to give: a request that falls due while it is still
     // starting is decided on the first frame after it is up.
     if (timer < intersDelay || !Sdk().CanAnswerNow()) return;
-    if (Sdk().getIntersFlag()) Sdk().ShowInters();
+    if (Ask("interstitial ready", &U8SDKInterface::getIntersFlag)) Sdk().ShowInters();
     IsShow = false;
     timer = 0;
 }
@@ -144,7 +150,7 @@ void SDKManager::ShowInters2() {
 }
 
 bool SDKManager::ShowReward() {
-    if (!Sdk().getVideoFlag()) return false;
+    if (!Ask("video ready", &U8SDKInterface::getVideoFlag)) return false;
     Events().DispatchClientEvent(ClientEventType::ReturnGame, {});
     Sdk().ShowReward();
     return true;
@@ -177,11 +183,13 @@ void SDKManager::Exit() {
     Sdk().Exit();
 }
 bool SDKManager::IsVideoFlag() {
-    return Sdk().getVideoFlag();
+    return Ask("video ready", &U8SDKInterface::getVideoFlag);
 }
 bool SDKManager::IsInterFlag() {
-    return Sdk().getIntersFlag();
+    return Ask("interstitial ready", &U8SDKInterface::getIntersFlag);
 }
 void SDKManager::WhenVideoFlagKnown(std::function<void(bool ready)> answer) {
-    Sdk().WhenAnswerable([answer = std::move(answer)] { answer(Sdk().getVideoFlag()); });
+    Sdk().WhenAnswerable([answer = std::move(answer)] {
+        answer(Ask("video ready", &U8SDKInterface::getVideoFlag));
+    });
 }

@@ -13,7 +13,7 @@ std::unique_ptr<U8SDKInterface> U8SDKInterface::_instance;
 
 U8SDKInterface* U8SDKInterface::Instance() {
     if (!_instance) {
-        if (JavaSideReady()) {
+        if (JavaSideCallable()) {
             _instance = std::make_unique<SDKInterfaceAndroid>();
         } else if (JavaSideStarting()) {
             _instance = std::make_unique<SDKInterfaceDeferred>();

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Writes one picture of every screen of the game at a tall, a wide and a square screen shape:
-#   tools/contact-sheet.sh OUT.png
+#   tools/contact-sheet.sh OUT.png [GAME OPTION...]
 # Each screen is reached the way a player reaches it, by a script run of the real game in a
 # window (under its own Xvfb when there is no display). Uses the build in $PIPEBALL_BUILD
 # (default build/), building the game and the tiling tool there first. With $PIPEBALL_SHEET_SHOTS
-# set to a directory, each screenshot is kept there too at its full size.
+# set to a directory, each screenshot is kept there too at its full size. Options after OUT.png
+# go to every run of the game (`--world-scale 1` shows the world as a GPU draws it, `--bloom on`
+# its glow).
 set -euo pipefail
-if [[ $# -ne 1 ]]; then
-    echo "usage: tools/contact-sheet.sh OUT.png" >&2
+if [[ $# -lt 1 ]]; then
+    echo "usage: tools/contact-sheet.sh OUT.png [GAME OPTION...]" >&2
     exit 2
 fi
 out=$(realpath -m "$1")
+shift
+game_options=("$@")
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${PIPEBALL_BUILD:-$root/build}")
 
@@ -18,7 +22,7 @@ if [[ -z "${PIPEBALL_SHEET_DISPLAY:-}" ]]; then
     [[ -f "$build/CMakeCache.txt" ]] || cmake -S "$root" -B "$build" >/dev/null
     cmake --build "$build" -j "$(nproc)" --target pipeball pipeball_contact_sheet >/dev/null
     if [[ -z "${DISPLAY:-}" ]]; then
-        exec xvfb-run -a -s "-noreset -screen 0 2600x1400x24" env PIPEBALL_SHEET_DISPLAY=1 "$0" "$out"
+        exec xvfb-run -a -s "-noreset -screen 0 2600x1400x24" env PIPEBALL_SHEET_DISPLAY=1 "$0" "$out" "$@"
     fi
 fi
 
@@ -63,7 +67,8 @@ for entry in "${screens[@]}"; do
             "$game" prefs set-int "${pair%%=*}" "${pair#*=}" --data-dir "$work/data" >/dev/null
         done
         SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$game" --script "$work/script.txt" \
-            --window "$size" --seed 3 --data-dir "$work/data" >/dev/null 2>"$work/log.txt" || {
+            --window "$size" --seed 3 --data-dir "$work/data" "${game_options[@]}" \
+            >/dev/null 2>"$work/log.txt" || {
             echo "contact-sheet: the $name screen at $size failed:" >&2
             tail -5 "$work/log.txt" >&2
             exit 1

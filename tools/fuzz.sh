@@ -19,7 +19,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] ||
-    targets=(sdk_message script stored_value settings_file game_config text_resource command_line)
+    targets=(sdk_message script stored_value settings_file game_config text_resource command_line
+        replay_file)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPIPEBALL_FUZZ=ON -DPIPEBALL_SANITIZE=ON \
     -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null

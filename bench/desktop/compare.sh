@@ -14,14 +14,37 @@
 #                shader binaries and font subsets); the very first session, which makes them,
 #                is printed for the record
 #   phases       where the game's time to its first frame goes (its start-up trace)
-#   frame        CPU time per frame of a live run at 720 x 1280, beside the bare window's
-#                clear-and-present frame; and its wall time, which must fit the display's period
-#   idle         CPU share of 10 s on the home screen, beside the bare window presenting 60 times
-#                a second
+#   frame        CPU time per frame of the benchmark's live scene at 720 x 1280, beside the bare
+#                window's clear-and-present frame; and its wall time, which must fit the display's
+#                period (the median of REPETITIONS runs of the benchmark, 3)
+#   run          CPU time per presented frame of the game itself in autoplay at 720 x 1280 (the
+#                CPU of a launch of 600 frames less that of one of 120, over the 480 between; the
+#                median of RUN_RUNS pairs, 3)
+#   peer         the same for Extreme Tux Racer's menu at 720 x 1280 (Debian's extremetuxracer, a
+#                lean 3D game capped at 60 frames a second), measured in this run: its CPU from 5 s
+#                after launch to 15 s over the frames it presented meanwhile (counted at each
+#                glXSwapBuffers by desktop_swap_counter), the median of PEER_RUNS launches (3)
+#                after an untimed one. Aim: the game's run frame no dearer than the peer's menu
+#                frame. Skipped, and said so, when the game is not installed
+#   idle         CPU share of the home screen left alone, from 5 s after launch to 15 s (before
+#                its demo starts at 20 s), beside the bare window presenting 60 times a second
+#                over the same span; the median of IDLE_RUNS launches (3)  aim < 10% of a core
 #   java         Java heap bytes per frame in a steady run (aim: none), and resident memory after
 #                the first minute and after an hour of headless autoplay with the Java side
 #                (aim: within 10%)
 # Exits 1 when an aim is missed.
+#
+# Measured on a shared 15-core machine under load (Mesa 22 llvmpipe, Xvfb, 720 x 1280):
+#   idle    the still home screen 1.7% of a core (the bare window presenting at 60 Hz: 5.2%);
+#           before still frames went undrawn it drew and presented every frame, 150% of a core
+#   run     17.5 ms CPU per frame of autoplay beside Extreme Tux Racer's menu at 18.4 ms (0.96x;
+#           the peer's launches spread from 14.7 to 22.0 ms as the machine's load moves, so the
+#           margin is thin). With the world drawn at the window's own size (--world-scale 1) the
+#           game's frame is about 31 ms. Of the 17.5: about 10 ms is the world's lit, fogged
+#           fragment stage at half size, 6 ms the stretch over the window (a plain textured pass
+#           over every pixel, the same with nearest filtering or a blit), 2 ms the game's thread;
+#           the UI under 1 ms
+#   frame   the benchmark's live scene 15.0 ms CPU, 2 ms of it on the game's thread
 # Usage: bench/desktop/compare.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -35,7 +58,9 @@ game=$build/app/pipeball
 bare=$build/bench/desktop/desktop_bare_window
 frames=$build/bench/desktop/desktop_live_frame_bench
 java=$build/bench/sdk/bench_java_side
-for program in "$game" "$bare" "$frames" "$java"; do
+swaps=$build/bench/desktop/libdesktop_swap_counter.so
+peer=/usr/games/etr
+for program in "$game" "$bare" "$frames" "$java" "$swaps"; do
     [[ -x $program ]] || { echo "missing $program: build the project first" >&2; exit 1; }
 done
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
@@ -81,12 +106,76 @@ for ((i = 0; i < runs; ++i)); do
     cat "$data/game.trace" >>"$data/game.traces"
 done
 
-"$frames" --benchmark_format=json 2>/dev/null >"$data/frames.json"
-/usr/bin/time -f "%e %U %S %M" -o "$data/bare.idle" "$bare" --window 720x1280 --seconds 10 --rate 60 \
-    2>/dev/null
+"$frames" --benchmark_format=json --benchmark_repetitions="${REPETITIONS:-3}" \
+    --benchmark_report_aggregates_only=true 2>/dev/null >"$data/frames.json"
+
+# CPU seconds (every thread's) of a running process so far.
+cpu_seconds() {
+    awk -v tick="$(getconf CLK_TCK)" '{ print ($14 + $15) / tick }' "/proc/$1/stat"
+}
+# The share of a core a command takes from 5 s after its launch to 15 s, in percent.
+idle_share() {
+    "$@" >/dev/null 2>&1 &
+    local pid=$! from to
+    sleep 5
+    from=$(cpu_seconds "$pid")
+    sleep 10
+    to=$(cpu_seconds "$pid")
+    wait "$pid"
+    awk -v a="$from" -v b="$to" 'BEGIN { print 10 * (b - a) }'
+}
+for ((i = 0; i < ${IDLE_RUNS:-3}; ++i)); do
+    idle_share "$bare" --window 720x1280 --seconds 16 --rate 60 >>"$data/bare.idle.runs"
+    idle_share env XDG_CACHE_HOME="$data/game-cache" "$game" --window 720x1280 --seconds 16 \
+        --data-dir "$data/game" >>"$data/game.idle.runs"
+done
+# CPU milliseconds per frame of the game in autoplay, from two launches that differ only in how
+# many frames they present: their start-up and their way out cancel.
+run_frame() {
+    local frames
+    for frames in 120 600; do
+        /usr/bin/time -f "%U %S" -o "$data/run.$frames" env XDG_CACHE_HOME="$data/game-cache" \
+            "$game" --autoplay --frames "$frames" --window 720x1280 --data-dir "$data/game" \
+            >/dev/null 2>&1
+    done
+    awk '{ cpu[NR] = $1 + $2 } END { print 1000 * (cpu[2] - cpu[1]) / 480 }' \
+        "$data/run.120" "$data/run.600"
+}
+for ((i = 0; i < ${RUN_RUNS:-3}; ++i)); do run_frame >>"$data/run.runs"; done
+
+# The peer's menu, on a display of its own at the window's size (it opens at the screen's size),
+# with a home of its own that asks for a window and its default 60 frames a second.
+swapped() { od -An -tu8 "$1" 2>/dev/null | tr -d ' ' || true; }
+peer_frame() {
+    local home=$data/peer-home count=$data/peer.swaps
+    mkdir -p "$home/.etr"
+    printf '[fullscreen] 0\n[res_type] 0\n[framerate] 60\n' >"$home/.etr/options.txt"
+    rm -f "$count"
+    xvfb-run -a -s "-screen 0 720x1280x24" \
+        env HOME="$home" LD_PRELOAD="$swaps" SWAP_COUNT_FILE="$count" "$peer" >/dev/null 2>&1 &
+    local runner=$! pid="" tries=0 from to first last
+    while [[ -z $pid ]] && ((tries++ < 50)); do
+        sleep 0.1
+        pid=$(pgrep -n -x etr -P "$runner" || true)
+    done
+    [[ -n $pid ]] || { echo "peer did not start" >&2; kill "$runner"; return 1; }
+    sleep 5
+    from=$(cpu_seconds "$pid") first=$(swapped "$count")
+    sleep 10
+    to=$(cpu_seconds "$pid") last=$(swapped "$count")
+    kill "$pid"
+    wait "$runner" || true
+    awk -v a="$from" -v b="$to" -v f="${first:-0}" -v l="${last:-0}" \
+        'BEGIN { if (l > f) print 1000 * (b - a) / (l - f); else print "none" }'
+}
+if [[ -x $peer ]]; then
+    peer_frame >/dev/null
+    for ((i = 0; i < ${PEER_RUNS:-3}; ++i)); do peer_frame >>"$data/peer.runs"; done
+fi
+
 /usr/bin/time -f "%e %U %S %M" -o "$data/bare.session" "$bare" --window 720x1280 --seconds 10 \
     "${bare_jvm[@]}" 2>/dev/null
-/usr/bin/time -f "%e %U %S %M" -o "$data/game.idle" env XDG_CACHE_HOME="$data/game-cache" \
+/usr/bin/time -f "%e %U %S %M" -o "$data/game.session" env XDG_CACHE_HOME="$data/game-cache" \
     "$game" --window 720x1280 --seconds 10 --data-dir "$data/game" >/dev/null 2>&1
 /usr/bin/time -f "%e %U %S %M" -o "$data/game.first" env XDG_CACHE_HOME="$data/first-cache" \
     "$game" --window 720x1280 --seconds 10 --data-dir "$data/first" >/dev/null 2>&1
@@ -105,11 +194,12 @@ def benchmarks(name):
     for b in found:
         if b.get("error_occurred"):
             sys.exit(f"{b['name']} failed: {b.get('error_message')}")
-    return {b["name"].split("/")[0]: b for b in found}
+    # Repeated benchmarks are read by their median.
+    return {b["name"].split("/")[0]: b for b in found
+            if b.get("aggregate_name", "median") == "median"}
 
-def cpu_share(name):
-    wall, user, system, _ = map(float, open(f"{data}/{name}.idle").read().split())
-    return 100 * (user + system) / wall
+def idle_share(name):
+    return statistics.median(float(line) for line in open(f"{data}/{name}.idle.runs"))
 
 def session_kib(run):
     return float(open(f"{data}/{run}").read().split()[3])
@@ -131,7 +221,7 @@ print(f"exit         bare {bare_exit * 1000:6.1f} ms  pipeball {game_exit * 1000
       + aim("exit", game_exit / bare_exit, 1.5))
 print(f"memory       bare {bare_kib / 1024:6.1f} MiB pipeball {game_kib / 1024:6.1f} MiB "
       + aim("memory", game_kib / bare_kib, 1.4))
-bare_session, game_session = session_kib("bare.session"), session_kib("game.idle")
+bare_session, game_session = session_kib("bare.session"), session_kib("game.session")
 print(f"session      bare {bare_session / 1024:6.1f} MiB pipeball {game_session / 1024:6.1f} MiB "
       + aim("session memory", game_session / bare_session, 1.4)
       + " over 10 s on the home screen, a JVM up in each")
@@ -154,9 +244,33 @@ clear = frame["BM_BareClearAndPresent"]["cpu_time"]
 wall = frame["BM_LiveFrame"]["real_time"]
 print(f"frame        bare {clear:.2f} ms  pipeball {live:.2f} ms CPU per frame at 720 x 1280  "
       f"ratio {live / clear:.2f}x  (wall {wall:.2f} ms a frame, of 16.7 ms at 60 Hz)")
-bare_idle, game_idle = cpu_share("bare"), cpu_share("game")
-print(f"idle         bare {bare_idle:.0f}%  pipeball {game_idle:.0f}% of a core over 10 s at 60 Hz  "
-      f"ratio {game_idle / bare_idle:.2f}x")
+run = statistics.median(float(line) for line in open(f"{data}/run.runs"))
+try:
+    peer_runs = [line.strip() for line in open(f"{data}/peer.runs")]
+    peer = [float(ms) for ms in peer_runs if ms != "none"]
+except FileNotFoundError:
+    peer_runs, peer = [], None
+if peer is None:
+    print(f"run          pipeball {run:.2f} ms CPU per frame of autoplay at 720 x 1280; "
+          "peer skipped: Extreme Tux Racer is not installed (apt-get install extremetuxracer)")
+elif not peer:
+    print(f"run          pipeball {run:.2f} ms CPU per frame of autoplay at 720 x 1280; "
+          "peer MISSED: Extreme Tux Racer presented no frames")
+    missed.append("peer frame")
+else:
+    peer_ms = statistics.median(peer)
+    print(f"run          pipeball {run:.2f} ms CPU per frame of autoplay at 720 x 1280, "
+          f"beside the peer: {aim('run frame', run / peer_ms, 1.0)}")
+    print(f"peer         Extreme Tux Racer's menu {peer_ms:.2f} ms CPU per frame at 720 x 1280 "
+          f"(median of {len(peer)} launches: {', '.join(f'{ms:.1f}' for ms in peer)} ms"
+          + (f"; {len(peer_runs) - len(peer)} more presented no frame in their span" if
+             len(peer) < len(peer_runs) else "") + ")")
+bare_idle, game_idle = idle_share("bare"), idle_share("game")
+idle_aim = 10
+print(f"idle         bare {bare_idle:.1f}% (presenting at 60 Hz)  pipeball {game_idle:.1f}% of a core "
+      f"on the still home screen (aim < {idle_aim}%{'' if game_idle < idle_aim else ', MISSED'})")
+if game_idle >= idle_aim:
+    missed.append("idle")
 
 side = benchmarks("java")
 home = side["BM_JavaBytesPerFrameOnTheHomeScreen"]["java_bytes_per_frame"]

@@ -1,14 +1,16 @@
 // CPU time per frame of a live run, drawn at 720 x 1280: the track scrolls and recycles, rings
 // turn, the ball spins and steers round the tube, smoke puffs come and go, the HUD score changes.
+// main_thread_ms is the share of it on the game's own thread.
 // Run under a display (Xvfb with Mesa's software GL for the comparable number); the process's
-// CPU time counts the GL driver's threads too. SAMPLES=N forces the anti-aliasing and
-// BLOOM=on|off the glow, to price them.
+// CPU time counts the GL driver's threads too. SAMPLES=N forces the anti-aliasing, BLOOM=on|off
+// the glow and WORLD_SCALE=F the share of the window's size the world is drawn at, to price them.
 #include <GL/glcorearb.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/desktop/window.h"
@@ -82,6 +84,12 @@ void AddLiveMotion(desktop_test::ArcadeScene& scene) {
     scene.ball->Object().AddComponent<BallMotion>().smokeTemplate = &smoke;
 }
 
+double MainThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void BM_LiveFrame(benchmark::State& state) {
     engine::Engine::Reset();
     engine::headless::FrameClock clock;
@@ -91,6 +99,7 @@ void BM_LiveFrame(benchmark::State& state) {
     options.vsync = false;
     if (const char* samples = std::getenv("SAMPLES")) options.multisamples = std::atoi(samples);
     if (const char* bloom = std::getenv("BLOOM")) options.bloom = std::string(bloom) == "on";
+    if (const char* scale = std::getenv("WORLD_SCALE")) options.worldScale = std::stof(scale);
     engine::StartStatus status = engine::StartStatus::Started();
     auto window = engine::desktop::Window::Open(options, status);
     if (!window) {
@@ -101,6 +110,7 @@ void BM_LiveFrame(benchmark::State& state) {
     AddLiveMotion(scene);
     engine::Input::SetKey(engine::Key::Right, true);
     int frame = 0;
+    const double mainThreadBefore = MainThreadCpuMs();
     for (auto _ : state) {
         window->PumpEvents();
         clock.Advance(engine::headless::FrameClock::kFrame);
@@ -108,6 +118,10 @@ void BM_LiveFrame(benchmark::State& state) {
         scene.score->text = std::to_string(++frame / 30);
         window->Draw();
     }
+    // The game's thread alone: the engine's frame, preparing the picture, and the driver's work
+    // that is not handed to its rasteriser threads.
+    state.counters["main_thread_ms"] = benchmark::Counter(MainThreadCpuMs() - mainThreadBefore,
+                                                          benchmark::Counter::kAvgIterations);
     window.reset();
     engine::Engine::Reset();
     engine::Time::SetClock(nullptr);

@@ -1,6 +1,6 @@
 // An autoplayed game, headless and seeded, as `pipeball --headless --autoplay` plays it but
 // without a Java side (so no run is revived): the CPU time of each simulated minute, and the most
-// objects alive at once over ten minutes.
+// objects alive at once over ten minutes beside those of the game scene before its first run.
 #include <benchmark/benchmark.h>
 
 #include "autoplay/autoplay.h"
@@ -52,7 +52,10 @@ void BM_TenAutoplayedMinutes(benchmark::State& state) {
     for (auto _ : state) {
         engine::headless::Runner run;
         StartAutoplayedGame();
-        run.RunFor(10 * kMinute);
+        // The game scene as it stands before the first run: what the run's own objects add to.
+        run.RunFor(1.0);
+        state.counters["scene_objects"] = engine::Engine::LiveObjectCount();
+        run.RunFor(10 * kMinute - 1.0);
         state.counters["peak_live_objects"] = PeakLiveObjects();
         state.counters["live_objects_at_end"] = engine::Engine::LiveObjectCount();
         engine::Engine::Reset();

@@ -33,69 +33,32 @@ bool BloomPass::Init(ProgramCache& programs, std::string& error) {
     return true;
 }
 
-bool BloomPass::Resize(int width, int height) {
+bool BloomPass::Resize(std::pair<int, int> frame, std::pair<int, int> window) {
     FreeTargets();
-    // A window shrunk to nothing still gets targets, for when it comes back.
-    width = std::max(1, width);
-    height = std::max(1, height);
-    bool made = Make(frame_, width, height);
-    if (made) {
-        gl::BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
-        gl::GenRenderbuffers(1, &frameDepth_);
-        gl::BindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
-        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_DEPTH_COMPONENT24, width, height);
-        gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                    frameDepth_);
-        made = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
+    // A window shrunk to nothing still gets targets (of a pixel), for when it comes back.
+    bool made = frame_.Make(frame.first, frame.second, true);
     int by = 2;
     for (Halo& halo : halos_) {
-        made = made && Make(halo.glow, Reduced(width, by), Reduced(height, by)) &&
-               Make(halo.across, Reduced(width, by), Reduced(height, by));
+        const int width = Reduced(window.first, by);
+        const int height = Reduced(window.second, by);
+        made =
+            made && halo.glow.Make(width, height, false) && halo.across.Make(width, height, false);
         by *= 2;
     }
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!made) FreeTargets();
     return made;
 }
 
-bool BloomPass::Make(Target& target, int width, int height) {
-    target.width = width;
-    target.height = height;
-    gl::GenTextures(1, &target.texture);
-    gl::BindTexture(GL_TEXTURE_2D, target.texture);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   nullptr);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl::GenFramebuffers(1, &target.framebuffer);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture,
-                             0);
-    return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-}
-
-void BloomPass::Free(Target& target) {
-    if (target.framebuffer) gl::DeleteFramebuffers(1, &target.framebuffer);
-    if (target.texture) gl::DeleteTextures(1, &target.texture);
-    target = {};
-}
-
 void BloomPass::FreeTargets() {
-    Free(frame_);
-    if (frameDepth_) gl::DeleteRenderbuffers(1, &frameDepth_);
-    frameDepth_ = 0;
+    frame_.Free();
     for (Halo& halo : halos_) {
-        Free(halo.glow);
-        Free(halo.across);
+        halo.glow.Free();
+        halo.across.Free();
     }
 }
 
 void BloomPass::DrawInto(const Target& target) {
-    gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    gl::Viewport(0, 0, target.width, target.height);
+    target.Bind();
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
@@ -110,7 +73,7 @@ void BloomPass::Blur(const Target& from, Halo& into) {
     DrawInto(into.glow);
 }
 
-void BloomPass::Compose() {
+void BloomPass::Compose(int width, int height) {
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
@@ -140,7 +103,7 @@ void BloomPass::Compose() {
         gl::BindTexture(GL_TEXTURE_2D, halos_[i].glow.texture);
     }
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl::Viewport(0, 0, frame_.width, frame_.height);
+    gl::Viewport(0, 0, width, height);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
 
     for (std::size_t i = kHalos; i > 0; --i) {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/gl.h"
 #include "platform/desktop/shader_program.h"
+#include "platform/desktop/texture_target.h"
 
 namespace engine::desktop {
 
@@ -23,21 +25,18 @@ class BloomPass {
 
     // Compiles the passes' programs; false with the reason in `error`.
     bool Init(ProgramCache& programs, std::string& error);
-    // (Re)makes the frame and the blur targets for this size; false when the driver refuses them.
-    bool Resize(int width, int height);
+    // (Re)makes the frame at `frame`'s size and the blur targets for the window's, so that the
+    // halos keep their spread on the screen when the frame is drawn smaller; false when the
+    // driver refuses them.
+    bool Resize(std::pair<int, int> frame, std::pair<int, int> window);
     // The framebuffer the world is drawn (or resolved) into, with a depth buffer.
     GLuint Frame() const { return frame_.framebuffer; }
-    // Blurs the frame's glow and draws the frame with it onto the window's back buffer, which
-    // is bound afterwards.
-    void Compose();
+    // Blurs the frame's glow and draws the frame with it over `width` x `height` of the window's
+    // back buffer (stretching a frame smaller than the window), which is bound afterwards.
+    void Compose(int width, int height);
 
   private:
-    struct Target {
-        GLuint framebuffer = 0;
-        GLuint texture = 0;
-        int width = 0;
-        int height = 0;
-    };
+    using Target = TextureTarget;
     // One size of halo: `glow` holds it blurred, `across` the blur's first, horizontal half.
     struct Halo {
         Target glow;
@@ -45,8 +44,6 @@ class BloomPass {
     };
     static constexpr std::size_t kHalos = 3;
 
-    static bool Make(Target& target, int width, int height);
-    static void Free(Target& target);
     void FreeTargets();
     void Blur(const Target& from, Halo& into);
     static void DrawInto(const Target& target);
@@ -56,7 +53,6 @@ class BloomPass {
     ShaderProgram compose_;
     GLuint vertexArray_ = 0;
     Target frame_;
-    GLuint frameDepth_ = 0;
     std::array<Halo, kHalos> halos_;
 };
 

@@ -6,7 +6,7 @@ FramePacer::FramePacer(double refreshHz)
     : period_(std::chrono::duration_cast<Clock::duration>(
           std::chrono::duration<double>(1.0 / (refreshHz > 0 ? refreshHz : kUnknownRefreshHz)))) {}
 
-FramePacer::Clock::duration FramePacer::AfterPresent(Clock::time_point now) {
+FramePacer::Clock::duration FramePacer::AfterFrame(Clock::time_point now) {
     if (due_ && now < *due_) {
         Clock::duration wait = *due_ - now;
         *due_ += period_;

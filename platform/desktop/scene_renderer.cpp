@@ -10,6 +10,21 @@ namespace {
 // Towards the key light, in the camera's own axes: above, a little to the right and behind.
 const Vec3 kLightFromCamera = glm::normalize(Vec3(0.35f, 0.8f, -0.5f));
 
+void Record(const SceneRenderer::View& view, FrameRecord& record) {
+    record.Add(view.view);
+    record.Add(view.projection);
+    record.Add(view.eye);
+    record.Add(view.eyeRotation);
+    record.Add(view.fog);
+    record.Add(view.fogRange);
+    record.Add(view.vignette.strength);
+    record.Add(view.vignette.start);
+    record.Add(view.vignette.power);
+    record.Add(view.viewportSize);
+    record.Add(view.clockwiseFront);
+    record.Add(view.glowInAlpha);
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -48,10 +63,12 @@ void SceneRenderer::End() {
     gl::BindVertexArray(0);
 }
 
-void SceneRenderer::Draw(const Camera& camera, int width, int height,
-                         const TransformHistory& history, float alpha, bool glowInAlpha) {
+void SceneRenderer::Prepare(const Camera& camera, int width, int height,
+                            const TransformHistory& history, float alpha, bool glowInAlpha,
+                            FrameRecord& record) {
     const Transform& eye = camera.GetTransform();
-    View view;
+    View& view = prepared_;
+    view = View{};
     view.view = camera.ViewMatrix();
     view.projection = camera.ProjectionMatrix(static_cast<float>(width) / height);
     view.eye = eye.Position();
@@ -61,18 +78,43 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height,
     view.vignette = camera.vignette;
     view.viewportSize = {static_cast<float>(width), static_cast<float>(height)};
     view.glowInAlpha = glowInAlpha;
-    Begin(view);
     auto modelOf = [&](const MeshRenderer& r) {
         Mat4 model = history.Matrix(r, alpha);
         if (r.drawnPosition) model[3] = Vec4(*r.drawnPosition, 1.0f);
         return model;
     };
     auto reachOf = [this](const Mesh& mesh) { return meshes_.Reach(mesh); };
-    auto items = BuildDrawList(MeshRenderer::Active(), view.view, modelOf, reachOf);
-    for (const auto& item : items) {
+    items_ = BuildDrawList(MeshRenderer::Active(), view.view, modelOf, reachOf);
+    Record(view, record);
+    for (const DrawItem& item : items_) {
+        const Material& material = *item.renderer->SharedMaterial();
+        record.Add(item.renderer->mesh.get());
+        record.Add(item.renderer->mesh->indices.size());
+        record.Add(item.model);
+        record.Add(item.blended);
+        record.Add(material.GetColor("_Color"));
+        record.Add(TextureOf(material).id);
+        record.Add(material.shading);
+        record.Add(material.cull);
+        record.Add(material.shininess);
+        record.Add(material.emission);
+        record.Add(material.glow);
+    }
+}
+
+void SceneRenderer::Draw() {
+    Begin(prepared_);
+    for (const DrawItem& item : items_) {
         DrawMesh(item.renderer->mesh, *item.renderer->SharedMaterial(), item.model, item.blended);
     }
     End();
+    items_.clear();
+}
+
+const Texture& SceneRenderer::TextureOf(const Material& material) {
+    if (material.texture.empty()) return white_;
+    const Texture& texture = pictures_.Get(material.texture);
+    return texture.id ? texture : white_;
 }
 
 void SceneRenderer::ApplyCull(CullMode cull) {
@@ -96,8 +138,7 @@ void SceneRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const Mate
         gl::Disable(GL_BLEND);
         gl::DepthMask(GL_TRUE);
     }
-    const Texture& texture = material.texture.empty() ? white_ : pictures_.Get(material.texture);
-    gl::BindTexture(GL_TEXTURE_2D, texture.id ? texture.id : white_.id);
+    gl::BindTexture(GL_TEXTURE_2D, TextureOf(material).id);
     Color color = material.GetColor("_Color");
     if (!blended) color.a = 1.0f;
     program_.Set("uModel", model);

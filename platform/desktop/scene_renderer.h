@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/camera.h"
+#include "platform/desktop/draw_list.h"
+#include "platform/desktop/frame_record.h"
 #include "platform/desktop/mesh_cache.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/shader_program.h"
@@ -39,8 +42,11 @@ class SceneRenderer {
     };
 
     bool Init(ProgramCache& programs, std::string& error);
-    void Draw(const Camera& camera, int width, int height, const TransformHistory& history,
-              float alpha, bool glowInAlpha);
+    // Works out the world's frame as `camera` sees it, writing what it would draw into `record`;
+    // Draw then draws it (while every renderer it holds is still there: in the same frame).
+    void Prepare(const Camera& camera, int width, int height, const TransformHistory& history,
+                 float alpha, bool glowInAlpha, FrameRecord& record);
+    void Draw();
     // Drawing of single meshes, for pictures made outside the world's frame: Begin, any number
     // of DrawMesh, End.
     void Begin(const View& view);
@@ -52,12 +58,15 @@ class SceneRenderer {
 
   private:
     static void ApplyCull(CullMode cull);
+    const Texture& TextureOf(const Material& material);
 
     PictureCache& pictures_;
     MeshCache meshes_;
     ShaderProgram program_;
     Texture white_;
     bool glowInAlpha_ = false;
+    View prepared_;
+    std::vector<DrawItem> items_;
 };
 
 }  // namespace engine::desktop

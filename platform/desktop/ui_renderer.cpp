@@ -18,6 +18,22 @@ Rect FitAspect(const Rect& box, const Texture& texture) {
     return {box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height};
 }
 
+void Record(const Rect& rect, FrameRecord& record) {
+    record.Add(rect.x);
+    record.Add(rect.y);
+    record.Add(rect.width);
+    record.Add(rect.height);
+}
+
+void Record(const UiQuad& quad, FrameRecord& record) {
+    Record(quad.rect, record);
+    record.Add(quad.color);
+    Record(quad.clip, record);
+    record.Add(quad.texture);
+    record.Add(quad.fill);
+    record.Add(quad.radius);
+}
+
 }  // namespace
 
 UiRenderer::~UiRenderer() {
@@ -40,7 +56,7 @@ bool UiRenderer::Init(ProgramCache& programs, std::string& error) {
     return program_.Build(shaders::kUiVertex, shaders::kUiFragment, programs, error);
 }
 
-void UiRenderer::Draw(int width, int height) {
+void UiRenderer::Prepare(int width, int height, FrameRecord& record) {
     frame_.Clear();
     firstQuadOfItem_.clear();
     for (const UiItem& item : BuildUiList(width, height, &frame_.spans)) {
@@ -50,23 +66,30 @@ void UiRenderer::Draw(int width, int height) {
     firstQuadOfItem_.push_back(static_cast<std::uint32_t>(frame_.quads.size()));
     frame_.spans.Reindex(firstQuadOfItem_);
     afterimages_.Advance(Time::RealTime(), width, height, SceneManager::LoadCount());
+    composed_.clear();
+    afterimages_.Compose(frame_, [this](const UiQuad& quad) { composed_.push_back(quad); });
+    afterimages_.Remember(frame_);
+    texts_.EndFrame();
+    screen_ = Vec2(static_cast<float>(width), static_cast<float>(height));
+    record.Add(screen_);
+    for (const UiQuad& quad : composed_) Record(quad, record);
+}
 
+void UiRenderer::Draw() {
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::Enable(GL_SCISSOR_TEST);
     program_.Use();
-    program_.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+    program_.Set("uScreen", screen_);
     program_.Set("uTexture", 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindVertexArray(vertexArray_);
-    afterimages_.Compose(frame_, [this](const UiQuad& quad) { DrawQuad(quad); });
+    for (const UiQuad& quad : composed_) DrawQuad(quad);
     gl::BindVertexArray(0);
     gl::Disable(GL_SCISSOR_TEST);
     gl::Disable(GL_BLEND);
-    afterimages_.Remember(frame_);
-    texts_.EndFrame();
 }
 
 void UiRenderer::Clip(const Rect& clip) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/desktop/frame_record.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/shader_program.h"
 #include "platform/desktop/text_renderer.h"
@@ -24,7 +25,10 @@ class UiRenderer {
     ~UiRenderer();
 
     bool Init(ProgramCache& programs, std::string& error);
-    void Draw(int width, int height);
+    // Works out the UI's frame (afterimages included), writing what it would draw into `record`;
+    // Draw then draws it.
+    void Prepare(int width, int height, FrameRecord& record);
+    void Draw();
 
   private:
     void AddItem(const UiItem& item);
@@ -41,6 +45,8 @@ class UiRenderer {
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     UiFrame frame_;
+    std::vector<UiQuad> composed_;  // the prepared frame's quads in drawing order
+    Vec2 screen_{0.0f};
     std::vector<std::uint32_t> firstQuadOfItem_;
     UiAfterimages afterimages_;
 };

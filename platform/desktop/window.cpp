@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -28,6 +31,10 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr Uint32 kPadSubsystem = SDL_INIT_GAMECONTROLLER;
 // How often buffers of meshes that are gone are freed.
 constexpr std::uint64_t kSweepFrames = 600;
+// A world drawn smaller than this share of the window would be a blur.
+constexpr float kSmallestWorldScale = 0.25f;
+// What the world is cleared to when no camera looks at it.
+const Color kNoCameraBackground(0, 0, 0, 1);
 // The share of the screen the window may take when it has to be shrunk to fit.
 constexpr float kFitShare = 0.92f;
 
@@ -197,6 +204,7 @@ bool Window::Init(const WindowOptions& options, std::pair<int, int> size,
         ProgramCache programs(options.shaderCacheDir);
         if (!scene_->Init(programs, error) || !ui_->Init(programs, error)) return false;
         InitBloom(options.bloom, IsSoftwareRenderer(), programs);
+        InitWorldScale(options.worldScale, IsSoftwareRenderer(), programs);
         programsLoaded_ = programs.Loaded();
         programsSaved_ = programs.Saved();
     }
@@ -217,6 +225,7 @@ Window::~Window() {
     // GL objects go while their context is still current.
     multisampleTarget_.reset();
     bloom_.reset();
+    stretch_.reset();
     portraits_.reset();
     ui_.reset();
     scene_.reset();
@@ -255,6 +264,19 @@ void Window::InitBloom(std::optional<bool> requested, bool software, ProgramCach
     }
 }
 
+void Window::InitWorldScale(std::optional<float> requested, bool software, ProgramCache& programs) {
+    worldScale_ =
+        std::clamp(requested.value_or(software ? WindowOptions::kSoftwareWorldScale : 1.0f),
+                   kSmallestWorldScale, 1.0f);
+    if (worldScale_ == 1.0f || bloom_) return;
+    stretch_ = std::make_unique<WorldStretch>();
+    if (std::string error; !stretch_->Init(programs, error)) {
+        Log::Error("the world cannot be stretched (" + error + "); it is drawn at full size");
+        stretch_.reset();
+        worldScale_ = 1.0f;
+    }
+}
+
 void Window::UpdateSize() {
     int windowWidth = 0;
     int windowHeight = 0;
@@ -265,13 +287,27 @@ void Window::UpdateSize() {
         height_ = windowHeight;
     }
     Screen::SetSize(width_, height_);
-    if (multisampleTarget_ && !multisampleTarget_->Resize(width_, height_, samples_)) {
+    ResizeWorldTargets();
+}
+
+void Window::ResizeWorldTargets() {
+    worldWidth_ = std::max(1, static_cast<int>(std::lround(width_ * worldScale_)));
+    worldHeight_ = std::max(1, static_cast<int>(std::lround(height_ * worldScale_)));
+    if (multisampleTarget_ && !multisampleTarget_->Resize(worldWidth_, worldHeight_, samples_)) {
         Log::Error("multisampling is not available; edges are drawn without it");
         multisampleTarget_.reset();
     }
-    if (bloom_ && !bloom_->Resize(width_, height_)) {
+    if (bloom_ && !bloom_->Resize({worldWidth_, worldHeight_}, {width_, height_})) {
         Log::Error("bloom is not available; the world is drawn without its glow");
         bloom_.reset();
+    }
+    const bool reduced = worldScale_ < 1.0f;
+    if (reduced && !bloom_ && !(stretch_ && stretch_->Resize(worldWidth_, worldHeight_))) {
+        // Nothing is left to stretch the smaller world with.
+        Log::Error("the world cannot be stretched; it is drawn at the window's size");
+        stretch_.reset();
+        worldScale_ = 1.0f;
+        ResizeWorldTargets();
     }
 }
 
@@ -293,6 +329,12 @@ bool Window::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateSize();
+            record_.Forget();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            // What was uncovered has to be drawn again: the display keeps no copy of it.
+            record_.Forget();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             SetInactive(minimised_, false);
@@ -324,47 +366,64 @@ bool Window::PumpEvents() {
     SDL_GetWindowSize(window_, &mapping.windowWidth, &mapping.windowHeight);
     mapping.surfaceWidth = width_;
     mapping.surfaceHeight = height_;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    auto handle = [&](const SDL_Event& event) {
         if (!HandleWindowEvent(event)) input_.Handle(event, mapping);
-    }
+    };
+    if (woken_) handle(*std::exchange(woken_, std::nullopt));
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
     return !closed_;
 }
 
-void Window::Render() {
+void Window::Prepare() {
     StartupPhase phase("drawing");
     portraits_->RenderPending();
+    record_.Begin();
+    record_.Add(width_);
+    record_.Add(height_);
     // A page drawn opaque over the whole screen hides the world: it goes on, undrawn, and so
     // do its glow and its smoothing; the UI is drawn straight onto the back buffer.
-    const bool worldShown = !UiHidesWorld(width_, height_);
-    if (worldShown) {
+    worldShown_ = !UiHidesWorld(width_, height_);
+    camera_ = Camera::Main().Get();
+    record_.Add(worldShown_);
+    record_.Add(camera_ != nullptr);
+    if (worldShown_ && camera_) {
+        auto alpha = static_cast<float>(Engine::FixedStepAlpha());
+        scene_->Prepare(*camera_, worldWidth_, worldHeight_, history_, alpha, bloom_ != nullptr,
+                        record_);
+    }
+    ui_->Prepare(width_, height_, record_);
+}
+
+void Window::Submit() {
+    StartupPhase phase("drawing");
+    if (worldShown_) {
         BindWorldTarget();
     } else {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    gl::Viewport(0, 0, width_, height_);
-    const Camera* camera = Camera::Main().Get();
-    Color background = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
+    if (worldShown_) {
+        gl::Viewport(0, 0, worldWidth_, worldHeight_);
+    } else {
+        gl::Viewport(0, 0, width_, height_);
+    }
+    Color background = camera_ ? camera_->backgroundColor : kNoCameraBackground;
     // With the bloom the alpha says what glows, and the background does not.
-    gl::ClearColor(background.r, background.g, background.b, bloom_ && worldShown ? 0.0f : 1.0f);
+    gl::ClearColor(background.r, background.g, background.b, bloom_ && worldShown_ ? 0.0f : 1.0f);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The window's fresh buffers get their memory page by page as the first clear writes them, a
     // third of a software rasteriser's work on the first frame: its threads do that while this
     // one sends the world.
     if (presented_ == 0) gl::Flush();
-    if (worldShown) {
-        if (camera) {
-            auto alpha = static_cast<float>(Engine::FixedStepAlpha());
-            scene_->Draw(*camera, width_, height_, history_, alpha, bloom_ != nullptr);
-        }
-        if (multisampleTarget_) multisampleTarget_->Resolve(bloom_ ? bloom_->Frame() : 0);
-        if (bloom_) bloom_->Compose();
+    if (worldShown_) {
+        if (camera_) scene_->Draw();
+        ShowWorld();
     }
     // The driver starts on the world while the UI's texts and pictures are made ready.
     gl::Flush();
     // On the back buffer, after the glow: the UI's own light never blooms, and its shapes smooth
     // their own edges without multisampling.
-    ui_->Draw(width_, height_);
+    ui_->Draw();
     pictures_->EndFrame();
 }
 
@@ -373,22 +432,66 @@ void Window::BindWorldTarget() const {
         multisampleTarget_->Bind();
     } else if (bloom_) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, bloom_->Frame());
+    } else if (stretch_) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, stretch_->Frame());
     }
+}
+
+// From the world's target to the window's back buffer, through the glow if there is one; a world
+// drawn smaller than the window is stretched over it on the way.
+void Window::ShowWorld() const {
+    if (multisampleTarget_) {
+        GLuint resolved = 0;
+        if (bloom_) {
+            resolved = bloom_->Frame();
+        } else if (stretch_) {
+            resolved = stretch_->Frame();
+        }
+        multisampleTarget_->Resolve(resolved);
+    }
+    if (bloom_) {
+        bloom_->Compose(width_, height_);
+    } else if (stretch_) {
+        stretch_->Show(width_, height_);
+    }
+    gl::Viewport(0, 0, width_, height_);
 }
 
 void Window::Draw() {
     // The screen keeps the last finished picture rather than show a scene being set up.
     if (!Engine::SceneReady()) return;
-    Render();
-    if (input_.TakeScreenshotRequest()) SaveRequestedScreenshot();
+    Prepare();
+    const bool screenshot = input_.TakeScreenshotRequest();
+    if (!record_.Changed() && !screenshot) {
+        AwaitNextFrame();
+        return;
+    }
+    Submit();
+    if (screenshot) SaveRequestedScreenshot();
     {
         StartupPhase phase("present");
         SDL_GL_SwapWindow(window_);
     }
+    record_.Shown();
     if (presented_ == 0) StartupTrace::FirstFramePresented();
     fonts_->KeepSubsets();
-    if (pacer_) std::this_thread::sleep_for(pacer_->AfterPresent(FramePacer::Clock::now()));
+    if (pacer_) std::this_thread::sleep_for(pacer_->AfterFrame(FramePacer::Clock::now()));
     if (++presented_ % kSweepFrames == 0) scene_->Sweep();
+}
+
+// A frame that shows nothing new takes as long as a presented one would, so that the engine's
+// frames keep the display's pace, but any event (a key, a touch, the window uncovered) ends the
+// wait at once.
+void Window::AwaitNextFrame() {
+    if (!pacer_) return;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const Milliseconds wait = pacer_->AfterFrame(FramePacer::Clock::now());
+    if (wait.count() <= 0) return;
+    // Waiting takes the event off the queue: it is kept for the next PumpEvents, ahead of those
+    // that came after it. (SDL cannot wait without taking one: a wait that only peeks leaves its
+    // end-of-poll marker in the queue, and the next poll stops short of what came meanwhile.)
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait.count())))) woken_ = event;
 }
 
 void Window::FinishFontSubsets() {
@@ -412,7 +515,8 @@ void Window::SaveRequestedScreenshot() {
 }
 
 Pixels Window::Capture() {
-    Render();
+    Prepare();
+    Submit();
     return Pixels::ReadFramebuffer(width_, height_);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/desktop/font_library.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/frame_preparation.h"
+#include "platform/desktop/frame_record.h"
 #include "platform/desktop/input_feed.h"
 #include "platform/desktop/multisample_target.h"
 #include "platform/desktop/picture_cache.h"
@@ -22,6 +23,7 @@
 #include "platform/desktop/transform_history.h"
 #include "platform/desktop/ui_renderer.h"
 #include "platform/desktop/window_options.h"
+#include "platform/desktop/world_stretch.h"
 #include "platform/event.h"
 #include "platform/start_status.h"
 
@@ -60,7 +62,9 @@ class Window {
     // Feeds the events since the last call to the engine's input, screen size and pause state.
     // False once the window has been closed (the engine has been asked to quit).
     bool PumpEvents();
-    // Draws the world and the UI as they stand and shows them.
+    // Draws the world and the UI as they stand and shows them, unless they would show just what
+    // the screen already holds: then it draws and presents nothing, and with vsync waits out the
+    // frame (or until the next input event, whichever comes first).
     void Draw();
     // On the way out: keeps for the next launch the subsets of the fonts not yet kept (see
     // FontLibrary), waiting for those being cut.
@@ -70,9 +74,13 @@ class Window {
     // Draws the current frame again and reads it back.
     Pixels Capture();
 
+    // Frames drawn and shown; a frame that would have shown the same picture again is not one.
     std::uint64_t PresentedFrames() const { return presented_; }
     // Samples per pixel frames are drawn with; 0 when drawn straight to the window.
     int Multisamples() const { return multisampleTarget_ ? samples_ : 0; }
+    // The size the world is drawn at before it is stretched over the window.
+    int WorldWidth() const { return worldWidth_; }
+    int WorldHeight() const { return worldHeight_; }
     // How many of its shader programs this window took from the shader cache, and how many it
     // compiled and kept there.
     int ProgramsLoaded() const { return programsLoaded_; }
@@ -88,15 +96,21 @@ class Window {
     // Makes the window at `size`, the size the first frame was prepared for.
     bool Init(const WindowOptions& options, std::pair<int, int> size, FramePreparation& preparation,
               std::string& error);
-    void Render();
+    // Works out the frame and writes down what it would draw; Submit draws it.
+    void Prepare();
+    void Submit();
+    void AwaitNextFrame();
     void RecordFixedStep();
     void UpdateSize();
     void SetInactive(bool minimised, bool focused);
     bool HandleWindowEvent(const SDL_Event& event);
     void SaveRequestedScreenshot();
     void ChooseMultisampling(int requested, bool software);
+    void ResizeWorldTargets();
     void InitBloom(std::optional<bool> requested, bool software, ProgramCache& programs);
+    void InitWorldScale(std::optional<float> requested, bool software, ProgramCache& programs);
     void BindWorldTarget() const;
+    void ShowWorld() const;
     void StartPads();
 
     SDL_Window* window_ = nullptr;
@@ -110,6 +124,9 @@ class Window {
     bool padsStarted_ = false;
     int width_ = 0;
     int height_ = 0;
+    float worldScale_ = 1.0f;
+    int worldWidth_ = 0;
+    int worldHeight_ = 0;
     std::uint64_t presented_ = 0;
     Event<>::Handle fixedStepHook_ = 0;
     int samples_ = 0;
@@ -117,8 +134,15 @@ class Window {
     int programsSaved_ = 0;
     std::unique_ptr<MultisampleTarget> multisampleTarget_;
     std::unique_ptr<BloomPass> bloom_;
+    // Made when the world is drawn smaller than the window without the bloom (whose frame is
+    // then the smaller one).
+    std::unique_ptr<WorldStretch> stretch_;
     // With vsync asked for: waits out frames whose present did not wait for the display.
     std::optional<FramePacer> pacer_;
+    FrameRecord record_;
+    std::optional<SDL_Event> woken_;  // the event that ended a still frame's wait
+    bool worldShown_ = true;
+    const Camera* camera_ = nullptr;  // the prepared frame's
 
     InputFeed input_;
     TransformHistory history_;

@@ -25,6 +25,11 @@ struct WindowOptions {
     // A soft glow around the world's glowing surfaces; unset picks it on a GPU and not on a
     // software rasteriser, where its full-screen passes would cost every frame dearly.
     std::optional<bool> bloom;
+    // The share of the window's width and height the world is drawn at, stretched over the
+    // window (the UI keeps the window's own resolution); unset picks the whole on a GPU and
+    // kSoftwareWorldScale on a software rasteriser, whose cost grows with the world's pixels.
+    static constexpr float kSoftwareWorldScale = 0.5f;
+    std::optional<float> worldScale;
     // Losing focus or being minimised pauses the game, as going to the background does on a phone.
     bool pauseWhenInactive = true;
     std::string title;

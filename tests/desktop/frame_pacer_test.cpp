@@ -34,7 +34,7 @@ TEST(FramePacer, EarlyPresentsWaitOutTheirFrameLateOnesDoNotCatchUp) {
         {105, 0},  // exactly on time: no wait
     };
     for (const Step& step : steps) {
-        EXPECT_EQ(pacer.AfterPresent(start + milliseconds(step.presentedAtMs)),
+        EXPECT_EQ(pacer.AfterFrame(start + milliseconds(step.presentedAtMs)),
                   milliseconds(step.waitMs))
             << "present at " << step.presentedAtMs << " ms";
     }

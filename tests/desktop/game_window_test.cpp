@@ -115,14 +115,21 @@ class GameWindowTest : public testing::Test {
     int RunGame(const std::string& script, const std::string& options = "",
                 const std::string& environment = "") {
         std::ofstream(dir / "script.txt") << script;
+        std::ostringstream arguments;
+        arguments << "--script " << dir / "script.txt"
+                  << " --frames 100000 " << options;
+        return Launch(arguments.str(), environment);
+    }
+    // Runs the game with these arguments, as a player would start it (no script); its exit status.
+    int Launch(const std::string& arguments, const std::string& environment = "") {
         std::ostringstream command;
         command
             << PIPEBALL_XVFB_RUN << " -a -s '-screen 0 1280x1400x24' env SDL_AUDIODRIVER=dummy"
             << " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 XDG_CACHE_HOME="
             << dir / "cache"
             << " XDG_STATE_HOME=" << dir / "state"
-            << " " << environment << " " << PIPEBALL_BINARY << " --script " << dir / "script.txt"
-            << " --frames 100000 --window 720x1280 --seed 3 " << options << " --data-dir "
+            << " " << environment << " " << PIPEBALL_BINARY << " --window 720x1280 --seed 3 "
+            << arguments << " --data-dir "
             << dir / "data"
             // No terminal, as from the desktop's menu: the game keeps its own log too.
             << " < /dev/null > " << dir / "out.txt"
@@ -183,6 +190,14 @@ TEST_F(GameWindowTest, HomeRunAndGameOverLookAsThePlayerSeesThem) {
 
 // A launch that quits after its first frame still leaves the next one its fonts' subsets, and
 // the next draws its first frame from them alone: it has nothing new to cut.
+// The home screen left alone is still, and its window presents nothing; its 20 s timer goes on
+// all the same and starts the demo.
+TEST_F(GameWindowTest, AStillHomeScreenStartsItsDemoOnTime) {
+    const std::filesystem::path log = dir / "log.txt";
+    ASSERT_EQ(Launch("--seconds 21.5 --log-file " + log.string()), 0) << ReadFile(dir / "err.txt");
+    EXPECT_NE(ReadFile(log).find("attract mode: demo started"), std::string::npos) << ReadFile(log);
+}
+
 TEST_F(GameWindowTest, AOneFrameLaunchLeavesTheFontSubsetsTheNextDrawsFrom) {
     const std::filesystem::path fonts = dir / "cache" / "pipeball" / "fonts";
     ASSERT_EQ(RunGame("", "--frames 1"), 0) << Output();
@@ -368,7 +383,8 @@ TEST_F(GameWindowTest, NoFrameWaitsForAJavaSideThatIsSlowToStart) {
 }
 
 TEST_F(GameWindowTest, AJvmThatFailsDropsTheKeptRequestsAndTheGamePlaysOnWithoutIt) {
-    ASSERT_EQ(RunGame("at 2.5 expect-log 显示Banner:0\nat 2.6 app quit\n", "--java-host no.Such"),
+    // The banner is looked for late enough that a JVM failing slowly on a busy machine has failed.
+    ASSERT_EQ(RunGame("at 6.0 expect-log 显示Banner:0\nat 6.1 app quit\n", "--java-host no.Such"),
               0)
         << ReadFile(dir / "err.txt");
     const std::string err = ReadFile(dir / "err.txt");

@@ -37,14 +37,18 @@ class EdgeTest : public WindowTest {
     }
 };
 
+// At the window's own resolution: a world drawn smaller is stretched with filtering, which
+// softens its edges without any samples.
 class PlainEdges : public EdgeTest {
     void SetUp() override {
+        worldScale = 1.0f;
         multisamples = 0;
         WindowTest::SetUp();
     }
 };
 class SmoothEdges : public EdgeTest {
     void SetUp() override {
+        worldScale = 1.0f;
         multisamples = 4;
         WindowTest::SetUp();
     }

@@ -21,6 +21,8 @@ class ProgramCacheTest : public WindowTest {
   protected:
     void SetUp() override {
         shaderCacheDir = cache.Path() / "shaders";
+        // The world drawn smaller than the window, as on software GL, adds the stretch's program.
+        worldScale = 0.5f;
         WindowTest::SetUp();
     }
 
@@ -36,12 +38,12 @@ class ProgramCacheTest : public WindowTest {
 
 TEST_F(ProgramCacheTest, TheNextWindowTakesItsProgramsFromTheCacheAndDrawsTheSame) {
     EXPECT_EQ(window->ProgramsLoaded(), 0);
-    EXPECT_EQ(window->ProgramsSaved(), 2) << "the scene's program and the UI's";
-    ASSERT_EQ(Binaries(shaderCacheDir).size(), 2u);
+    EXPECT_EQ(window->ProgramsSaved(), 3) << "the scene's program, the UI's and the stretch's";
+    ASSERT_EQ(Binaries(shaderCacheDir).size(), 3u);
     const engine::desktop::Pixels compiled = Shot();
 
     const engine::desktop::Pixels cached = Reopen();
-    EXPECT_EQ(window->ProgramsLoaded(), 2);
+    EXPECT_EQ(window->ProgramsLoaded(), 3);
     EXPECT_EQ(window->ProgramsSaved(), 0);
     EXPECT_TRUE(cached.rgba == compiled.rgba) << "a program from the cache draws the same frame";
 }
@@ -49,7 +51,7 @@ TEST_F(ProgramCacheTest, TheNextWindowTakesItsProgramsFromTheCacheAndDrawsTheSam
 TEST_F(ProgramCacheTest, DamagedOrForeignBinariesAreCompiledAgainAndReplaced) {
     const engine::desktop::Pixels compiled = Shot();
     const std::vector<fs::path> files = Binaries(shaderCacheDir);
-    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files.size(), 3u);
     // One cut short, one whose program the driver refuses.
     std::string whole = ReadFile(files[0]);
     WriteFile(files[0], whole.substr(0, whole.size() / 2));
@@ -58,11 +60,11 @@ TEST_F(ProgramCacheTest, DamagedOrForeignBinariesAreCompiledAgainAndReplaced) {
     WriteFile(files[1], foreign);
 
     EXPECT_TRUE(Reopen().rgba == compiled.rgba);
-    EXPECT_EQ(window->ProgramsLoaded(), 0);
+    EXPECT_EQ(window->ProgramsLoaded(), 1) << "the one left whole";
     EXPECT_EQ(window->ProgramsSaved(), 2);
 
     Reopen();
-    EXPECT_EQ(window->ProgramsLoaded(), 2) << "the binaries written instead are taken";
+    EXPECT_EQ(window->ProgramsLoaded(), 3) << "the binaries written instead are taken";
 }
 
 TEST_F(ProgramCacheTest, ACacheThatCannotBeWrittenOnlyCostsACompile) {

@@ -27,10 +27,11 @@ void WindowTest::SetUp() {
     engine::Application::SetDataDir(tempDir);
     engine::desktop::WindowOptions options;
     options.fitToDisplay = false;
-    options.vsync = false;
+    options.vsync = vsync;
     options.multisamples = multisamples;
     options.shaderCacheDir = shaderCacheDir;
     options.bloom = bloom;
+    options.worldScale = worldScale;
     engine::StartStatus status = engine::StartStatus::Started();
     window = engine::desktop::Window::Open(options, status);
     ASSERT_TRUE(window) << status.Why();

@@ -49,8 +49,12 @@ class WindowTest : public testing::Test {
     int multisamples = engine::desktop::WindowOptions::kAutomatic;
     // Set before SetUp to keep the shader programs there.
     std::filesystem::path shaderCacheDir;
+    // Set before SetUp to pace frames to the display, as the game does.
+    bool vsync = false;
     // Set before SetUp to force the bloom on or off.
     std::optional<bool> bloom;
+    // Set before SetUp to draw the world at this share of the window's size.
+    std::optional<float> worldScale;
     engine::headless::FrameClock clock;
     std::unique_ptr<engine::desktop::Window> window;
     desktop_test::ArcadeScene* scene = nullptr;

@@ -306,7 +306,10 @@ TEST_F(WindowTest, SkinsAndPicturesComeFromTheAssetPictures) {
     Color badge = At(shot, TopDown(shot, ScreenRect(*scene->badge).Center()));
     scene->ring->InstanceMaterial().texture = "broken";
     const auto presented = window->PresentedFrames();
-    Frames(2);
+    for (const char* score : {"1", "2"}) {  // each frame drawn
+        scene->score->text = score;
+        Frame();
+    }
 
     engine::Log::RemoveSink(sink);
     engine::Assets::SetRoot(oldRoot);

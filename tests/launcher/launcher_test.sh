@@ -51,6 +51,7 @@ while IFS='|' read -r property options expected; do
         fail "with $property $options: \"$refused\" does not say \"$expected\""
 done <<'CASES'
 |--headless|the game as a library only plays in a window
+|--replay run.pbreplay|the game as a library does not play replays
 |--frobnicate|--frobnicate
 -Dpipeball.surface=wide||pipeball.surface is not WIDTHxHEIGHT: wide
 CASES

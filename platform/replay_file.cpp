@@ -1,0 +1,368 @@
+#include "platform/replay_file.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kMagic = "pipeball replay\n";
+constexpr std::uint64_t kFormat = 1;
+
+enum Tag : std::uint8_t { kFrame = 1, kClick, kPosted, kMessage, kAnswer, kEnd, kHappened };
+
+// Which of a frame's inputs changed since the last frame, and follow its record.
+constexpr std::uint64_t kKeys = 1;
+constexpr std::uint64_t kStick = 2;
+constexpr std::uint64_t kPointer = 4;
+constexpr std::uint64_t kScroll = 8;
+constexpr std::uint64_t kScreen = 16;
+constexpr std::uint64_t kActivity = 32;
+constexpr std::uint64_t kAllFields = 63;
+
+template <typename T>
+bool SameBits(T a, T b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::uint64_t ChangedFields(const ReplayFrame& now, const ReplayFrame& was) {
+    std::uint64_t fields = 0;
+    if (now.input.keys != was.input.keys) fields |= kKeys;
+    if (!SameBits(now.input.stick, was.input.stick)) fields |= kStick;
+    if (!now.input.SamePointer(was.input)) fields |= kPointer;
+    if (now.input.scroll != 0) fields |= kScroll;
+    if (now.screenWidth != was.screenWidth || now.screenHeight != was.screenHeight) {
+        fields |= kScreen;
+    }
+    if (!SameBits(now.input.lastPlayerActivity, was.input.lastPlayerActivity)) fields |= kActivity;
+    return fields;
+}
+
+std::uint64_t ZigZag(std::int64_t value) {
+    return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
+}
+std::int64_t UnZigZag(std::uint64_t value) {
+    return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
+}
+
+class Out {
+  public:
+    explicit Out(std::string& bytes) : bytes_(bytes) {}
+    void Byte(std::uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
+    void Number(std::uint64_t value) {
+        while (value >= 0x80) {
+            Byte(static_cast<std::uint8_t>(value | 0x80));
+            value >>= 7;
+        }
+        Byte(static_cast<std::uint8_t>(value));
+    }
+    void Signed(std::int64_t value) { Number(ZigZag(value)); }
+    void Fixed(std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) Byte(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+    void Float(float value) { Fixed(std::bit_cast<std::uint32_t>(value), 4); }
+    void Double(double value) { Fixed(std::bit_cast<std::uint64_t>(value), 8); }
+    void Text(const std::string& text) {
+        Number(text.size());
+        bytes_ += text;
+    }
+
+  private:
+    std::string& bytes_;
+};
+
+class In {
+  public:
+    explicit In(const std::string& bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return at_ == bytes_.size(); }
+    std::size_t Offset() const { return at_; }
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw ReplayFile::Unreadable("the replay is damaged at byte " + std::to_string(at_) + ": " +
+                                     what);
+    }
+    std::uint8_t Byte() {
+        if (AtEnd()) {
+            throw ReplayFile::Unreadable("the replay is truncated: it ends at byte " +
+                                         std::to_string(at_) + " in the middle of a record");
+        }
+        return static_cast<std::uint8_t>(bytes_[at_++]);
+    }
+    std::uint64_t Number() {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            std::uint8_t byte = Byte();
+            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+            if (!(byte & 0x80)) return value;
+        }
+        Fail("a number runs past 64 bits");
+    }
+    std::int64_t Signed() { return UnZigZag(Number()); }
+    // A count or size no larger than `most`.
+    std::size_t Count(std::uint64_t most, const char* what) {
+        std::uint64_t value = Number();
+        if (value > most) Fail(std::string(what) + " out of range");
+        return static_cast<std::size_t>(value);
+    }
+    std::uint64_t Fixed(int bytes) {
+        std::uint64_t value = 0;
+        for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(Byte()) << (8 * i);
+        return value;
+    }
+    float Float() { return std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4))); }
+    double Double() { return std::bit_cast<double>(Fixed(8)); }
+    std::string Text() {
+        const std::uint64_t size = Number();
+        if (size > bytes_.size() - at_) {
+            throw ReplayFile::Unreadable("the replay is truncated: a text at byte " +
+                                         std::to_string(at_) + " runs past its end");
+        }
+        std::string text = bytes_.substr(at_, size);
+        at_ += size;
+        return text;
+    }
+    int Pixels() { return static_cast<int>(Count(1 << 16, "a screen size")); }
+
+  private:
+    const std::string& bytes_;
+    std::size_t at_ = 0;
+};
+
+void WriteStart(Out& out, const ReplayStart& start) {
+    for (char c : kMagic) out.Byte(static_cast<std::uint8_t>(c));
+    out.Number(kFormat);
+    out.Text(start.version);
+    out.Text(start.flavour);
+    out.Fixed(start.configDigest, 8);
+    out.Number(start.seed);
+    out.Byte(start.autoplay ? 1 : 0);
+    out.Byte(start.attractMode ? 1 : 0);
+    out.Byte(start.runningClock ? 1 : 0);
+    out.Number(static_cast<std::uint64_t>(start.screenWidth));
+    out.Number(static_cast<std::uint64_t>(start.screenHeight));
+    out.Text(start.store);
+    out.Signed(start.startNs);
+    out.Double(start.startWallMs);
+}
+
+void WriteEnd(std::string& bytes, const std::string& finalDump) {
+    Out out(bytes);
+    out.Byte(kEnd);
+    out.Text(finalDump);
+}
+
+ReplayStart ReadStart(In& in) {
+    for (char c : kMagic) {
+        if (in.Byte() != static_cast<std::uint8_t>(c)) {
+            throw ReplayFile::Unreadable("this is not a pipeball replay");
+        }
+    }
+    if (std::uint64_t format = in.Number(); format != kFormat) {
+        throw ReplayFile::Unreadable("the replay is in format " + std::to_string(format) +
+                                     "; this build reads format " + std::to_string(kFormat));
+    }
+    ReplayStart start;
+    start.version = in.Text();
+    start.flavour = in.Text();
+    start.configDigest = in.Fixed(8);
+    start.seed = static_cast<std::uint32_t>(in.Count(UINT32_MAX, "the seed"));
+    start.autoplay = in.Count(1, "the autoplay flag") != 0;
+    start.attractMode = in.Count(1, "the demo's flag") != 0;
+    start.runningClock = in.Count(1, "the clock's kind") != 0;
+    start.screenWidth = in.Pixels();
+    start.screenHeight = in.Pixels();
+    start.store = in.Text();
+    start.startNs = in.Signed();
+    start.startWallMs = in.Double();
+    return start;
+}
+
+ReplayFrame ReadFrame(In& in, const ReplayFrame& previous, std::int64_t& stepNs) {
+    std::uint64_t fields = in.Number();
+    if (fields & ~kAllFields) in.Fail("a frame names fields this build lacks");
+    ReplayFrame frame;
+    frame.input = previous.input;
+    frame.screenWidth = previous.screenWidth;
+    frame.screenHeight = previous.screenHeight;
+    if (__builtin_add_overflow(stepNs, in.Signed(), &stepNs) ||
+        __builtin_add_overflow(previous.timeNs, stepNs, &frame.timeNs)) {
+        in.Fail("a frame's time is out of range");
+    }
+    if (stepNs < 0) in.Fail("time runs backwards");
+    if (fields & kKeys) frame.input.keys = in.Byte();
+    if (fields & kStick) frame.input.stick = in.Float();
+    if (fields & kPointer) {
+        frame.input.pointerHeld = in.Count(1, "the pointer's state") != 0;
+        frame.input.pointer.x = in.Float();
+        frame.input.pointer.y = in.Float();
+    }
+    if (fields & kScroll) frame.input.scroll = in.Float();
+    if (fields & kScreen) {
+        frame.screenWidth = in.Pixels();
+        frame.screenHeight = in.Pixels();
+    }
+    if (fields & kActivity) frame.input.lastPlayerActivity = in.Double();
+    return frame;
+}
+
+}  // namespace
+
+ReplayWriter::ReplayWriter(const ReplayStart& start) {
+    Out out(bytes_);
+    WriteStart(out, start);
+    previous_.timeNs = start.startNs;
+    previous_.screenWidth = start.screenWidth;
+    previous_.screenHeight = start.screenHeight;
+    previous_.input.lastPlayerActivity = -std::numeric_limits<double>::infinity();
+}
+
+void ReplayWriter::Click(const std::string& path) {
+    Out out(bytes_);
+    out.Byte(kClick);
+    out.Text(path);
+}
+
+void ReplayWriter::Happened(const std::string& what) {
+    Out out(bytes_);
+    out.Byte(kHappened);
+    out.Text(what);
+}
+
+void ReplayWriter::Frame(const ReplayFrame& frame) {
+    const RawInput& now = frame.input;
+    const std::uint64_t fields = ChangedFields(frame, previous_);
+    Out out(bytes_);
+    out.Byte(kFrame);
+    out.Number(fields);
+    const std::int64_t stepNs = frame.timeNs - previous_.timeNs;
+    out.Signed(stepNs - previousStepNs_);
+    previousStepNs_ = stepNs;
+    if (fields & kKeys) out.Byte(now.keys);
+    if (fields & kStick) out.Float(now.stick);
+    if (fields & kPointer) {
+        out.Byte(now.pointerHeld ? 1 : 0);
+        out.Float(now.pointer.x);
+        out.Float(now.pointer.y);
+    }
+    if (fields & kScroll) out.Float(now.scroll);
+    if (fields & kScreen) {
+        out.Number(static_cast<std::uint64_t>(frame.screenWidth));
+        out.Number(static_cast<std::uint64_t>(frame.screenHeight));
+    }
+    if (fields & kActivity) out.Double(now.lastPlayerActivity);
+    previous_ = frame;
+    // A frame's scroll is the wheel's since the last: it does not carry over to the next.
+    previous_.input.scroll = 0;
+}
+
+void ReplayWriter::Posted(const std::vector<bool>& pauses, bool quit) {
+    if (pauses.empty() && !quit) return;
+    Out out(bytes_);
+    out.Byte(kPosted);
+    out.Number(pauses.size());
+    for (bool paused : pauses) out.Byte(paused ? 1 : 0);
+    out.Byte(quit ? 1 : 0);
+}
+
+void ReplayWriter::Message(const ReplayMessage& message) {
+    Out out(bytes_);
+    out.Byte(kMessage);
+    out.Text(message.object);
+    out.Text(message.method);
+    out.Text(message.text);
+}
+
+void ReplayWriter::Answer(const ReplayAnswer& answer) {
+    Out out(bytes_);
+    out.Byte(kAnswer);
+    out.Text(answer.question);
+    out.Byte(answer.value ? 1 : 0);
+}
+
+std::string ReplayWriter::End(const std::string& finalDump) && {
+    WriteEnd(bytes_, finalDump);
+    return std::move(bytes_);
+}
+
+std::string ReplayWriter::SoFar(const std::string& dumpNow) const {
+    std::string bytes = bytes_;
+    WriteEnd(bytes, dumpNow);
+    return bytes;
+}
+
+ReplayFile ReplayFile::Parse(const std::string& bytes) {
+    if (bytes.size() > kMaxBytes) {
+        throw Unreadable("the replay is larger than any this build writes (" +
+                         std::to_string(kMaxBytes) + " bytes)");
+    }
+    In in(bytes);
+    ReplayFile file;
+    file.start = ReadStart(in);
+    ReplayFrame previous;
+    previous.timeNs = file.start.startNs;
+    previous.screenWidth = file.start.screenWidth;
+    previous.screenHeight = file.start.screenHeight;
+    previous.input.lastPlayerActivity = -std::numeric_limits<double>::infinity();
+    std::int64_t stepNs = 0;
+    std::vector<std::string> clicks;
+    std::vector<std::string> happenings;
+    auto current = [&]() -> ReplayFrame& {
+        if (file.frames.empty()) in.Fail("an event comes before the first frame");
+        return file.frames.back();
+    };
+    for (;;) {
+        if (in.AtEnd()) throw Unreadable("the replay is truncated: its end record is missing");
+        switch (in.Byte()) {
+            case kFrame:
+                file.frames.push_back(ReadFrame(in, previous, stepNs));
+                file.frames.back().clicks = std::move(clicks);
+                file.frames.back().happenings = std::move(happenings);
+                clicks.clear();
+                happenings.clear();
+                previous = file.frames.back();
+                previous.input.scroll = 0;
+                break;
+            case kClick:
+                clicks.push_back(in.Text());
+                break;
+            case kHappened:
+                happenings.push_back(in.Text());
+                break;
+            case kPosted: {
+                ReplayFrame& frame = current();
+                std::size_t count = in.Count(bytes.size(), "a count of pauses");
+                for (std::size_t i = 0; i < count; ++i) {
+                    frame.pauses.push_back(in.Count(1, "a pause") != 0);
+                }
+                frame.quit = in.Count(1, "the quit flag") != 0;
+                break;
+            }
+            case kMessage: {
+                ReplayFrame& frame = current();
+                ReplayMessage message;
+                message.object = in.Text();
+                message.method = in.Text();
+                message.text = in.Text();
+                frame.messages.push_back(std::move(message));
+                break;
+            }
+            case kAnswer: {
+                ReplayAnswer answer;
+                answer.question = in.Text();
+                answer.value = in.Count(1, "an answer") != 0;
+                file.answers.push_back(std::move(answer));
+                break;
+            }
+            case kEnd:
+                file.finalDump = in.Text();
+                if (!in.AtEnd()) in.Fail("bytes follow the end record");
+                file.clicksAfterLastFrame = std::move(clicks);
+                return file;
+            default:
+                in.Fail("an unknown record");
+        }
+    }
+}
+
+}  // namespace engine
