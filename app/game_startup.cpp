@@ -57,17 +57,6 @@ void OverrideFlavour(const std::string& flavour) {
     engine::Log::Info("flavour for this run: " + flavour);
 }
 
-engine::StartStatus LoadConfiguration(const Options& options) {
-    try {
-        engine::Config::LoadDefault();
-        OverrideFlavour(options.flavour);
-        ConfigurePlayerPrefs(engine::Config::Get());
-    } catch (const std::exception& e) {
-        return engine::StartStatus::Failed(e.what());
-    }
-    return engine::StartStatus::Started();
-}
-
 // The store's ciphers, derived before the scenes read the store. A key that cannot be prepared
 // is derived again, and reported, when it is read. Then every stored value is read once, so one
 // that cannot be read is set aside before the first save.
@@ -80,6 +69,17 @@ void PrepareStore() {
 }
 
 }  // namespace
+
+engine::StartStatus LoadConfiguration(const Options& options) {
+    try {
+        engine::Config::LoadDefault();
+        OverrideFlavour(options.flavour);
+        ConfigurePlayerPrefs(engine::Config::Get());
+    } catch (const std::exception& e) {
+        return engine::StartStatus::Failed(e.what());
+    }
+    return engine::StartStatus::Started();
+}
 
 engine::StartStatus PrepareGame(const Options& options) {
     engine::StartupPhase phase("configuration");

@@ -8,6 +8,8 @@
 // window can open while the Java side starts. Each says whether it started, or why the game
 // cannot start.
 
+// The game's configuration, with this run's flavour, and the store's keys it names.
+engine::StartStatus LoadConfiguration(const Options& options);
 // The log file, the data directory, the configuration, the stores and the seed.
 engine::StartStatus PrepareGame(const Options& options);
 // The Java side (the embedded JVM and the channel SDK). Without one the game still plays on the

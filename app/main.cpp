@@ -9,6 +9,7 @@
 #include "app/prefs_main.h"
 #include "app/script.h"
 #include "app/window_run.h"
+#include "build_id.h"
 #include "platform/quit_signals.h"
 
 namespace {
@@ -21,12 +22,12 @@ int Run(const Options& options) {
             std::cout << HelpText();
             return 0;
         case Options::Mode::Version:
-            std::cout << VersionText();
+            std::cout << VersionText(PIPEBALL_BUILD);
             return 0;
         case Options::Mode::Prefs:
             return RunPrefs(options);
         case Options::Mode::ListControls:
-            return ListControls(std::cout);
+            return ListControls(options, std::cout);
         case Options::Mode::Headless:
             return RunHeadless(options);
         case Options::Mode::Window:

@@ -232,6 +232,6 @@ std::string HelpText() {
     return help.str();
 }
 
-std::string VersionText() {
-    return "pipeball " PIPEBALL_VERSION "\n";
+std::string VersionText(std::string_view build) {
+    return "pipeball " PIPEBALL_VERSION " (" + std::string(build) + ")\n";
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bloom_choice.h"
@@ -55,4 +56,5 @@ Options ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
 // Every option and the prefs commands, for --help.
 std::string HelpText();
-std::string VersionText();
+// The version and `build`, the commit and configuration it was built from.
+std::string VersionText(std::string_view build);

@@ -45,6 +45,7 @@ ScriptPlayer::~ScriptPlayer() {
 
 bool ScriptPlayer::RunDue(double now) {
     constexpr double kSlack = 1e-9;
+    pointer_.BeginFrame();
     while (next_ < commands_.size() && commands_[next_].at <= now + kSlack) {
         if (!Run(commands_[next_++])) return false;
     }
@@ -86,10 +87,11 @@ bool ScriptPlayer::Run(const ScriptCommand& command) {
         case Kind::Pointer: {
             engine::Vec2 pixels(static_cast<float>(command.x * engine::Screen::Width()),
                                 static_cast<float>(command.y * engine::Screen::Height()));
-            bool held = command.words[0] == "up"     ? false
-                        : command.words[0] == "down" ? true
-                                                     : engine::Input::RawPointerHeld();
-            engine::Input::SetPointer(held, pixels);
+            const std::string& action = command.words[0];
+            // A mouse reports its motion before its button comes up: an "up" elsewhere drags
+            // there first.
+            if (action == "up" && pointer_.Held()) pointer_.Feed(true, pixels);
+            pointer_.Feed(action == "down" || (action == "move" && pointer_.Held()), pixels);
             return true;
         }
         case Kind::Java:

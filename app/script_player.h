@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "app/script.h"
+#include "platform/pointer_feed.h"
 
 // Plays a parsed script against the running game: each command runs on the first frame at or
 // after its time. Times are seconds of real time since start-up, which is game time except
@@ -23,8 +24,8 @@ class ScriptPlayer {
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
-    // Runs the commands due by `now`. False once a command has failed (the reason is on the
-    // error log): the run should stop with status 1.
+    // Runs the commands due by `now`; called once a frame, before it. False once a command has
+    // failed (the reason is on the error log): the run should stop with status 1.
     bool RunDue(double now);
     bool Done() const { return next_ >= commands_.size(); }
     double EndTime() const { return commands_.empty() ? 0 : commands_.back().at; }
@@ -39,6 +40,8 @@ class ScriptPlayer {
     Screenshot screenshot_;
     std::vector<std::string> logged_;
     int logSink_;
+    // The script's pointer moves as a hand's: a release away from the pointer drags there first.
+    engine::PointerFeed pointer_;
 };
 
 // How long a run lasts, in seconds since start-up: --seconds when given, else a script's run goes

@@ -1,7 +1,5 @@
 // The game's configuration file, as a packager or a player might edit it: start-up may stop with
 // a message naming the fault, and nothing else.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +12,16 @@
 #include "platform/log.h"
 #include "progress/player_prefs_config.h"
 #include "shell/c_utils.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
+// In a folder of the process's own, removed when it ends: a replay in every test run leaves
+// nothing behind.
 std::filesystem::path ScratchFile() {
     engine::Log::SetQuiet(true);
-    return std::filesystem::temp_directory_path() /
-           ("pipeball-fuzz-config-" + std::to_string(getpid()) + ".json");
+    static const TempDir scratch;
+    return scratch.Path() / "game.json";
 }
 
 // A read of the configuration may fail only with a message.

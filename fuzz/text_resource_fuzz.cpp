@@ -1,8 +1,6 @@
 // Text resources (the privacy policy and the user agreement) come as files that a publisher
 // writes: any bytes at all load and break into lines that lose no character and fit the box,
 // whatever the box's width.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,18 +10,20 @@
 #include "platform/assets.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// In a folder of the process's own, removed when it ends: a replay in every test run leaves
+// nothing behind.
 fs::path ScratchAssets() {
     engine::Log::SetQuiet(true);
-    const fs::path root =
-        fs::temp_directory_path() / ("pipeball-fuzz-texts-" + std::to_string(getpid()));
-    fs::create_directories(root / "texts");
-    engine::Assets::SetRoot(root);
-    return root;
+    static const TempDir scratch;
+    fs::create_directories(scratch.Path() / "texts");
+    engine::Assets::SetRoot(scratch.Path());
+    return scratch.Path();
 }
 
 // What a line break may drop: the spaces where it breaks and the line ends themselves.

@@ -46,8 +46,10 @@ std::string Quoted(const fs::path& path) {
 }
 
 // A name nobody is expected to hold; O_EXCL makes sure of it, so a taken one only costs a retry.
+// Each thread draws from a generator of its own: the store saves on the main thread while the
+// font subsets are kept on another.
 std::string CandidateName(const std::string& prefix) {
-    static std::mt19937_64 generator{std::random_device{}()};
+    thread_local std::mt19937_64 generator{std::random_device{}()};
     static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string name = prefix + "-";
     for (int i = 0; i < 10; ++i) name += kDigits[generator() % (sizeof kDigits - 1)];

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/ui/canvas.h"
@@ -20,6 +21,7 @@
 #include "scenes/shop_panel.h"
 #include "scenes/steer_hint.h"
 #include "scenes/ui_kit.h"
+#include "scenes/wide_place.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/back_key_router.h"
 #include "shell/buttons.h"
@@ -32,6 +34,10 @@ namespace colors = palette::ui;
 // How long the crash's burst plays before the game-over screen moves in over it.
 constexpr float kBurstSeconds = 0.45f;
 constexpr const char* kSteeringHint = "按 ← → 键或左右滑动，转动小球";
+// On a wide canvas the run's scores stand on the left and the continue offer on the right.
+constexpr engine::Vec2 kWideLayoutSize{1400, 960};
+constexpr engine::Vec2 kWideScoresShift{-360, -80};
+constexpr engine::Vec2 kWideOfferShift{360, 230};
 using ui::Place;
 using Operation = void (GameManager::*)();
 
@@ -143,6 +149,15 @@ void BuildHome(const Wiring& w, engine::SceneObject& canvas) {
     w.controller.rateBtn->AddComponent<ButtonRate>();
     ui::Label(scene, "Hint", home, kSteeringHint, {30, colors::kTextSoft, false},
               Place::Anchored({0.5f, 0.08f}, {0, 0}, {680, 50}));
+    // The shorter wide screen has less room between its shares of the height: the title rises
+    // towards the top and the menu sinks towards the ball, leaving the records room between.
+    const std::pair<const char*, engine::Vec2> wideShifts[] = {
+        {"Title", {0, 40}},       {"Subtitle", {0, 12}},       {"PlayButton", {0, -20}},
+        {"ShopButton", {0, -20}}, {"SettingButton", {0, -20}}, {"LeaderboardButton", {0, -20}},
+        {"RateButton", {0, -20}}};
+    for (const auto& [name, by] : wideShifts) {
+        ShiftWhenWide(home.GetTransform().Find(name)->Object(), by);
+    }
 }
 
 // Below the ball and its trail, clear of the rings: the first run's hint, in the home screen's
@@ -190,6 +205,7 @@ engine::Text& RecordPill(engine::Scene& scene, engine::SceneObject& over, const 
     engine::SceneObject& pill = ui::Picture(scene, name + "Pill", over, "rounded", colors::kPill,
                                             Place::Anchored(top, at, size))
                                     .Object();
+    ShiftWhenWide(pill, kWideScoresShift);
     ui::Icon(scene, "Icon", pill, icon, iconColor, Place::Anchored({0, 0.5f}, {42, 0}, {46, 46}));
     // Just after the icon, whatever its length.
     const float textWidth = size.x - 84;
@@ -199,6 +215,7 @@ engine::Text& RecordPill(engine::Scene& scene, engine::SceneObject& over, const 
                                   {textWidth, 70}));
     text.alignment = engine::TextAnchor::MiddleLeft;
     text.wrap = false;
+    ShiftWhenWide(text.Object(), kWideScoresShift);
     return text;
 }
 
@@ -209,13 +226,18 @@ void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
     over.AddComponent<PanelMotion>().delay = kBurstSeconds;
     w.controller.gameoverPanel = over;
     const engine::Vec2 top{0.5f, 1.0f};
-    ui::Label(scene, "Title", over, "游戏结束", {76, colors::kText, true},
-              Place::Anchored(top, {0, -150}, {600, 100}));
-    ui::Label(scene, "ScoreLabel", over, "本局得分", {36, colors::kTextSoft, false},
-              Place::Anchored(top, {0, -255}, {400, 50}));
+    ShiftWhenWide(ui::Label(scene, "Title", over, "游戏结束", {76, colors::kText, true},
+                            Place::Anchored(top, {0, -150}, {600, 100}))
+                      .Object(),
+                  kWideScoresShift);
+    ShiftWhenWide(ui::Label(scene, "ScoreLabel", over, "本局得分", {36, colors::kTextSoft, false},
+                            Place::Anchored(top, {0, -255}, {400, 50}))
+                      .Object(),
+                  kWideScoresShift);
     w.controller.gameOverScoreTxt =
         ui::Label(scene, "ScoreText", over, "0", {150, colors::kText, true},
                   Place::Anchored(top, {0, -365}, {500, 170}));
+    ShiftWhenWide(w.controller.gameOverScoreTxt->Object(), kWideScoresShift);
     w.controller.gameOverBestTxt =
         RecordPill(scene, over, "Best", "star", colors::kGold, {-152, -490});
     w.controller.gameOverBestTxt->SetText("最高分 0");
@@ -228,6 +250,7 @@ void BuildGameOver(const Wiring& w, engine::SceneObject& canvas) {
     engine::SceneObject& badge = ui::Picture(scene, "NewBest", over, "rounded", colors::kBadge,
                                              Place::Anchored(top, {200, -290}, {200, 64}))
                                      .Object();
+    ShiftWhenWide(badge, kWideScoresShift);
     ui::Label(scene, "Text", badge, "新纪录!", {34, colors::kText, true}, Place::Fill());
     badge.SetActive(false);
     auto& summary = over.AddComponent<RunSummary>();
@@ -247,6 +270,7 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
     slide.offset = {0, -160};
     w.controller.continuePanel = offer;
     engine::SceneObject& card = Card(scene, offer, {0, -170}, {600, 500});
+    ShiftWhenWide(card, kWideOfferShift);
     ui::Label(scene, "Prompt", card, "继续挑战？", {44, colors::kTextDark, true},
               Place::Centered({0, 190}, {500, 70}));
     DotRing& ring = BuildDotRing(scene, "Ring", card, Place::Centered({0, 65}, {176, 176}), 32, 14);
@@ -275,10 +299,12 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
                                   Place::Centered({-150, -470}, {284, 110}), &GameManager::BackHome,
                                   "BackHome", "home")
                              .Object();
+    ShiftWhenWide(*countdown.mBtnBack, kWideOfferShift);
     countdown.mBtnReplay = w.ClickingButton(offer, "ReplayButton", "再来一局", colors::kPrimary,
                                             Place::Centered({150, -470}, {284, 110}),
                                             &GameManager::RePlayGame, "RePlayGame", "replay")
                                .Object();
+    ShiftWhenWide(*countdown.mBtnReplay, kWideOfferShift);
     w.controller.continueTimer = countdown;
     w.controller.tt = countdown;
     auto& look = offer.AddComponent<ContinueOffer>();
@@ -331,9 +357,12 @@ void RouteBackKey(engine::SceneObject& canvas, GameManager& controller) {
 void BuildPanels(engine::Scene& scene, GameManager& controller, MainController& sceneController) {
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
-    // The whole portrait layout fits on every screen shape; wider or taller screens give the
-    // corners of the HUD more room.
-    canvas.AddComponent<engine::Canvas>().scaleMode = engine::Canvas::ScaleMode::Expand;
+    // The whole portrait layout fits on every screen shape, and taller screens give the corners
+    // of the HUD more room; a landscape screen fits a wide layout instead, so that a phone's
+    // column does not shrink to the screen's height.
+    auto& scaler = canvas.AddComponent<engine::Canvas>();
+    scaler.scaleMode = engine::Canvas::ScaleMode::Expand;
+    scaler.wideReferenceSize = kWideLayoutSize;
     Wiring wiring{scene, controller, sceneController};
     // Back to front: later screens cover earlier ones.
     BuildPlaying(wiring, canvas);

@@ -13,6 +13,7 @@
 #include "progress/screen_dump.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
+#include "scenes/wide_place.h"
 #include "shell/buttons.h"
 #include "shell/compliance_buttons.h"
 #include "shell/helper_panel.h"
@@ -70,9 +71,11 @@ engine::SceneObject& Card(engine::Scene& scene, engine::SceneObject& parent, eng
         .Object();
 }
 
-void Title(engine::Scene& scene, engine::SceneObject& card, const std::string& text, float y) {
-    ui::Label(scene, "Title", card, text, {56, colors::kTextDark, true},
-              Place::Centered({0, y}, {480, 84}));
+engine::SceneObject& Title(engine::Scene& scene, engine::SceneObject& card, const std::string& text,
+                           float y) {
+    return ui::Label(scene, "Title", card, text, {56, colors::kTextDark, true},
+                     Place::Centered({0, y}, {480, 84}))
+        .Object();
 }
 
 // A button whose action a component on it binds; it clicks with the game's click sound.
@@ -190,9 +193,13 @@ void BuildPolicy(engine::Scene& scene, engine::SceneObject& canvas, const std::s
                  const std::string& closeName) {
     engine::SceneObject& panel = PageRoot<PanelKind>(scene, canvas, name);
     engine::SceneObject& card = Card(scene, panel, {640, 1160});
-    Title(scene, card, title, 510);
+    // A wide screen is shorter: the card and its viewport lose the same height.
+    const float wideLoss = 220;
+    PlaceWhenWide(card, Place::Centered({0, 0}, {640, 1160 - wideLoss}));
+    ShiftWhenWide(Title(scene, card, title, 510), {0, -wideLoss / 2});
     engine::SceneObject& viewport =
         ui::Node(scene, "ScrollView", card, Place::Centered({0, 0}, {584, 880}));
+    PlaceWhenWide(viewport, Place::Centered({0, 0}, {584, 880 - wideLoss}));
     auto& list = viewport.AddComponent<engine::ScrollList>();
     engine::SceneObject& box =
         ui::Node(scene, "Content", viewport, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 880}});
@@ -203,7 +210,10 @@ void BuildPolicy(engine::Scene& scene, engine::SceneObject& canvas, const std::s
     text.alignment = engine::TextAnchor::UpperLeft;
     text.lineSpacing = kPolicyLineSpacing;
     text.Object().AddComponent<engine::ParagraphText>();
-    Clicking(scene, card, closeName, "关闭", colors::kQuiet, Place::Centered({0, -510}, {320, 96}));
+    ShiftWhenWide(Clicking(scene, card, closeName, "关闭", colors::kQuiet,
+                           Place::Centered({0, -510}, {320, 96}))
+                      .Object(),
+                  {0, wideLoss / 2});
 }
 
 }  // namespace

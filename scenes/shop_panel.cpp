@@ -14,6 +14,7 @@
 #include "scenes/shop_pictures.h"
 #include "scenes/text_backdrop.h"
 #include "scenes/ui_kit.h"
+#include "scenes/wide_place.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/buttons.h"
 #include "shop/shop_panel.h"
@@ -39,6 +40,9 @@ constexpr engine::Vec2 kCellSize{188.0f, 210.0f};
 constexpr float kCellGap = 14.0f;
 constexpr int kColumns = 3;
 constexpr engine::Vec2 kListSize{620.0f, 560.0f};
+// A wide screen is shorter: the card loses this much height, all of it from the lists, and the
+// parts above and below them move in by half of it.
+constexpr float kWideLoss = 140.0f;
 
 // The panel and what its controls call, for as long as the panel lives.
 struct ShopWiring {
@@ -117,6 +121,8 @@ Cell MakeCell(const ShopWiring& w, engine::SceneObject& content, const std::stri
 engine::SceneObject& CellList(engine::Scene& scene, engine::SceneObject& page, int count) {
     engine::SceneObject& view = ui::Node(
         scene, "View", page, Place::Anchored({0.5f, 1.0f}, {0, -kListSize.y / 2}, kListSize));
+    const engine::Vec2 wideSize{kListSize.x, kListSize.y - kWideLoss};
+    PlaceWhenWide(view, Place::Anchored({0.5f, 1.0f}, {0, -wideSize.y / 2}, wideSize));
     auto& list = view.AddComponent<engine::ScrollList>();
     int rows = (count + kColumns - 1) / kColumns;
     float height = kCellGap + static_cast<float>(rows) * (kCellSize.y + kCellGap);
@@ -129,7 +135,10 @@ engine::SceneObject& CellList(engine::Scene& scene, engine::SceneObject& page, i
 // A tab's page: its list and its random-mode toggle, shown and hidden with the tab.
 engine::SceneObject& Page(engine::Scene& scene, engine::SceneObject& card,
                           const std::string& name) {
-    return ui::Node(scene, name, card, Place::Centered({0, 8}, {kListSize.x, 640}));
+    engine::SceneObject& page =
+        ui::Node(scene, name, card, Place::Centered({0, 8}, {kListSize.x, 640}));
+    PlaceWhenWide(page, Place::Centered({0, 8}, {kListSize.x, 640 - kWideLoss}));
+    return page;
 }
 
 engine::SceneObject& RandomToggle(const ShopWiring& w, engine::SceneObject& page,
@@ -335,6 +344,14 @@ void BuildShopPanel(engine::Scene& scene, engine::SceneObject& canvas, GameManag
     BuildBackgroundPage(wiring, card, pictures);
     BuildActions(wiring, panel);
     BuildBuyFrame(wiring, panel);
+    PlaceWhenWide(card, Place::Centered({0, 0}, {660, 1080 - kWideLoss}));
+    for (const char* above :
+         {"Title", "Balance", "CloseButton", "TabTrack", "BallBar", "BgBar", "BallTab", "BgTab"}) {
+        ShiftWhenWide(card.GetTransform().Find(above)->Object(), {0, -kWideLoss / 2});
+    }
+    for (const char* below : {"RandomBtn", "WatchAdBtn"}) {
+        ShiftWhenWide(panel.GetTransform().Find(below)->Object(), {0, kWideLoss / 2});
+    }
 }
 
 // White on a dark pill, so that it reads over any button, card or wall it floats over.

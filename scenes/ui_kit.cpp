@@ -36,13 +36,20 @@ Place FaceOf(float lip) {
 engine::SceneObject& Node(engine::Scene& scene, const std::string& name,
                           engine::SceneObject& parent, const Place& place) {
     engine::SceneObject& node = scene.CreateObject(name, &parent);
-    auto& rect = node.AddComponent<engine::RectTransform>();
+    Lay(node.AddComponent<engine::RectTransform>(), place);
+    return node;
+}
+
+void Lay(engine::RectTransform& rect, const Place& place) {
     rect.anchorMin = place.anchorMin;
     rect.anchorMax = place.anchorMax;
     rect.pivot = place.pivot;
     rect.anchoredPosition = place.at;
     rect.sizeDelta = place.size;
-    return node;
+}
+
+Place PlaceOf(const engine::RectTransform& rect) {
+    return {rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition, rect.sizeDelta};
 }
 
 engine::Text& Label(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,

@@ -35,6 +35,9 @@ struct Place {
 
 engine::SceneObject& Node(engine::Scene& scene, const std::string& name,
                           engine::SceneObject& parent, const Place& place);
+// Puts a layout rectangle at a place, and reads where it is.
+void Lay(engine::RectTransform& rect, const Place& place);
+Place PlaceOf(const engine::RectTransform& rect);
 
 struct TextStyle {
     int fontSize = 36;

@@ -27,7 +27,28 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "install them with: sudo apt-get install -y ${missing[*]}" >&2
     exit 1
 fi
+# Another apt-get (an unattended upgrade, a second set-up) may hold the package lists or dpkg:
+# wait for it, up to ten minutes, rather than fail at once.
+lock_wait_seconds=600
+apt_get() {
+    local waited=0 status log
+    log=$(mktemp)
+    while true; do
+        status=0
+        apt-get -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@" 2>"$log" || status=$?
+        if [[ $status -eq 0 ]] || ! grep -q "Could not get lock\|Unable to lock" "$log" ||
+            [[ $waited -ge $lock_wait_seconds ]]; then
+            cat "$log" >&2
+            rm -f "$log"
+            return "$status"
+        fi
+        [[ $waited -eq 0 ]] && echo "waiting for another apt-get to finish" >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
+}
+
 echo "installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

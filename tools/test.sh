@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: a plain build and a sanitizer build.
+# Sets up, builds and runs every test: a plain build and a sanitizer build, then builds the game
+# in Release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -14,7 +15,13 @@ run_suite() {
 }
 
 echo "== plain build"
+# The build tools/play.sh makes: configured the same, so neither recompiles the other's files.
 run_suite build
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 run_suite build-asan -DPIPEBALL_SANITIZE=ON -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+echo "== Release build: the game as a packager builds it, playing the recorded seeded runs"
+cmake -S . -B build-release -DPIPEBALL_WERROR=ON -DPIPEBALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Release \
+    >/dev/null
+cmake --build build-release -j "$jobs" --target pipeball seeded_run_tests
+ctest --test-dir build-release -R '^seeded_run_tests$' --output-on-failure
 echo "all tests passed"

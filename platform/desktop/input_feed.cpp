@@ -75,11 +75,7 @@ void InputFeed::BeginFrame() {
     for (engine::Key key : heldBackReleases_) Input::SetKey(key, false);
     heldBackReleases_.clear();
     pressedThisFrame_.clear();
-    if (heldBackPointerRelease_) {
-        Input::SetPointer(false, *heldBackPointerRelease_);
-        heldBackPointerRelease_.reset();
-    }
-    pointerPressedThisFrame_ = false;
+    pointer_.BeginFrame();
 }
 
 void InputFeed::FeedKey(engine::Key key, bool down) {
@@ -94,19 +90,6 @@ void InputFeed::FeedKey(engine::Key key, bool down) {
     } else {
         Input::SetKey(key, false);
     }
-}
-
-void InputFeed::FeedPointer(bool held, Vec2 position) {
-    if (held && !pointerHeld_) pointerPressedThisFrame_ = true;
-    if (held) heldBackPointerRelease_.reset();
-    if (!held && pointerHeld_ && pointerPressedThisFrame_) {
-        heldBackPointerRelease_ = position;
-        pointerHeld_ = false;
-        Input::SetPointer(true, position);
-        return;
-    }
-    pointerHeld_ = held;
-    Input::SetPointer(held, position);
 }
 
 bool InputFeed::TakeScreenshotRequest() {
@@ -130,14 +113,14 @@ bool InputFeed::Handle(const SDL_Event& event, const SurfaceMapping& mapping) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
                 return true;
             }
-            FeedPointer(event.type == SDL_MOUSEBUTTONDOWN,
-                        mapping.FromWindow(static_cast<float>(event.button.x),
-                                           static_cast<float>(event.button.y)));
+            pointer_.Feed(event.type == SDL_MOUSEBUTTONDOWN,
+                          mapping.FromWindow(static_cast<float>(event.button.x),
+                                             static_cast<float>(event.button.y)));
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) return true;
-            FeedPointer(pointerHeld_, mapping.FromWindow(static_cast<float>(event.motion.x),
-                                                         static_cast<float>(event.motion.y)));
+            pointer_.Feed(pointer_.Held(), mapping.FromWindow(static_cast<float>(event.motion.x),
+                                                              static_cast<float>(event.motion.y)));
             return true;
         case SDL_MOUSEWHEEL: {
             float steps = event.wheel.preciseY;
@@ -148,14 +131,14 @@ bool InputFeed::Handle(const SDL_Event& event, const SurfaceMapping& mapping) {
         case SDL_FINGERDOWN:
             if (finger_) return true;
             finger_ = event.tfinger.fingerId;
-            FeedPointer(true, mapping.FromTouch(event.tfinger.x, event.tfinger.y));
+            pointer_.Feed(true, mapping.FromTouch(event.tfinger.x, event.tfinger.y));
             return true;
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             if (!finger_ || *finger_ != event.tfinger.fingerId) return true;
             if (event.type == SDL_FINGERUP) finger_.reset();
-            FeedPointer(event.type == SDL_FINGERMOTION,
-                        mapping.FromTouch(event.tfinger.x, event.tfinger.y));
+            pointer_.Feed(event.type == SDL_FINGERMOTION,
+                          mapping.FromTouch(event.tfinger.x, event.tfinger.y));
             return true;
         case SDL_CONTROLLERDEVICEADDED:
             OpenController(event.cdevice.which);

@@ -7,6 +7,7 @@
 
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/pointer_feed.h"
 
 namespace engine::desktop {
 
@@ -45,7 +46,6 @@ class InputFeed {
 
   private:
     void FeedKey(engine::Key key, bool down);
-    void FeedPointer(bool held, Vec2 position);
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID id);
     void PadButton(Uint8 button, bool down);
@@ -54,9 +54,7 @@ class InputFeed {
 
     std::vector<engine::Key> pressedThisFrame_;
     std::vector<engine::Key> heldBackReleases_;
-    bool pointerPressedThisFrame_ = false;
-    bool pointerHeld_ = false;
-    std::optional<Vec2> heldBackPointerRelease_;
+    PointerFeed pointer_;
     std::optional<SDL_FingerID> finger_;
     bool screenshotRequested_ = false;
     std::vector<SDL_GameController*> controllers_;

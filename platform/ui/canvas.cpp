@@ -11,12 +11,24 @@ std::vector<Canvas*>& Enabled() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
+
+float Fitting(Vec2 size) {
+    return std::min(static_cast<float>(Screen::Width()) / size.x,
+                    static_cast<float>(Screen::Height()) / size.y);
+}
+
 }  // namespace
 
+bool Canvas::FitsWide() const {
+    return scaleMode == ScaleMode::Expand && wideReferenceSize.x > 0 && wideReferenceSize.y > 0 &&
+           Fitting(wideReferenceSize) > Fitting(referenceSize);
+}
+
 float Canvas::ScaleFactor() const {
+    if (scaleMode == ScaleMode::Expand)
+        return FitsWide() ? Fitting(wideReferenceSize) : Fitting(referenceSize);
     float w = static_cast<float>(Screen::Width()) / referenceSize.x;
     float h = static_cast<float>(Screen::Height()) / referenceSize.y;
-    if (scaleMode == ScaleMode::Expand) return std::min(w, h);
     // Blend in log space so that halving one side and doubling the other cancel out.
     return std::exp(std::log(w) * (1 - matchWidthOrHeight) + std::log(h) * matchWidthOrHeight);
 }

@@ -60,7 +60,10 @@ TEST_F(CliTest, WrongOptionsExitTwoNamingTheOption) {
 TEST_F(CliTest, VersionAndHelpPrintToStandardOutputAndExitZero) {
     BinaryResult version = RunBinary({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("pipeball [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+    // The version, then which build: the commit (when built from a checkout) and configuration.
+    EXPECT_TRUE(std::regex_match(version.out,
+                                 std::regex("pipeball [0-9]+\\.[0-9]+\\.[0-9]+ \\(([^ ,()]+, )?" +
+                                            std::string(PIPEBALL_BUILD_TYPE) + "(, [^)]+)?\\)\n")))
         << version.out;
 
     BinaryResult help = RunBinary({"--help"});

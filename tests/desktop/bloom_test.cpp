@@ -3,15 +3,12 @@
 // drawn over the glow exactly as it is without it.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
 #include "tests/desktop/window_fixture.h"
 
 namespace {
@@ -46,16 +43,9 @@ class BloomTest : public WindowTest {
         SetUp();
         ASSERT_TRUE(window);
         ASSERT_EQ(window->Blooms(), look.bloom);
-        if (look.width != kWidth || look.height != kHeight) Resize(look.width, look.height);
-    }
-    void Resize(int width, int height) {
-        SDL_SetWindowSize(window->Handle(), width, height);
-        for (int i = 0; i < 60 && engine::Screen::Width() != width; ++i) {
-            SDL_Delay(5);
-            Frame();
+        if (look.width != kWidth || look.height != kHeight) {
+            ASSERT_TRUE(Resize(look.width, look.height));
         }
-        ASSERT_EQ(engine::Screen::Width(), width);
-        ASSERT_EQ(engine::Screen::Height(), height);
     }
 
     // The mean of a channel over the few pixels around where a world point is drawn.

@@ -7,8 +7,10 @@
 
 #include "platform/application.h"
 #include "platform/engine.h"
+#include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
+#include "tests/support/frames_until.h"
 
 using engine::Color;
 using engine::Rect;
@@ -59,6 +61,21 @@ bool WindowTest::Frame() {
 
 void WindowTest::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
+}
+
+testing::AssertionResult WindowTest::Resize(int width, int height) {
+    SDL_SetWindowSize(window->Handle(), width, height);
+    // The X server answers in its own time: a few frames, a few milliseconds apart.
+    const bool resized = FramesUntil([&] { return engine::Screen::Width() == width; },
+                                     [&] {
+                                         SDL_Delay(5);
+                                         Frame();
+                                     },
+                                     60);
+    if (resized && engine::Screen::Height() == height) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "the screen is " << engine::Screen::Width() << "x" << engine::Screen::Height()
+           << ", not " << width << "x" << height;
 }
 
 Vec2 WindowTest::PixelOf(const engine::Vec3& world) const {

@@ -27,6 +27,8 @@ class WindowTest : public testing::Test {
     // One frame of the game's loop; false once the window has closed.
     bool Frame();
     void Frames(int count);
+    // Sets the window's size and runs frames until the screen has it.
+    [[nodiscard]] testing::AssertionResult Resize(int width, int height);
     engine::desktop::Pixels Shot() { return window->Capture(); }
 
     // Where a world point is drawn, in pixels from the top left.

@@ -247,13 +247,7 @@ TEST_F(WindowTest, GoingInactivePausesAndComingBackResumes) {
 }
 
 TEST_F(WindowTest, AResizedWindowRedrawsItsCanvasAtTheNewSize) {
-    SDL_SetWindowSize(window->Handle(), 540, 960);
-    for (int i = 0; i < 60 && engine::Screen::Width() != 540; ++i) {
-        SDL_Delay(5);
-        Frame();
-    }
-    ASSERT_EQ(engine::Screen::Width(), 540);
-    ASSERT_EQ(engine::Screen::Height(), 960);
+    ASSERT_TRUE(Resize(540, 960));
     Pixels shot = Shot();
     EXPECT_EQ(shot.width, 540);
     EXPECT_EQ(shot.height, 960);

@@ -22,7 +22,11 @@ TEST(PackageTest, TheDebianPackageHasItsDependenciesAndPassesTheDistributionsChe
     ASSERT_FALSE(deb.empty()) << pack.out;
     EXPECT_TRUE(deb.filename().string().starts_with("pipeball_")) << deb;
 
-    BinaryResult lintian = RunProgram("/usr/bin/lintian", {"--fail-on", "error", deb.string()});
+    // Lintian leaves its cache of the package's ELF files in the temporary folder: give it one
+    // that goes with the test.
+    BinaryResult lintian = RunProgram(
+        "/usr/bin/env",
+        {"TMPDIR=" + out.Path().string(), "/usr/bin/lintian", "--fail-on", "error", deb.string()});
     EXPECT_EQ(lintian.status, 0) << lintian.out << lintian.err;
 
     BinaryResult fields = RunProgram("/usr/bin/dpkg-deb", {"--field", deb.string(), "Depends"});

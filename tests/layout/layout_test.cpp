@@ -1,5 +1,7 @@
 // Every screen the player can reach, on every screen shape from a tall phone to a wide monitor:
-// nothing off the screen, nothing on top of something it should not cover, the ball in view.
+// nothing off the screen, nothing on top of something it should not cover, the ball in view,
+// and on screens of a phone's size or more, text and controls drawn large enough to read and
+// press: a wide screen does not shrink the portrait layout to its height.
 // The screens are found by playing: from the home screen every shown control is clicked, and a
 // run is crashed, until no new panel turns up; panels added to the scene are covered as they come.
 #include <gtest/gtest.h>
@@ -25,11 +27,18 @@ namespace {
 struct Size {
     int width, height;
 };
-constexpr Size kSizes[] = {{360, 640},   {600, 1300}, {720, 1280},
-                           {1000, 1000}, {1280, 720}, {2560, 1080}};
-constexpr float kSafeMargin = 8.0f;     // canvas units kept clear at every edge
-constexpr int kMaxClicks = 4;           // deepest path from the home screen that is explored
-constexpr double kSettleSeconds = 1.2;  // for panels to finish moving in
+// Last, a tall screen again after the wide ones, as a turned tablet shows: what moved for them
+// moves back.
+constexpr Size kSizes[] = {{360, 640},  {600, 1300},  {720, 1280},  {1000, 1000}, {1024, 768},
+                           {1280, 720}, {1920, 1080}, {2560, 1080}, {600, 1300}};
+constexpr float kSafeMargin = 8.0f;  // canvas units kept clear at every edge
+// On screens at least this many pixels on their shorter side, the least size in pixels of a
+// line of text and of a control's shorter side.
+constexpr int kReadableScreen = 720;
+constexpr float kMinTextPixels = 18.0f;
+constexpr float kMinControlPixels = 48.0f;  // a touch target's usual least size
+constexpr int kMaxClicks = 4;               // deepest path from the home screen that is explored
+constexpr double kSettleSeconds = 1.2;      // for panels to finish moving in
 
 // One step of a path through the screens: a control's path, or crashing the running ball.
 constexpr const char* kCrash = "(crash)";
@@ -156,8 +165,17 @@ TEST_F(LayoutTest, EveryScreenFitsEveryScreenShape) {
             run.Frame();
             SCOPED_TRACE(Describe(path) + " at " + std::to_string(size.width) + "x" +
                          std::to_string(size.height) + " showing " + panels);
-            for (const std::string& fault : layout::Faults(layout::TakeInventory(), kSafeMargin))
+            const layout::Inventory inventory = layout::TakeInventory();
+            for (const std::string& fault : layout::Faults(inventory, kSafeMargin))
                 ADD_FAILURE() << fault;
+            if (std::min(size.width, size.height) >= kReadableScreen) {
+                const float scale = engine::SceneObject::Find("Canvas")
+                                        ->GetComponent<engine::Canvas>()
+                                        ->ScaleFactor();
+                for (const std::string& fault :
+                     layout::SmallFaults(inventory, scale, kMinTextPixels, kMinControlPixels))
+                    ADD_FAILURE() << fault;
+            }
             ExpectBallInView(size);
         }
     }

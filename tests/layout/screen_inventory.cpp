@@ -91,8 +91,10 @@ struct Walk {
         if (isControl) {
             Add(Kind::Control, object, box);
         } else if (auto* text = object.GetComponent<engine::Text>()) {
-            if (!inControl && !text->text.empty() && Shows(*text))
+            if (!inControl && !text->text.empty() && Shows(*text)) {
                 Add(Kind::Label, object, Ink(*text, box), box);
+                inventory.elements.back().fontSize = static_cast<float>(text->fontSize);
+            }
         } else if (auto* image = object.GetComponent<engine::Image>()) {
             if (!inControl && image->raycastTarget && Shows(*image)) AddSurface(object, box);
         }
@@ -198,6 +200,21 @@ std::vector<std::string> Faults(const Inventory& inventory, float safeMargin) {
             faults.push_back(std::string(KindName(over.kind)) + " " + Describe(over) + " over " +
                              KindName(under.kind) + " " + Describe(under));
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> SmallFaults(const Inventory& inventory, float scale, float minTextPixels,
+                                     float minControlPixels) {
+    std::vector<std::string> faults;
+    for (const Element& e : inventory.elements) {
+        if (e.kind == Kind::Label && e.fontSize * scale < minTextPixels)
+            faults.push_back("label drawn " + std::to_string(e.fontSize * scale) +
+                             " px tall: " + Describe(e));
+        const float side = std::min(e.box.width, e.box.height) * scale;
+        if (e.kind == Kind::Control && side < minControlPixels)
+            faults.push_back("control drawn " + std::to_string(side) +
+                             " px across: " + Describe(e));
     }
     return faults;
 }

@@ -4,6 +4,7 @@
 #include "platform/physics.h"
 #include "platform/scene_object.h"
 #include "tests/platform/engine_fixture.h"
+#include "tests/support/frames_until.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ TEST_F(PhysicsTest, FastMoversNeverPassThroughAndTouchOncePerPassage) {
                     z -= speed;
                     slab->GetTransform().SetLocalPosition({x, 0, z});
                 });
-                while (z > -3.0f) run.Frame();
+                // The slowest mover crosses in 21 steps, 26 frames.
+                ASSERT_TRUE(FramesUntil([&] { return z <= -3.0f; }, [&] { run.Frame(); }, 100));
                 run.Frames(2);
                 engine::Engine::FixedStepDone().Remove(handler);
                 EXPECT_EQ(ball->touched.size(), onPath ? 1u : 0u)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "platform/assets.h"
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -61,16 +61,16 @@ TEST(PlayerPrefsConfigTest, AMissingOrMalformedSectionIsRefusedWithAClearMessage
 }
 
 TEST(PlayerPrefsConfigTest, AFileThatCannotBeReadIsNamed) {
-    const std::string missing = ::testing::TempDir() + "/no-such-dir/game.json";
+    TempDir dir;
+    const std::string missing = (dir.Path() / "no-such-dir" / "game.json").string();
     try {
         ConfigurePlayerPrefs(std::filesystem::path(missing));
         ADD_FAILURE() << "accepted a missing file";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
     }
-    const std::string broken = ::testing::TempDir() + "/broken-game.json";
-    std::ofstream(broken) << "{\"playerPrefs\": ";
-    EXPECT_THROW(ConfigurePlayerPrefs(std::filesystem::path(broken)), std::runtime_error);
+    const std::filesystem::path broken = dir.Write("broken-game.json", "{\"playerPrefs\": ");
+    EXPECT_THROW(ConfigurePlayerPrefs(broken), std::runtime_error);
 }
 
 TEST(PlayerPrefsConfigTest, TheShippedConfigurationIsValid) {

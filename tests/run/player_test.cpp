@@ -12,6 +12,7 @@
 #include "progress/utils.h"
 #include "run/fragments.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/frames_until.h"
 
 using Brevant::Utils;
 
@@ -113,8 +114,12 @@ TEST_F(PlayerTest, ANewPressStartsFromItsOwnPositionAtEveryFrameRate) {
             SCOPED_TRACE(testing::Message()
                          << rate << " fps, a step in the press frame: " << stepInPressFrame);
             const double frame = 1.0 / rate;
+            const int framesPerStep = static_cast<int>(std::ceil(engine::Time::kFixedStep / frame));
+            auto frameAtRate = [&] { run.Frame(frame); };
             auto stepsUntil = [&](int target) {
-                while (FixedSteps() < target) run.Frame(frame);
+                const int owed = target - FixedSteps();
+                ASSERT_TRUE(FramesUntil([&] { return FixedSteps() >= target; }, frameAtRate,
+                                        owed * framesPerStep + 1));
             };
             auto nextFrameSteps = [&] {
                 return engine::Engine::FixedStepAlpha() * engine::Time::kFixedStep + frame + 1e-9 >=
@@ -126,7 +131,10 @@ TEST_F(PlayerTest, ANewPressStartsFromItsOwnPositionAtEveryFrameRate) {
             stepsUntil(FixedSteps() + 3);
             engine::Input::SetPointer(false, {0, 0});
             stepsUntil(FixedSteps() + 2);
-            while (nextFrameSteps() != stepInPressFrame) run.Frame(frame);
+            // Frame and step times line up again at least once a second.
+            ASSERT_TRUE(FramesUntil([&] { return nextFrameSteps() == stepInPressFrame; },
+                                    frameAtRate, static_cast<int>(rate)))
+                << "the drawing fraction never reached the step's edge";
 
             const float before = BallAngle(Ball());
             const int pressedAt = FixedSteps();
@@ -225,11 +233,12 @@ TEST_F(PlayerTest, SuperStatusBlinksForFiveSecondsAndEndsSolid) {
     auto* renderer = Ball().Object().GetComponent<engine::MeshRenderer>();
     float lowest = 1;
     const double start = engine::Time::GameTime();
-    while (Ball().IsSuper()) {
+    auto frame = [&] {
         run.Frame();
         lowest = std::min(lowest, renderer->SharedMaterial()->GetColor("_Color").a);
-        ASSERT_LT(engine::Time::GameTime() - start, 6.0);
-    }
+    };
+    ASSERT_TRUE(FramesUntil([&] { return !Ball().IsSuper(); }, frame, 6 * 60))
+        << "still blinking after six seconds";
     EXPECT_NEAR(engine::Time::GameTime() - start, 5.0, 2.0 / 60);
     EXPECT_LE(lowest, 0.0f);
     EXPECT_EQ(renderer->SharedMaterial()->GetColor("_Color").a, 1.0f);

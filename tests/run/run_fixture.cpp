@@ -18,6 +18,7 @@
 #include "progress/player_prefs_config.h"
 #include "shell/dialog_controller.h"
 #include "shell/sound.h"
+#include "tests/support/frames_until.h"
 
 using engine::SceneObject;
 using engine::Vec3;
@@ -223,7 +224,10 @@ void RunTest::LoadScene() {
 
 void RunTest::Steps(int count) {
     const int target = fixedSteps_ + count;
-    while (fixedSteps_ < target) run.Frame();
+    // A frame of 1/60 s runs 5/6 of a step on average: twice the count (and two) is ample.
+    EXPECT_TRUE(
+        FramesUntil([&] { return fixedSteps_ >= target; }, [&] { run.Frame(); }, 2 * count + 2))
+        << count << " fixed steps";
 }
 
 void RunTest::StartRun(int frames) {
