@@ -1,3 +1,20 @@
+// The file calls every save goes through.
+//
+// Guarantees: a file written here is new (never an existing file, never through a link), owned
+// by and readable to its owner only whatever the umask, and whole on the disk before the call
+// returns; a failure throws, says which call failed on which path, and leaves no file behind.
+// A rename replaces a link at the target rather than following it. The game's private directory
+// ends for its owner only (0700), whether made here or found wider; a link in its place, a folder
+// of another user, or one shared by all users is refused with the reason.
+//
+// How: the fresh file is created with O_CREAT | O_EXCL | O_NOFOLLOW under a random name with the
+// caller's prefix, retried on a taken name a bounded number of times; its mode is set again with
+// fchmod, the text written in full (interrupted writes resumed), fsync'd and closed, and the file
+// removed on any failure. The calls that write, rename or sync go through FileCalls, so tests can
+// make any one of them fail. The private directory is opened without following a link, and
+// checked and narrowed through that descriptor, so nothing can be swapped in between.
+//
+// Data: none of its own beyond the random name generator; the caller holds the paths and text.
 #include "platform/durable_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,25 @@
+// The physics pass: motion of bodies and the start of contacts with triggers.
+//
+// Guarantees: every fixed step moves each enabled body once, then reports each pair of enabled
+// colliders of which at least one is a trigger, on the step their contact starts, exactly once
+// to each side (OnTriggerEnter), however fast either moves: a pair that met anywhere between
+// the last pass and this one counts, so nothing thin is passed through within a step. A pair
+// stays in contact, unreported, until a pass finds it apart. The same scene and inputs give the
+// same contacts in the same order; a collider or object destroyed by one handler receives nothing
+// after it, and a freed address re-used by a new collider is never mistaken for the old one.
+//
+// How: bodies integrate in the order they were enabled (force, gravity, drag, then position; an
+// object whose body has outlived its lifetime is destroyed).
+// Colliders are then tested pair by pair in the order they were enabled: an exact overlap test
+// in world space (sphere-sphere, closest point for sphere-box, 15 separating axes for box-box),
+// and for pairs not already in contact a sweep from last pass's pose: a bounding-sphere closest
+// approach first, then a fixed-count ternary search on the convex sphere-box distance, or box
+// poses no further apart than half the thinner box. Contacts are delivered after all pairs are
+// tested, each side checked for life before its call.
+//
+// Data: the enabled colliders and bodies, each list in enabling order; the pairs touching after
+// the last pass, keyed by the colliders' life tokens; and each collider's world shape at the last
+// pass, holding its token so the key stays unique while the entry lives.
 #include "platform/physics.h"
 
 #include <algorithm>

@@ -1,3 +1,25 @@
+// The world: the scene tree's life cycle and the per-frame passes over its components.
+//
+// Guarantees: every component is created (OnCreate) once, started (OnStart) once before its first
+// step, and enabled/disabled in step with its object's activity in the hierarchy; every created
+// component is told of its destruction (OnDestroy) once. A scene's objects all exist before the
+// first of its creation hooks runs. Destroying is deferred: nothing is freed while a pass or hook
+// is under way, a destroyed object drops out of every pass at once, and its routines stop. A
+// component enabled during a pass takes its first step in the next pass; one disabled or destroyed
+// before its turn skips it. A failing hook or routine is logged and stops nothing else. Passes
+// visit components in the order they were enabled.
+//
+// How: each kind of pass (every enabled component, fixed steppers, framers) keeps a list in
+// enabling order; a disabled member leaves a gap (its index is kept on the component), and the
+// list is compacted once gaps pass an eighth of it. A pass walks a copy of its list and asks each
+// component's life token whether it is still alive. Destroy marks the subtree dead at once and
+// queues it; ApplyDestroys tears the queue down (hooks run, children first) and frees it, again
+// until hooks queue nothing more. Routines are coroutines resumed once per frame when their wait
+// is over; stopping one marks it, and stopped ones are destroyed in one sweep after the pass.
+//
+// Data: the current scene's roots and the roots kept across scenes; the three component lists
+// with their gap counts; the components waiting for OnStart; the objects waiting to be freed;
+// the running routines with their host components.
 #include "platform/world.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "platform/scene_object.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
-#include "shell/plugin_extension.h"
+#include "shell/c_utils.h"
 
 namespace {
 constexpr engine::Vec3 kAxis{0.0f, 0.0f, 1.0f};

@@ -10,7 +10,6 @@
 #include "run/game_manager.h"
 #include "run/track_measures.h"
 #include "shell/c_utils.h"
-#include "shell/plugin_extension.h"
 
 using Brevant::Utils;
 

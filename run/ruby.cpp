@@ -4,7 +4,7 @@
 #include "run/burst.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
-#include "shell/plugin_extension.h"
+#include "shell/c_utils.h"
 
 namespace {
 constexpr engine::Vec3 kTubeAxis{0.0f, 0.0f, 1.0f};

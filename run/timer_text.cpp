@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sdk/sdk_manager.h"
-#include "shell/c_extension.h"
+#include "shell/c_utils.h"
 #include "shell/sound.h"
 
 namespace {

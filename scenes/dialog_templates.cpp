@@ -8,14 +8,11 @@
 #include "platform/ui/toggle.h"
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
-#include "shell/button_open_dialog.h"
+#include "shell/buttons.h"
 #include "shell/dialog_controller.h"
 #include "shell/dialog_overlay.h"
-#include "shell/ok_dialog.h"
+#include "shell/message_dialogs.h"
 #include "shell/pause_dialog.h"
-#include "shell/quit_game_dialog.h"
-#include "shell/rate_dialog.h"
-#include "shell/yes_no_dialog.h"
 
 namespace scenes {
 namespace {

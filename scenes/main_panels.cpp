@@ -24,9 +24,8 @@
 #include "scenes/wide_place.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/back_key_router.h"
-#include "shell/button_rate.h"
+#include "shell/buttons.h"
 #include "shell/evaluation_panel.h"
-#include "shell/my_button.h"
 
 namespace scenes {
 namespace {

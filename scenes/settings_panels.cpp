@@ -14,12 +14,9 @@
 #include "scenes/palette.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wide_place.h"
-#include "shell/btn_setting.h"
-#include "shell/button_music_toggle.h"
-#include "shell/button_sound_toggle.h"
+#include "shell/buttons.h"
 #include "shell/compliance_buttons.h"
 #include "shell/helper_panel.h"
-#include "shell/my_button.h"
 #include "shell/ui_canvas_panels.h"
 
 namespace scenes {

@@ -16,7 +16,7 @@
 #include "scenes/ui_kit.h"
 #include "scenes/wide_place.h"
 #include "sdk/reward_video_lock.h"
-#include "shell/my_button.h"
+#include "shell/buttons.h"
 #include "shop/shop_panel.h"
 
 namespace scenes {

@@ -9,7 +9,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
-#include "shell/i_client_event_listener.h"
+#include "shell/client_event_manager.h"
 
 // The game's advert and login facade over the SDK interface, with the game's own rules: a paced
 // interstitial about a second of real time after it is asked for, rewarded videos only when one

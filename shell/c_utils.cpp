@@ -6,7 +6,9 @@
 #include "platform/config.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/scene_object.h"
 #include "platform/time.h"
+#include "platform/ui/text.h"
 #include "progress/progress.h"
 #include "shell/screen_fader.h"
 
@@ -75,3 +77,21 @@ double CUtils::GetCurrentTimeInMills() {
 std::vector<engine::Transform*> CUtils::GetChildren(engine::Transform& transform) {
     return transform.Children();
 }
+
+void CExtension::SetText(engine::SceneObject& obj, const std::string& value) {
+    if (auto* text = obj.GetComponent<engine::Text>()) SetText(*text, value);
+}
+
+void CExtension::SetText(engine::Text& text, const std::string& value) {
+    text.SetText(value);
+}
+
+void PluginExtension::MoveLocalZ(engine::Transform& transform, float deltaZ) {
+    engine::Vec3 position = transform.LocalPosition();
+    position.z += deltaZ;
+    transform.SetLocalPosition(position);
+}
+
+void CFirebase::LogEvent(const std::string&, const std::string&, double) {}
+void CFirebase::LogEvent(const std::string&, const std::string&) {}
+void CFirebase::LogEvent(const std::string&) {}

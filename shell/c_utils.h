@@ -7,6 +7,11 @@
 #include "platform/process_state.h"
 #include "platform/transform.h"
 
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
 // Small static helpers of the game, shared by several subsystems.
 class CUtils {
   public:
@@ -34,4 +39,27 @@ class CUtils {
     static double GetCurrentTimeInMills();
     // A new list of the transform's direct children, in child order.
     static std::vector<engine::Transform*> GetChildren(engine::Transform& transform);
+};
+
+// Text helpers for scene objects.
+class CExtension {
+  public:
+    // Sets the text of the object's text widget; an object without one is left alone.
+    static void SetText(engine::SceneObject& obj, const std::string& value);
+    static void SetText(engine::Text& text, const std::string& value);
+};
+
+// Transform helpers.
+class PluginExtension {
+  public:
+    // Moves the transform by deltaZ along its parent's z, keeping x and y.
+    static void MoveLocalZ(engine::Transform& transform, float deltaZ);
+};
+
+// The analytics hook. This build sends no analytics, so every event is dropped.
+class CFirebase {
+  public:
+    static void LogEvent(const std::string& contentType, const std::string& itemID, double value);
+    static void LogEvent(const std::string& contentType, const std::string& itemID);
+    static void LogEvent(const std::string& contentType);
 };

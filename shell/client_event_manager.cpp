@@ -1,9 +1,27 @@
 #include "shell/client_event_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/log.h"
+#include "platform/type_name.h"
+
+std::string_view ClientEventTypeName(ClientEventType type) {
+    static constexpr std::array<std::string_view, 7> kNames = {
+        "ReturnGame",     "HidenSetingBtn",         "ShowSettingBtn",        "OpenSettingPanel",
+        "OpenEmailPanel", "OpenPrivacyPolicyPanel", "OpenUserAgreementPanel"};
+    const auto index = static_cast<std::size_t>(type);
+    if (index < kNames.size()) return kNames[index];
+    // An enumeration prints an unnamed value as its number.
+    static thread_local std::string number;
+    number = std::to_string(static_cast<int>(type));
+    return number;
+}
+
+std::string IClientEventListener::ListenerDisplayText() const {
+    return engine::ReadableTypeName(typeid(*this));
+}
 
 void ClientEventManager::RegisterClientEventListener(ClientEventType type,
                                                      IClientEventListener* listener) {

@@ -1,12 +1,38 @@
 #pragma once
 
+// The client-event bus: its typed events, the interface of what hears them, and the bus itself.
+
 #include <any>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "shell/client_event_type.h"
 #include "shell/global_object.h"
-#include "shell/i_client_event_listener.h"
+
+// The typed events of the client-event bus; the values are fixed.
+enum class ClientEventType : int {
+    ReturnGame = 0,
+    HidenSetingBtn = 1,
+    ShowSettingBtn = 2,
+    OpenSettingPanel = 3,
+    OpenEmailPanel = 4,
+    OpenPrivacyPolicyPanel = 5,
+    OpenUserAgreementPanel = 6,
+};
+
+// The event's name as written above ("OpenSettingPanel"); its number for a value outside the list.
+std::string_view ClientEventTypeName(ClientEventType type);
+
+// Something that hears typed client events. One object registered for several types hears all of
+// them here and tells them apart by `type`.
+class IClientEventListener {
+  public:
+    virtual ~IClientEventListener() = default;
+    virtual void OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) = 0;
+    // How the listener names itself in diagnostics; its class name unless it says otherwise.
+    virtual std::string ListenerDisplayText() const;
+};
 
 // The typed client-event bus. Reached as GlobalObject<ClientEventManager>::Instance(). It does not
 // own its listeners: each one unregisters itself before it goes away.

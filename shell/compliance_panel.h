@@ -9,8 +9,7 @@
 #include "platform/event.h"
 #include "platform/ref.h"
 #include "platform/ui/button.h"
-#include "shell/client_event_type.h"
-#include "shell/i_client_event_listener.h"
+#include "shell/client_event_manager.h"
 
 // What the settings, e-mail, privacy-policy and user-agreement panels share: hidden from
 // creation, opened by their own client event, closed by their close button. Registration on the

@@ -3,7 +3,7 @@
 #include "platform/application.h"
 #include "platform/input.h"
 #include "platform/scene_object.h"
-#include "shell/c_firebase.h"
+#include "shell/c_utils.h"
 #include "shell/dialog_controller.h"
 
 namespace {

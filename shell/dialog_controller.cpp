@@ -6,9 +6,8 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene_object.h"
-#include "shell/c_extension.h"
-#include "shell/ok_dialog.h"
-#include "shell/yes_no_dialog.h"
+#include "shell/c_utils.h"
+#include "shell/message_dialogs.h"
 
 namespace {
 template <typename T>

@@ -4,7 +4,7 @@
 
 #include "platform/ref.h"
 #include "platform/ui/toggle.h"
-#include "shell/yes_no_dialog.h"
+#include "shell/message_dialogs.h"
 
 // The pause dialog: its yes goes home, its no plays on; both store the music and sound switches
 // as its two toggles show them.

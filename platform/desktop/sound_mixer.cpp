@@ -1,3 +1,22 @@
+// The desktop's software mixer.
+//
+// Guarantees: the audio device's callback never waits for a file or for the game beyond a short
+// lock, and always gets a full buffer: the sum of the playing channels, each at a gain clamped
+// to 0..1 (0 when muted), clipped to -1..1. A source that plays its own clip keeps one channel
+// while it plays, so a volume or loop change reaches the sound already playing; a one-shot takes
+// a free channel of its own pool or is dropped when all are busy, never taking a source's.
+// A clip that cannot be decoded is reported once and plays as silence.
+//
+// How: the first play of a clip starts its decoding on a thread of its own (or decodes at once
+// when no thread can be had); the decoded samples are published by an atomic state with release
+// and acquire, and a channel whose clip is still decoding stays silent, counted as playing, until
+// it is ready. A source is given a free reserved channel, else one whose owner has stopped. The
+// game's thread edits channels and the device's thread mixes them under one mutex; mixing reads
+// 16-bit samples, spreads mono to both sides, and loops or frees a channel at its clip's end.
+//
+// Data: every clip asked for, by path, with its decoding thread, state and samples; a fixed array
+// of channels (the sources' reserved pool, then the one-shots'), each a clip, a frame position,
+// a gain and a loop flag; and which source owns each reserved channel, both ways.
 #include "platform/desktop/sound_mixer.h"
 
 #include <SDL_thread.h>

@@ -1,3 +1,18 @@
+// Line breaking for the desktop's text.
+//
+// Guarantees: the lines, joined, are the text less its line feeds (and a carriage return before
+// one) and, when wrapping, the blanks at a line's start or end; no line is wider than the limit
+// by the caller's measure unless it is a single character that alone is wider; a UTF-8 sequence
+// is never cut, and a malformed byte is a character of its own.
+//
+// How: each paragraph is cut into pieces a line can break between: words with their trailing
+// closing punctuation, single ideographs (CJK blocks, full-width forms) with theirs, and runs of
+// blanks. Lines are filled greedily, a piece at a time, measuring each candidate line whole rather
+// than adding up pieces; a piece wider than a line on its own is cut between characters, as many
+// as fit each time.
+//
+// Data: the pieces of one paragraph (views into the text), the line being filled, and the blanks
+// waiting to join it when a further piece fits.
 #include "platform/desktop/text_layout.h"
 
 #include <linebreak.h>

@@ -14,13 +14,12 @@
 #include "platform/url_opener.h"
 #include "progress/c_player_prefs.h"
 #include "run/game_manager.h"
-#include "shell/button_pause.h"
+#include "shell/buttons.h"
 #include "shell/dialog_controller.h"
+#include "shell/message_dialogs.h"
 #include "shell/music.h"
-#include "shell/ok_dialog.h"
 #include "shell/pause_dialog.h"
 #include "shell/sound.h"
-#include "shell/yes_no_dialog.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 
 using State = GameManager::GameState;

@@ -12,10 +12,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "progress/player_prefs_config.h"
-#include "shell/c_extension.h"
+#include "shell/buttons.h"
 #include "shell/c_utils.h"
-#include "shell/my_button.h"
-#include "shell/plugin_extension.h"
 #include "shell/sound.h"
 #include "tests/shell_events/log_capture.h"
 

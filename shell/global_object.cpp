@@ -1,4 +1,5 @@
-#include "shell/global_object_manager.h"
+#include "shell/global_object.h"
+
 #include "platform/process_state.h"
 
 void GlobalObjectManager::Retain(std::shared_ptr<IGlobalObject> go) {
