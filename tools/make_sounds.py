@@ -140,22 +140,28 @@ def finish_effect(signal, shape):
 # Effects
 
 
-def make_click():
-    """Soft short tick: a slightly falling wooden-sounding ping with a tiny filtered transient."""
-    rng = random.Random(101)
-    n = samples(0.055)
-    lowpass = OnePole(3500.0)
+def knock(seed, length, lowpass_hz, pitch, sweep, sweep_time, attack, decay, partials, noise,
+          noise_attack, noise_decay):
+    """A pitched ping that falls from pitch + sweep to pitch, over a short filtered-noise strike."""
+    rng = random.Random(seed)
+    lowpass = OnePole(lowpass_hz)
     signal, shape, phase = [], [], 0.0
-    for i in range(n):
+    for i in range(samples(length)):
         t = seconds(i)
-        freq = 1100.0 + 500.0 * math.exp(-t / 0.010)
+        freq = pitch + sweep * math.exp(-t / sweep_time)
         phase += TWO_PI * freq / RATE
-        env = envelope(t, 0.0008, 0.009)
-        tone = harmonic_tone(phase, [(1, 1.0), (2, 0.25), (3, 0.08)])
-        transient = lowpass.low(rng.uniform(-1.0, 1.0)) * envelope(t, 0.0004, 0.0025)
-        signal.append(env * tone + 1.5 * transient)
+        env = envelope(t, attack, decay)
+        tone = harmonic_tone(phase, partials)
+        strike = lowpass.low(rng.uniform(-1.0, 1.0)) * envelope(t, noise_attack, noise_decay)
+        signal.append(env * tone + noise * strike)
         shape.append(env)
     return finish_effect(signal, shape)
+
+
+def make_click():
+    """Soft short tick: a slightly falling wooden-sounding ping with a tiny filtered transient."""
+    return knock(101, 0.055, 3500.0, 1100.0, 500.0, 0.010, 0.0008, 0.009,
+                 [(1, 1.0), (2, 0.25), (3, 0.08)], 1.5, 0.0004, 0.0025)
 
 
 def make_break():
@@ -250,20 +256,8 @@ def make_record():
 def make_tick():
     """Countdown tick: a short dry wooden knock, pitched low enough to sit under the music's lead
     and high enough to cut through its bass."""
-    rng = random.Random(606)
-    n = samples(0.09)
-    lowpass = OnePole(2500.0)
-    signal, shape, phase = [], [], 0.0
-    for i in range(n):
-        t = seconds(i)
-        freq = 740.0 + 180.0 * math.exp(-t / 0.006)
-        phase += TWO_PI * freq / RATE
-        env = envelope(t, 0.0006, 0.018)
-        tone = harmonic_tone(phase, [(1, 1.0), (2.02, 0.3), (3.1, 0.12)])
-        knock = lowpass.low(rng.uniform(-1.0, 1.0)) * envelope(t, 0.0003, 0.003)
-        signal.append(env * tone + 2.0 * knock)
-        shape.append(env)
-    return finish_effect(signal, shape)
+    return knock(606, 0.09, 2500.0, 740.0, 180.0, 0.006, 0.0006, 0.018,
+                 [(1, 1.0), (2.02, 0.3), (3.1, 0.12)], 2.0, 0.0003, 0.003)
 
 
 def soft_square(phase):
