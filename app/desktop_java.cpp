@@ -1,12 +1,13 @@
 #include "app/desktop_java.h"
 
+#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <sstream>
 
+#include "flavour/game_config.h"
 #include "platform/assets.h"
-#include "platform/config.h"
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
 #include "platform/log.h"
@@ -16,55 +17,41 @@
 #include "sdk/java_player.h"
 #include "sdk/java_side.h"
 
+namespace {
+
+// Seconds as the Java side parses them: the shortest text that reads back as the same number.
+std::string SecondsText(double seconds) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, seconds).ptr);
+}
+
+}  // namespace
+
 std::vector<std::string> DesktopSdkProperties() {
-    const nlohmann::json& section = engine::Config::Require("desktopSdk");
-    if (!section.is_object()) {
-        throw engine::Config::Error("the game configuration's \"desktopSdk\" is not an object");
-    }
+    const GameConfig::DesktopSdk& sdk = GameConfig::Current().desktopSdk;
+    const std::pair<const char*, double> timings[] = {
+        {"initDelaySeconds", sdk.initDelaySeconds},
+        {"loginDelaySeconds", sdk.loginDelaySeconds},
+        {"advertLoadSeconds", sdk.advertLoadSeconds},
+        {"rewardedVideoSeconds", sdk.rewardedVideoSeconds},
+        {"rewardResultDelaySeconds", sdk.rewardResultDelaySeconds},
+    };
     std::vector<std::string> properties;
-    for (const auto& [name, value] : section.items()) {
-        if (!value.is_number()) {
-            throw engine::Config::Error("the game configuration's \"desktopSdk." + name +
-                                        "\" is not a number");
-        }
-        properties.push_back("-Dpipeball.desktopSdk." + name + "=" + value.dump());
+    for (const auto& [name, seconds] : timings) {
+        properties.push_back(std::string("-Dpipeball.desktopSdk.") + name + "=" +
+                             SecondsText(seconds));
     }
     return properties;
 }
 
 namespace {
 
-// The JVM's own options ("javaVm.options"): its heap, collector, class-data sharing, and that it
-// leaves no performance-data file or attach socket in /tmp.
-std::vector<std::string> JvmOptions() {
-    const nlohmann::json& options = engine::Config::Require("javaVm.options");
-    if (!options.is_array()) {
-        throw engine::Config::Error(
-            "the game configuration's \"javaVm.options\" is not a list of texts");
-    }
-    std::vector<std::string> texts;
-    for (const auto& option : options) {
-        if (!option.is_string() || option.get<std::string>().empty()) {
-            throw engine::Config::Error("the game configuration's \"javaVm.options\" holds " +
-                                        option.dump() + ", not a JVM option");
-        }
-        texts.push_back(option.get<std::string>());
-    }
-    return texts;
-}
-
-// The class-data archive the build made ("javaVm.classDataArchive", among the game's files): the
-// classes a run loads, ready to map. Without it (an installed game, a build without a JDK to make
-// it) the JVM maps the JDK's own archive instead, and one that is stale it leaves aside itself.
-std::optional<std::string> ClassDataArchiveOption() {
-    const nlohmann::json& javaVm = engine::Config::Require("javaVm");
-    auto entry = javaVm.find("classDataArchive");
-    if (entry == javaVm.end()) return std::nullopt;
-    if (!entry->is_string() || entry->get<std::string>().empty()) {
-        throw engine::Config::Error(
-            "the game configuration's \"javaVm.classDataArchive\" is not a file name");
-    }
-    std::filesystem::path archive = engine::Assets::Path(entry->get<std::string>());
+// The class-data archive the build made (among the game's files): the classes a run loads, ready
+// to map. Without it (an installed game, a build without a JDK to make it) the JVM maps the JDK's
+// own archive instead, and one that is stale it leaves aside itself.
+std::optional<std::string> ClassDataArchiveOption(const GameConfig::JavaVm& javaVm) {
+    if (javaVm.classDataArchive.empty()) return std::nullopt;
+    std::filesystem::path archive = engine::Assets::Path(javaVm.classDataArchive);
     std::error_code error;
     if (!std::filesystem::is_regular_file(archive, error)) return std::nullopt;
     return "-XX:SharedArchiveFile=" + archive.string();
@@ -109,9 +96,11 @@ engine::StartStatus Failed(const std::exception& failure) {
 DesktopJavaLaunch::DesktopJavaLaunch(const JavaOptions& options) : hostClass(options.hostClass) {
     try {
         std::vector<std::string> jvmOptions = DesktopSdkProperties();
-        std::vector<std::string> tuning = JvmOptions();
-        jvmOptions.insert(jvmOptions.end(), tuning.begin(), tuning.end());
-        if (auto archive = ClassDataArchiveOption()) jvmOptions.push_back(*archive);
+        // The JVM's own: its heap, collector, class-data sharing, and that it leaves no
+        // performance-data file or attach socket in /tmp.
+        const GameConfig::JavaVm& javaVm = GameConfig::Current().javaVm;
+        jvmOptions.insert(jvmOptions.end(), javaVm.options.begin(), javaVm.options.end());
+        if (auto archive = ClassDataArchiveOption(javaVm)) jvmOptions.push_back(*archive);
         vm = {.classPath = ClassPath(options), .jvmOptions = jvmOptions};
     } catch (const std::exception& failure) {
         prepared = Failed(failure);

@@ -19,7 +19,7 @@ struct JavaOptions {
 
 // The desktop SDK's settings, the configuration's "desktopSdk" section, as the JVM options
 // "-Dpipeball.desktopSdk.NAME=VALUE" of the system properties it reads. Throws
-// engine::Config::Error when the section is missing or holds something other than numbers.
+// engine::ConfigError before a configuration is loaded.
 std::vector<std::string> DesktopSdkProperties();
 
 // Starts the embedded JVM (with the options of the configuration's "javaVm" section, and its

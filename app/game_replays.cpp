@@ -4,7 +4,7 @@
 
 #include "app/desktop_java.h"
 #include "app/kept_replays.h"
-#include "platform/config.h"
+#include "flavour/game_config.h"
 #include "platform/log.h"
 #include "platform/replay_session.h"
 #include "platform/screen.h"
@@ -35,7 +35,7 @@ std::uint64_t Digest(const std::string& text) {
 }
 
 std::uint64_t ConfigurationDigest() {
-    return Digest(engine::Config::Get().dump());
+    return Digest(GameConfig::Current().contents);
 }
 
 std::string StoreText() {

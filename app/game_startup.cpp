@@ -9,8 +9,8 @@
 #include "app/game_replays.h"
 #include "autoplay/attract_mode.h"
 #include "autoplay/autoplay.h"
+#include "flavour/game_config.h"
 #include "platform/application.h"
-#include "platform/config.h"
 #include "platform/data_dir_lock.h"
 #include "platform/durable_file.h"
 #include "platform/engine.h"
@@ -48,15 +48,6 @@ engine::StartStatus PrepareDataDir(const std::filesystem::path& dir) {
     return engine::StartStatus::Started();
 }
 
-// --flavour: this run plays the build of another store, its texts and pages included.
-void OverrideFlavour(const std::string& flavour) {
-    if (flavour.empty()) return;
-    nlohmann::json config = engine::Config::Get();
-    config["version"]["flavour"] = flavour;
-    engine::Config::Set(std::move(config));
-    engine::Log::Info("flavour for this run: " + flavour);
-}
-
 // The store's ciphers, derived before the scenes read the store. A key that cannot be prepared
 // is derived again, and reported, when it is read. Then every stored value is read once, so one
 // that cannot be read is set aside before the first save.
@@ -72,9 +63,10 @@ void PrepareStore() {
 
 engine::StartStatus LoadConfiguration(const Options& options) {
     try {
-        engine::Config::LoadDefault();
-        OverrideFlavour(options.flavour);
-        ConfigurePlayerPrefs(engine::Config::Get());
+        // --flavour: this run plays the build of another store, its texts and pages included.
+        const GameConfig& config = GameConfig::LoadShipped({.flavour = options.flavour});
+        if (!options.flavour.empty()) engine::Log::Info("flavour for this run: " + options.flavour);
+        ConfigurePlayerPrefs(config.playerPrefs);
     } catch (const std::exception& e) {
         return engine::StartStatus::Failed(e.what());
     }

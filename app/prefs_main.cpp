@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "platform/config.h"
 #include "platform/data_dir_lock.h"
 #include "platform/durable_file.h"
 #include "platform/log.h"
@@ -26,8 +25,7 @@ int RunReadingCommand(const Options& options) {
 
 int RunPrefs(const Options& options) {
     try {
-        engine::Config::LoadDefault();
-        ConfigurePlayerPrefs(engine::Config::Get());
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

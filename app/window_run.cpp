@@ -35,9 +35,9 @@ int RunWindow(const Options&) {
 #include "app/game_replays.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
+#include "flavour/game_config.h"
 #include "platform/application.h"
 #include "platform/assets.h"
-#include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_url_opener.h"
 #include "platform/desktop/window.h"
@@ -63,7 +63,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
-    window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
+    window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look);
     window.worldScale = options.worldScale;
     window.title = "极速管道球";
     window.icon = engine::Assets::Path("icon.png");

@@ -9,7 +9,6 @@
 #include "balance/run_watch.h"
 #include "balance/shop_visit.h"
 #include "balance/simulated_sdk.h"
-#include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/headless/frame_clock.h"
 #include "platform/headless/runner.h"
@@ -44,8 +43,7 @@ std::uint32_t SittingSeed(std::uint32_t playerSeed, int sitting) {
 SimulatedSdk& StartGame(const CareerPlan& plan, std::uint32_t seed, const KeptStore& store) {
     engine::Engine::Reset();
     engine::Log::SetQuiet(true);
-    engine::Config::LoadDefault();
-    ConfigurePlayerPrefs(engine::Config::Get());
+    ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
     engine::Settings::OpenInMemory();
     store.PutBack();
     Economy::SetForLab(plan.economy);

@@ -1,28 +1,17 @@
 #include "flavour/version.h"
 
-#include <string>
-
-#include "platform/config.h"
+#include "flavour/game_config.h"
 
 namespace {
 
-std::string Flavour() {
-    const nlohmann::json& flavour = engine::Config::Require("version.flavour");
-    if (!flavour.is_string()) {
-        throw engine::Config::Error("the game configuration's \"version.flavour\" is not a text");
-    }
-    return flavour.get<std::string>();
+const std::string& Flavour() {
+    return GameConfig::Current().version.flavour;
 }
 
 }  // namespace
 
 bool Version::IsTest() {
-    const nlohmann::json& test = engine::Config::Require("version.test");
-    if (!test.is_boolean()) {
-        throw engine::Config::Error(
-            "the game configuration's \"version.test\" is not true or false");
-    }
-    return test.get<bool>();
+    return GameConfig::Current().version.test;
 }
 
 bool Version::IsXiaoMi() {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The build flavour: which store the build is made for. Fixed per build in the "version"
-// section of assets/config/game.json ("flavour": "xiaomi", "oppo", "vivo" or another store's
-// name; "test": a test build). A missing or mistyped setting throws engine::Config::Error.
+// The build flavour: which store the build is made for, the configuration's "version" (see
+// GameConfig::Version). Throws engine::ConfigError before a configuration is loaded.
 class Version {
   public:
     static bool IsTest();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/options.h"
-#include "platform/config.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
@@ -17,8 +16,7 @@ namespace {
 
 bool Configure() {
     engine::Log::SetQuiet(true);
-    engine::Config::LoadDefault();
-    ConfigurePlayerPrefs(engine::Config::Get());
+    ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
     return true;
 }
 

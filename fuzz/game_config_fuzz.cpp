@@ -1,60 +1,48 @@
-// The game's configuration file, as a packager or a player might edit it: start-up may stop with
-// a message naming the fault, and nothing else.
+// The game's configuration file, as a packager or a player might edit it: it is refused with a
+// message naming the file, or every setting the game reads from it works.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/bloom_choice.h"
+#include "app/desktop_java.h"
+#include "flavour/game_config.h"
 #include "flavour/version.h"
 #include "platform/config.h"
 #include "platform/log.h"
 #include "progress/player_prefs_config.h"
 #include "shell/c_utils.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
-// In a folder of the process's own, removed when it ends: a replay in every test run leaves
-// nothing behind.
-std::filesystem::path ScratchFile() {
-    engine::Log::SetQuiet(true);
-    static const TempDir scratch;
-    return scratch.Path() / "game.json";
-}
+constexpr std::string_view kFileName = "fuzzed/game.json";
 
-// A read of the configuration may fail only with a message.
-template <typename Read>
-void Reading(Read read) {
-    try {
-        read();
-    } catch (const std::runtime_error& fault) {
-        if (std::string(fault.what()).empty()) __builtin_trap();
-    }
+bool Quiet() {
+    engine::Log::SetQuiet(true);
+    return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file = ScratchFile();
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    static const bool quiet = Quiet();
+    (void)quiet;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        engine::Config::Load(file);
-    } catch (const engine::Config::Error&) {
+        GameConfig::Use(GameConfig::Parse(text, std::string(kFileName)));
+    } catch (const engine::ConfigError& fault) {
+        if (std::string_view(fault.what()).find(kFileName) == std::string_view::npos) {
+            __builtin_trap();
+        }
         return 0;
     }
-    Reading([] { ConfigurePlayerPrefs(engine::Config::Get()); });
-    Reading([] { (void)Version::IsTest(); });
-    Reading([] { (void)Version::IsXiaoMi(); });
-    Reading([] { (void)Version::IsOppo(); });
-    Reading([] { (void)ConfiguredBloom(engine::Config::Get()); });
-    CUtils::OpenStore();  // reports a bad package name itself
-    for (const char* path :
-         {"advertPacing.interstitialDelaySeconds", "advertPacing.splashIntervalSeconds",
-          "desktopSdk", "javaVm.options"}) {
-        Reading([path] { (void)engine::Config::Require(path); });
-    }
+    const GameConfig& config = GameConfig::Current();
+    ConfigurePlayerPrefs(config.playerPrefs);
+    (void)Version::IsTest();
+    (void)Version::IsXiaoMi();
+    (void)ChosenBloom(std::nullopt, config.look);
+    (void)DesktopSdkProperties();
+    CUtils::OpenStore();
     return 0;
 }

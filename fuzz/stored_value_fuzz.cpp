@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/config.h"
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 #include "progress/player_prefs_config.h"
 
 namespace {
 bool Configure() {
-    engine::Config::LoadDefault();
-    ConfigurePlayerPrefs(engine::Config::Get());
+    ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
     engine::Settings::OpenInMemory();
     return true;
 }

@@ -15,12 +15,12 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_player.h"
+#include "flavour/game_config.h"
 #include "jni_entry/posted_input.h"
 #include "jni_entry/posted_pauses.h"
 #include "platform/application.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
-#include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
@@ -95,7 +95,7 @@ engine::desktop::WindowOptions SurfaceWindow(const Options& options, int width, 
     window.width = width;
     window.height = height;
     window.fitToDisplay = false;
-    window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
+    window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look);
     window.title = "pipeball";
     // The activity says when the game goes to the background and comes back; the window's own
     // focus changes (SDL's minimise on Android) would tell it a second time.

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "flavour/game_config.h"
 #include "flavour/version.h"
-#include "platform/config.h"
 #include "platform/log.h"
 #include "platform/transform.h"
 #include "platform/ui/canvas_group.h"
@@ -157,30 +157,14 @@ void BuildSettings(engine::Scene& scene, engine::SceneObject& canvas, GameManage
     if (contactPages) BuildHelp(scene, settings, top - 570);
 }
 
-std::string ContactAddress() {
-    const nlohmann::json& config = engine::Config::Get();
-    const nlohmann::json* address = nullptr;
-    if (config.contains("compliance") && config["compliance"].is_object() &&
-        config["compliance"].contains("contactEmail")) {
-        address = &config["compliance"]["contactEmail"];
-    }
-    if (!address || !address->is_string()) {
-        engine::Log::Error(
-            "the game configuration has no \"compliance.contactEmail\" text; the e-mail panel "
-            "shows no address");
-        return "";
-    }
-    return address->get<std::string>();
-}
-
 void BuildEmail(engine::Scene& scene, engine::SceneObject& canvas) {
     engine::SceneObject& panel = PanelRoot<UiCanvas_EmailPanel>(scene, canvas, "EmailPanel");
     engine::SceneObject& card = Card(scene, panel, {600, 480});
     Title(scene, card, "联系我们", 160);
     ui::Label(scene, "Prompt", card, "如有问题或建议，请发邮件至：", {30, colors::kTextDark, false},
               Place::Centered({0, 70}, {540, 50}));
-    ui::Label(scene, "Address", card, ContactAddress(), {30, colors::kSecondary, true},
-              Place::Centered({0, 0}, {560, 60}));
+    ui::Label(scene, "Address", card, GameConfig::Current().compliance.contactEmail,
+              {30, colors::kSecondary, true}, Place::Centered({0, 0}, {560, 60}));
     Clicking(scene, card, "Btn_Close_UserPanel", "关闭", colors::kQuiet,
              Place::Centered({0, -160}, {320, 96}));
 }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "flavour/game_config.h"
 #include "platform/application.h"
-#include "platform/config.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/replay_session.h"
@@ -40,16 +40,13 @@ engine::Ref<SDKManager> SDKManager::_instance;
 
 SDKManager* SDKManager::Instance() {
     if (!_instance) {
-        // The pacing is read first: a configuration that cannot be read leaves no half-built
-        // facade behind, and the next call tries again instead of adding another object.
-        const float intersDelay =
-            engine::Config::Require("advertPacing.interstitialDelaySeconds").get<float>();
-        const int splashInterval =
-            engine::Config::Require("advertPacing.splashIntervalSeconds").get<int>();
+        // The pacing is read first: without a configuration there is no half-built facade left
+        // behind, and the next call tries again instead of adding another object.
+        const GameConfig::AdvertPacing pacing = GameConfig::Current().advertPacing;
         engine::SceneObject& object = engine::SceneObject::Create(kObjectName);
         SDKManager& facade = object.AddComponent<SDKManager>();
-        facade.intersDelay = intersDelay;
-        facade.splashInterval = splashInterval;
+        facade.intersDelay = pacing.interstitialDelaySeconds;
+        facade.splashInterval = pacing.splashIntervalSeconds;
         _instance = &facade;
         U8SDKCallback::InitCallback();
         engine::SceneObject::KeepAcrossScenes(&object);

@@ -1,9 +1,7 @@
 #include "shell/c_utils.h"
 
-#include <regex>
-
+#include "flavour/game_config.h"
 #include "platform/application.h"
-#include "platform/config.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -14,24 +12,7 @@
 
 namespace {
 
-constexpr const char* kPackageSetting = "store.androidPackageID";
 constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
-
-// An Android package name: dot-separated parts of letters, digits and underscores, each starting
-// with a letter. Nothing else reaches the address, so it cannot carry a query or a path of its own.
-bool IsPackageName(const std::string& text) {
-    static const std::regex kPackage(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+)");
-    return std::regex_match(text, kPackage);
-}
-
-std::string ConfiguredPackage() {
-    const nlohmann::json& id = engine::Config::Require(kPackageSetting);
-    if (!id.is_string() || !IsPackageName(id.get<std::string>())) {
-        throw engine::Config::Error(std::string("the game configuration's \"") + kPackageSetting +
-                                    "\" is not an Android package name");
-    }
-    return id.get<std::string>();
-}
 
 }  // namespace
 
@@ -59,11 +40,8 @@ void CUtils::RateGame() {
 }
 
 void CUtils::OpenStore() {
-    try {
-        engine::Application::OpenUrl(kStorePage + ConfiguredPackage());
-    } catch (const engine::Config::Error& e) {
-        engine::Log::Error(std::string("cannot open the store page: ") + e.what());
-    }
+    // The configuration let through only a package name: nothing else reaches the address.
+    engine::Application::OpenUrl(kStorePage + GameConfig::Current().store.androidPackageID);
 }
 
 void CUtils::SetRateGame() {

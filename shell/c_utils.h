@@ -27,7 +27,7 @@ class CUtils {
     // "rate_game" stored as true.
     static void RateGame();
     // Opens the store's page of the package that the configuration's "store.androidPackageID"
-    // names; a missing or malformed package name is reported and nothing is opened.
+    // names.
     static void OpenStore();
     static void SetRateGame();
     // Runs the game master's store-link hook when it has one; installed by the layer that owns

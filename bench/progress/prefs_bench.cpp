@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/log.h"
@@ -21,8 +20,10 @@ namespace {
 
 void ConfigureStore() {
     engine::Settings::OpenInMemory();
-    ConfigurePlayerPrefs(nlohmann::json{
-        {"playerPrefs", {{"salt", 575885525}, {"derivationSalt", "09e3021d1bca4063b3b6c9dec0"}}}});
+    ConfigurePlayerPrefs(
+        {.salt = 575885525,
+         .derivationSalt =
+             GameConfig::PlayerPrefs::DerivationSaltFromHex("09e3021d1bca4063b3b6c9dec0").value()});
 }
 
 void BM_SetGetIntWarm(benchmark::State& state) {

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "autoplay/autoplay.h"
-#include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/headless/runner.h"
 #include "platform/log.h"
@@ -25,8 +24,7 @@ constexpr double kWarmUp = 30.0;
 void StartAutoplayedGame() {
     engine::Engine::Reset();
     engine::Log::SetQuiet(true);
-    engine::Config::LoadDefault();
-    ConfigurePlayerPrefs(engine::Config::Get());
+    ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
     engine::Settings::OpenInMemory();
     engine::Random::Seed(1);
     Pipe::MOVE_SPEED = 0.5f;

@@ -5,7 +5,6 @@
 // policy's frame against the home screen's (aim: no dearer).
 #include <benchmark/benchmark.h>
 
-#include "platform/config.h"
 #include "platform/desktop/ui_draw_list.h"
 #include "platform/engine.h"
 #include "platform/headless/runner.h"
@@ -31,8 +30,7 @@ struct GameScene {
         engine::Engine::Reset();
         engine::Log::SetQuiet(true);
         engine::Settings::OpenInMemory();
-        engine::Config::LoadDefault();
-        ConfigurePlayerPrefs(engine::Config::Get());
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
         engine::Screen::SetSize(kWidth, kHeight);
         RegisterGameScenes();
         engine::SceneManager::LoadNow(1);

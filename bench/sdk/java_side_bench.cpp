@@ -17,7 +17,6 @@
 
 #include "app/desktop_java.h"
 #include "autoplay/autoplay.h"
-#include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/headless/runner.h"
 #include "platform/java/exceptions.h"
@@ -42,7 +41,7 @@ void StartJavaOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
         engine::Log::SetQuiet(true);
-        engine::Config::LoadDefault();
+        GameConfig::LoadShipped();
         if (auto status = StartDesktopJava({}); !status) throw std::runtime_error(status.Why());
     });
 }
@@ -51,8 +50,7 @@ void StartGame(bool autoplay) {
     // The reset forgets the configuration along with the rest of the process's state.
     engine::Engine::Reset();
     engine::Log::SetQuiet(true);
-    engine::Config::LoadDefault();
-    ConfigurePlayerPrefs(engine::Config::Get());
+    ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
     engine::Settings::OpenInMemory();
     engine::Random::Seed(4);
     Pipe::MOVE_SPEED = 0.5f;

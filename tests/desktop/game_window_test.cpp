@@ -16,7 +16,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/config.h"
+#include "flavour/game_config.h"
 #include "platform/desktop/pixels.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -104,7 +104,7 @@ class GameWindowTest : public testing::Test {
         std::filesystem::create_directories(dir / "data");
         engine::Engine::Reset();
         engine::Screen::SetSize(720, 1280);
-        engine::Config::LoadDefault();  // the flavour decides the settings panel's buttons
+        GameConfig::LoadShipped();  // the flavour decides the settings panel's buttons
         RegisterGameScenes();
         engine::SceneManager::LoadNow(1);
     }
@@ -133,8 +133,7 @@ class GameWindowTest : public testing::Test {
             << dir / "cache"
             << " XDG_STATE_HOME=" << dir / "state"
             << " " << environment << " " << PIPEBALL_BINARY << " --window 720x1280 --seed 3 "
-            << arguments << " --data-dir "
-            << dir / "data"
+            << arguments << " --data-dir " << dir / "data"
             << " < /dev/null > " << dir / "out.txt"
             << " 2> " << dir / "err.txt";
         int status = std::system(command.str().c_str());

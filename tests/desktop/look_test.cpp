@@ -12,7 +12,6 @@
 
 #include "platform/application.h"
 #include "platform/camera.h"
-#include "platform/config.h"
 #include "platform/desktop/ui_afterimages.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
@@ -60,8 +59,7 @@ class LookTest : public testing::Test {
         engine::Settings::OpenInMemory();
         engine::Random::Seed(3);
         Pipe::MOVE_SPEED = 0.5f;
-        engine::Config::LoadDefault();
-        ConfigurePlayerPrefs(engine::Config::Get());
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
         dir = std::filesystem::temp_directory_path() /
               ("pipeball-look-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);

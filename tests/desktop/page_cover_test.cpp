@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/config.h"
 #include "platform/desktop/ui_draw_list.h"
 #include "platform/engine.h"
 #include "platform/headless/runner.h"
@@ -30,8 +29,7 @@ class PageCoverTest : public testing::Test {
         engine::Engine::Reset();
         engine::Log::SetQuiet(true);
         engine::Settings::OpenInMemory();
-        engine::Config::LoadDefault();
-        ConfigurePlayerPrefs(engine::Config::Get());
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
         engine::Screen::SetSize(720, 1280);
         RegisterGameScenes();
         engine::SceneManager::LoadNow(1);

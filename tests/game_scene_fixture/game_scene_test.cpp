@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -17,8 +16,7 @@ void GameSceneTest::SetUp() {
     sink_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
         (level == engine::Log::Level::Error ? errors : infos).emplace_back(text);
     });
-    engine::Config::LoadDefault();
-    ConfigurePlayerPrefs(engine::Config::Get());
+    ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
 }
 
 void GameSceneTest::TearDown() {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/settings.h"
@@ -30,7 +29,9 @@ class ScrambledStoreTest : public ::testing::Test {
 
     static void UseSalts(int salt, const std::string& derivationSalt) {
         ConfigurePlayerPrefs(
-            nlohmann::json{{"playerPrefs", {{"salt", salt}, {"derivationSalt", derivationSalt}}}});
+            {.salt = salt,
+             .derivationSalt =
+                 GameConfig::PlayerPrefs::DerivationSaltFromHex(derivationSalt).value()});
     }
 
     static std::string Stored(const std::string& key) { return engine::Settings::GetString(key); }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/material.h"
@@ -29,11 +27,15 @@ constexpr int kColours = GameManager::NUM_COLOR;
 constexpr int kBackgrounds = 3;
 constexpr int kSkins = 3;
 
-nlohmann::json Configuration(bool testBuild) {
-    return {
-        {"playerPrefs", {{"salt", 575885525}, {"derivationSalt", "09e3021d1bca4063b3b6c9dec0"}}},
-        {"version", {{"flavour", "xiaomi"}, {"test", testBuild}}},
-        {"advertPacing", {{"interstitialDelaySeconds", 1.0}, {"splashIntervalSeconds", 10}}}};
+// What a run reads of the configuration: the store's salts, the flavour and the adverts' pacing.
+GameConfig Configuration(bool testBuild) {
+    GameConfig config;
+    config.playerPrefs = {.salt = 575885525,
+                          .derivationSalt = *GameConfig::PlayerPrefs::DerivationSaltFromHex(
+                              "09e3021d1bca4063b3b6c9dec0")};
+    config.version = {.flavour = "xiaomi", .test = testBuild};
+    config.advertPacing = {.interstitialDelaySeconds = 1.0f, .splashIntervalSeconds = 10};
+    return config;
 }
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
@@ -205,9 +207,7 @@ void RunTest::SetUp() {
         (level == engine::Log::Level::Error ? errors : infos).emplace_back(text);
     });
     engine::Engine::FixedStepDone().Add([this] { ++fixedSteps_; });
-    const nlohmann::json configuration = Configuration(false);
-    engine::Config::Set(configuration);
-    ConfigurePlayerPrefs(configuration);
+    ConfigurePlayerPrefs(GameConfig::Use(Configuration(false)).playerPrefs);
 }
 
 void RunTest::TearDown() {
@@ -217,7 +217,7 @@ void RunTest::TearDown() {
 }
 
 void RunTest::LoadScene() {
-    engine::Config::Set(Configuration(testBuild));
+    GameConfig::Use(Configuration(testBuild));
     engine::SceneManager::Register(kGameScene, "Main", BuildRunScene);
     engine::SceneManager::LoadNow(kGameScene);
     run.Frame();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "flavour/game_config.h"
 #include "platform/assets.h"
-#include "platform/config.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -42,9 +42,9 @@ class SettingsPanelsTest : public GameSceneTest {
         PrivacyPolicyTool::UserAgreementContent.clear();
         PrivacyPolicyTool::PrivacyPolicyHeight = 0;
         PrivacyPolicyTool::UserAgreementHeight = 0;
-        nlohmann::json config = engine::Config::Get();
-        config["version"]["flavour"] = flavour;
-        engine::Config::Set(config);
+        GameConfig config = GameConfig::Current();
+        config.version.flavour = flavour;
+        GameConfig::Use(std::move(config));
         LoadMain();
     }
     void OpenSettings() {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/config.h"
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 #include "progress/player_prefs_config.h"
@@ -27,8 +26,7 @@ class BaseControllerTest : public pipeball::testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Config::LoadDefault();
-        ConfigurePlayerPrefs(engine::Config::Get());
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
         engine::Settings::OpenInMemory();
         engine::SceneManager::Register(0, "Level", [this](engine::Scene& scene) {
             engine::SceneObject& master = scene.CreateTemplate("GameMaster");

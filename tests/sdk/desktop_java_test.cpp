@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "flavour/game_config.h"
 #include "platform/application.h"
 #include "platform/assets.h"
-#include "platform/config.h"
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
 #include "platform/settings.h"
@@ -35,8 +35,7 @@ class DesktopJavaTest : public pipeball::testing::EngineTest {
     }
 
     static void ConfigureGame() {
-        engine::Config::LoadDefault();
-        ConfigurePlayerPrefs(engine::Config::Get());
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
         engine::Settings::OpenInMemory();
     }
 
@@ -58,46 +57,33 @@ class DesktopJavaTest : public pipeball::testing::EngineTest {
     LogCapture log;
 };
 
-TEST_F(DesktopJavaTest, MissingSettingsStopTheStartBeforeAnyVm) {
-    engine::Config::Set({{"version", {{"flavour", "xiaomi"}, {"test", false}}}});
+// The configuration is checked as it loads (see the configuration's own tests); without one there
+// is nothing to start a VM with.
+TEST_F(DesktopJavaTest, WithoutAConfigurationTheStartStopsBeforeAnyVm) {
+    const bool vmBefore = engine::java::VmAvailable();
+    GameConfig::Forget();
     const engine::StartStatus status = StartDesktopJava({});
     ASSERT_FALSE(status);
     EXPECT_EQ(status.Why(),
-              "the Java side could not be started: the game configuration lacks \"desktopSdk\"");
+              "the Java side could not be started: no game configuration has been loaded");
+    EXPECT_EQ(engine::java::VmAvailable(), vmBefore) << "no VM started";
 }
 
-TEST_F(DesktopJavaTest, MalformedJvmOptionsStopTheStartBeforeAnyVm) {
-    const nlohmann::json base = engine::Config::Get();
-    const bool vmBefore = engine::java::VmAvailable();
-    struct Case {
-        nlohmann::json javaVm;
-        std::string failure;
-    };
-    const std::vector<Case> cases = {
-        {nullptr, "the game configuration lacks \"javaVm.options\""},
-        {{{"options", "-Xmx24m"}},
-         "the game configuration's \"javaVm.options\" is not a list of texts"},
-        {{{"options", {"-Xmx24m", 24}}},
-         "the game configuration's \"javaVm.options\" holds 24, not a JVM option"},
-        {{{"options", {""}}},
-         "the game configuration's \"javaVm.options\" holds \"\", not a JVM option"},
-        {{{"options", {"-Xmx24m"}}, {"classDataArchive", 7}},
-         "the game configuration's \"javaVm.classDataArchive\" is not a file name"},
-        {{{"options", {"-Xmx24m"}}, {"classDataArchive", ""}},
-         "the game configuration's \"javaVm.classDataArchive\" is not a file name"},
-    };
-    for (const Case& c : cases) {
-        nlohmann::json config = base;
-        if (c.javaVm.is_null()) {
-            config.erase("javaVm");
-        } else {
-            config["javaVm"] = c.javaVm;
-        }
-        engine::Config::Set(config);
-        EXPECT_EQ(StartDesktopJava({}).Why(), "the Java side could not be started: " + c.failure)
-            << c.javaVm.dump();
-        EXPECT_EQ(engine::java::VmAvailable(), vmBefore) << "no VM started";
-    }
+TEST_F(DesktopJavaTest, TheSdkTimingsReachTheJavaSideAsSystemProperties) {
+    GameConfig config = GameConfig::Current();
+    config.desktopSdk = {.initDelaySeconds = 0.5,
+                         .loginDelaySeconds = 1,
+                         .advertLoadSeconds = 3,
+                         .rewardedVideoSeconds = 2,
+                         .rewardResultDelaySeconds = 0.1};
+    GameConfig::Use(config);
+    EXPECT_EQ(DesktopSdkProperties(), (std::vector<std::string>{
+                                          "-Dpipeball.desktopSdk.initDelaySeconds=0.5",
+                                          "-Dpipeball.desktopSdk.loginDelaySeconds=1",
+                                          "-Dpipeball.desktopSdk.advertLoadSeconds=3",
+                                          "-Dpipeball.desktopSdk.rewardedVideoSeconds=2",
+                                          "-Dpipeball.desktopSdk.rewardResultDelaySeconds=0.1",
+                                      }));
 }
 
 // The game against the desktop channel SDK, on the headless clock with the configured timings.

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/config.h"
+#include "flavour/game_config.h"
 #include "platform/scene_object.h"
 #include "platform/world.h"
 #include "sdk/sdk_manager.h"
@@ -20,15 +19,16 @@ using SdkManagerInstanceTest = pipeball::testing::EngineTest;
 // The facade is made once its configuration has been read: a failed read leaves nothing behind
 // and the next call tries again; once made, every call returns the same one.
 TEST_F(SdkManagerInstanceTest, IsCreatedOnlyAfterItsConfigurationIsRead) {
-    engine::Config::Set(nlohmann::json::object());
+    GameConfig::Forget();
     const int before = Objects();
     EXPECT_THROW(SDKManager::Instance(), std::exception);
     EXPECT_THROW(SDKManager::Instance(), std::exception);
     EXPECT_EQ(Objects(), before);
     EXPECT_EQ(engine::SceneObject::Find(SDKManager::kObjectName), nullptr);
 
-    engine::Config::Set(
-        {{"advertPacing", {{"interstitialDelaySeconds", 1.5}, {"splashIntervalSeconds", 12}}}});
+    GameConfig config;
+    config.advertPacing = {.interstitialDelaySeconds = 1.5f, .splashIntervalSeconds = 12};
+    GameConfig::Use(config);
     SDKManager* facade = SDKManager::Instance();
     EXPECT_EQ(SDKManager::Instance(), facade);
     EXPECT_EQ(engine::SceneObject::Find(SDKManager::kObjectName), &facade->Object());

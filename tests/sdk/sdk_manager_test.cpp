@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "flavour/game_config.h"
 #include "platform/application.h"
-#include "platform/config.h"
 #include "platform/input.h"
 #include "sdk/timer_tool.h"
 #include "sdk/u8sdk_callback.h"
@@ -28,7 +28,7 @@ class SDKManagerTest : public pipeball::testing::RecordingHostTest {
         TimerTool::IsHaveShowSplash = false;
         TimerTool::IsFirstShowInters = true;
         TimerTool::LastDateTime.reset();
-        engine::Config::LoadDefault();  // the pacing
+        GameConfig::LoadShipped();  // the pacing
         facade = SDKManager::Instance();
         FrameAfter(0.01);  // the facade starts and takes its first clock reading
         TakeHostRecords();
@@ -86,7 +86,7 @@ TEST_F(SDKManagerTest, StalledFrameCountsInFull) {
 
 TEST_F(SDKManagerTest, FirstFrameOfANewFacadeMeasuresFromTheClocksZero) {
     engine::Engine::Reset();
-    engine::Config::LoadDefault();  // the pacing, which the reset forgot
+    GameConfig::LoadShipped();  // the pacing, which the reset forgot
     engine::SceneManager::Register(0, "Empty", [](engine::Scene&) {});
     engine::SceneManager::LoadNow(0);
     runner.Clock().Advance(50.0);

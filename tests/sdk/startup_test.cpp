@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/config.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
@@ -29,8 +28,7 @@ class StartupTest : public pipeball::testing::RecordingHostTest {
   protected:
     void SetUp() override {
         RecordingHostTest::SetUp();
-        engine::Config::LoadDefault();
-        ConfigurePlayerPrefs(engine::Config::Get());
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
         engine::Settings::OpenInMemory();
         engine::SceneManager::Register(scenes::kStartupSceneIndex, scenes::kStartupSceneName,
                                        scenes::BuildStartupScene);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "flavour/game_config.h"
 #include "platform/audio.h"
-#include "platform/config.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -27,7 +27,7 @@ class ButtonsTest : public HeadlessSceneTest {
   protected:
     void SetUp() override {
         HeadlessSceneTest::SetUp();
-        engine::Config::LoadDefault();
+        GameConfig::LoadShipped();
     }
 
     // Sound and music as the game master carries them, and one button of each kind.
@@ -151,37 +151,6 @@ TEST_F(ButtonsTest, RateRunsTheStoreHookThenOpensTheStorePageAndRemembersIt) {
     EXPECT_EQ(runner.Urls().Opened(), std::vector<std::string>{kStorePage});
     EXPECT_TRUE(CPlayerPrefs::GetBool("rate_game", false));
     EXPECT_EQ(Clicks(), std::vector<bool>{true});
-}
-
-TEST_F(ButtonsTest, RateOpensNothingButAnAddressBuiltFromAPackageName) {
-    const std::vector<nlohmann::json> badIds = {nullptr,
-                                                7,
-                                                "",
-                                                "pipeball",
-                                                "games.pipeball&hl=en",
-                                                "games.pipeball/../x",
-                                                "games. pipeball",
-                                                "1games.pipeball",
-                                                "https://example.com/x.y"};
-    for (const nlohmann::json& id : badIds) {
-        SCOPED_TRACE(id.dump());
-        nlohmann::json config = engine::Config::Get();
-        if (id.is_null()) {
-            config["store"].erase("androidPackageID");
-        } else {
-            config["store"]["androidPackageID"] = id;
-        }
-        engine::Config::Set(config);
-        std::vector<std::string> errors;
-        int sink = engine::Log::AddSink([&](engine::Log::Level level, std::string_view text) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(text);
-        });
-        CUtils::RateGame();
-        engine::Log::RemoveSink(sink);
-        EXPECT_TRUE(runner.Urls().Opened().empty());
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("store.androidPackageID"), std::string::npos) << errors[0];
-    }
 }
 
 }  // namespace

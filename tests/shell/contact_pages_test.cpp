@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/config.h"
+#include "flavour/game_config.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "shell/compliance_buttons.h"
@@ -15,10 +15,9 @@ namespace {
 class ContactPagesTest : public HeadlessSceneTest {
   protected:
     void LoadAs(const std::string& flavour) {
-        engine::Config::LoadDefault();
-        nlohmann::json config = engine::Config::Get();
-        config["version"]["flavour"] = flavour;
-        engine::Config::Set(config);
+        GameConfig config = GameConfig::LoadShipped();
+        config.version.flavour = flavour;
+        GameConfig::Use(std::move(config));
         Load([](engine::Scene& scene) {
             auto& email = scene.CreateObject("EmailButton");
             email.AddComponent<engine::Button>();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -24,9 +23,7 @@ class ShellHelpersTest : public ::testing::Test {
     void SetUp() override {
         engine::Engine::Reset();
         engine::Settings::OpenInMemory();
-        ConfigurePlayerPrefs(nlohmann::json{
-            {"playerPrefs",
-             {{"salt", 575885525}, {"derivationSalt", "09e3021d1bca4063b3b6c9dec0"}}}});
+        ConfigurePlayerPrefs(GameConfig::LoadShipped().playerPrefs);
     }
     void TearDown() override {
         engine::Engine::Reset();
