@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/bloom_choice.h"
+#include "flavour/bloom_choice.h"
 
 // What the command line asks for.
 struct Options {

@@ -63,7 +63,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.height = options.windowHeight;
     window.fitToDisplay = !options.windowSizeGiven;
     window.fullscreen = options.fullscreen;
-    window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look);
+    window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look.bloom);
     window.worldScale = options.worldScale;
     window.title = "极速管道球";
     window.icon = engine::Assets::Path("icon.png");

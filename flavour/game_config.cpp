@@ -1,6 +1,5 @@
 #include "flavour/game_config.h"
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <regex>
@@ -15,8 +14,9 @@ namespace {
 
 using engine::ConfigObject;
 
-// The desktop SDK's Java side takes delays under an hour.
-constexpr double kLongestSdkDelay = 3600;
+// Every delay is under an hour (the desktop SDK's Java side takes no longer one), and so is the
+// time between two splash adverts.
+constexpr double kDelaysBelow = 3600;
 constexpr int kLongestSplashInterval = 3600;
 
 GameConfig::PlayerPrefs ReadPlayerPrefs(const ConfigObject& top) {
@@ -38,7 +38,7 @@ GameConfig::Version ReadVersion(const ConfigObject& top) {
 GameConfig::DesktopSdk ReadDesktopSdk(const ConfigObject& top) {
     const ConfigObject section = top.Object("desktopSdk");
     auto seconds = [&section](std::string_view name) {
-        return section.Number(name, 0, kLongestSdkDelay);
+        return section.Number(name, 0, kDelaysBelow);
     };
     return {.initDelaySeconds = seconds("initDelaySeconds"),
             .loginDelaySeconds = seconds("loginDelaySeconds"),
@@ -63,7 +63,7 @@ GameConfig::JavaVm ReadJavaVm(const ConfigObject& top) {
 GameConfig::AdvertPacing ReadAdvertPacing(const ConfigObject& top) {
     const ConfigObject section = top.Object("advertPacing");
     return {.interstitialDelaySeconds =
-                static_cast<float>(section.Number("interstitialDelaySeconds", 0, kLongestSdkDelay)),
+                static_cast<float>(section.Number("interstitialDelaySeconds", 0, kDelaysBelow)),
             .splashIntervalSeconds = static_cast<int>(
                 section.Integer("splashIntervalSeconds", 0, kLongestSplashInterval))};
 }
@@ -96,17 +96,14 @@ Section Forgiving(const ConfigObject& top, std::string_view instead, Read read) 
     }
 }
 
-// BloomChoice's names, in its order.
-constexpr std::array<std::string_view, 3> kBloomNames = {"auto", "on", "off"};
-
 // Without a choice the GPU decides.
 GameConfig::Look ReadLook(const ConfigObject& top) {
     return Forgiving<GameConfig::Look>(top, "bloom is auto", [](const ConfigObject& settings) {
         if (!settings.Has("look")) return GameConfig::Look{};
         const ConfigObject look = settings.Object("look");
         if (!look.Has("bloom")) return GameConfig::Look{};
-        return GameConfig::Look{.bloom =
-                                    static_cast<BloomChoice>(look.Choice("bloom", kBloomNames))};
+        return GameConfig::Look{
+            .bloom = static_cast<BloomChoice>(look.Choice("bloom", kBloomChoiceNames))};
     });
 }
 
@@ -141,12 +138,6 @@ const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Eng
                                                 [] { GameConfig::Forget(); }};
 
 }  // namespace
-
-std::optional<BloomChoice> BloomChoiceNamed(std::string_view name) {
-    auto found = std::find(kBloomNames.begin(), kBloomNames.end(), name);
-    if (found == kBloomNames.end()) return std::nullopt;
-    return static_cast<BloomChoice>(found - kBloomNames.begin());
-}
 
 std::optional<GameConfig::PlayerPrefs::DerivationSalt>
 GameConfig::PlayerPrefs::DerivationSaltFromHex(std::string_view hex) {

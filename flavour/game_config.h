@@ -8,11 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// Whether the window's world glows: as the GPU allows ("auto": on a GPU, off on software GL), or
-// forced "on" or "off", by the configuration's "look.bloom" or for one run by --bloom.
-enum class BloomChoice { Automatic, On, Off };
-// "auto", "on" or "off"; nothing for any other text.
-std::optional<BloomChoice> BloomChoiceNamed(std::string_view name);
+#include "flavour/bloom_choice.h"
 
 // The game's configuration, assets/config/game.json: fixed per build, read and checked as a whole
 // once at start-up. A member that is missing, of the wrong type or out of range stops the start

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/bloom_choice.h"
 #include "app/desktop_java.h"
+#include "flavour/bloom_choice.h"
 #include "flavour/game_config.h"
 #include "flavour/version.h"
 #include "platform/config.h"
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConfigurePlayerPrefs(config.playerPrefs);
     (void)Version::IsTest();
     (void)Version::IsXiaoMi();
-    (void)ChosenBloom(std::nullopt, config.look);
+    (void)ChosenBloom(std::nullopt, config.look.bloom);
     (void)DesktopSdkProperties();
     CUtils::OpenStore();
     return 0;

@@ -95,7 +95,7 @@ engine::desktop::WindowOptions SurfaceWindow(const Options& options, int width, 
     window.width = width;
     window.height = height;
     window.fitToDisplay = false;
-    window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look);
+    window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look.bloom);
     window.title = "pipeball";
     // The activity says when the game goes to the background and comes back; the window's own
     // focus changes (SDL's minimise on Android) would tell it a second time.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bloom_choice.h"
 #include "app/options.h"
+#include "flavour/bloom_choice.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ TEST(BloomOption, RefusesAnythingElseNamingTheChoices) {
 }
 
 TEST(ChosenBloom, TheCommandLineOverridesTheConfiguration) {
-    const GameConfig::Look on{.bloom = BloomChoice::On};
-    const GameConfig::Look automatic{.bloom = BloomChoice::Automatic};
+    constexpr BloomChoice on = BloomChoice::On;
+    constexpr BloomChoice automatic = BloomChoice::Automatic;
     EXPECT_EQ(ChosenBloom(std::nullopt, on), std::optional<bool>(true));
     EXPECT_EQ(ChosenBloom(std::nullopt, automatic), std::nullopt);
     EXPECT_EQ(ChosenBloom(BloomChoice::Off, on), std::optional<bool>(false));
