@@ -159,7 +159,6 @@ std::size_t ConfigObject::Choice(std::string_view name,
 ConfigFile::ConfigFile(std::unique_ptr<json> document, std::string name)
     : document_(std::move(document)), name_(std::move(name)) {}
 ConfigFile::ConfigFile(ConfigFile&&) noexcept = default;
-ConfigFile& ConfigFile::operator=(ConfigFile&&) noexcept = default;
 ConfigFile::~ConfigFile() = default;
 
 ConfigFile ConfigFile::Read(const std::filesystem::path& path) {

@@ -61,7 +61,6 @@ class ConfigFile {
     static ConfigFile Parse(std::string_view text, std::string name);
 
     ConfigFile(ConfigFile&&) noexcept;
-    ConfigFile& operator=(ConfigFile&&) noexcept;
     ~ConfigFile();
 
     ConfigObject Top() const;
