@@ -141,7 +141,7 @@ cmake_library() { # source directory, then the library's own options
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
         -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
-        -DBUILD_SHARED_LIBS=OFF "$@" >&2
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >&2
     cmake --build "$source/build-web" -j "$JOBS" >&2
     cmake --install "$source/build-web" >&2
 }
@@ -284,6 +284,7 @@ build_prefix() {
     build_package libsdl2-ttf
     logged check check_prefix
     grep -E '^(ok|FAILED|every)' "$WORK/check.log" >&2
+    log "from $(paste -sd ' ' "$PREFIX/share/pipeball-web-deps/sources.txt")"
     trap - EXIT
     cd "$CACHE_ROOT"
     rm -rf "$WORK" "$CACHE_ROOT/fallback-apt"
