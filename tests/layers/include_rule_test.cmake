@@ -40,9 +40,9 @@ expect(pipeball_shell accepted "#include \"flavour/version.h\"")
 expect(pipeball_shell accepted "#include \"platform/ui/text.h\"")
 expect(pipeball_shell accepted "#include <vector>\n#include <nlohmann/json.hpp>")
 expect(pipeball_sdk accepted "#include \"platform/java/java_class.h\"")
-expect(pipeball_run accepted "#include \"platform/java/java_object.h\"")
 expect(pipeball_run accepted "#include \"sdk/sdk_manager.h\"")
 expect(engine accepted "#include \"platform/ui/canvas.h\"")
+expect(pipeball_progress accepted "#include \"platform/settings.h\"")
 
 # A folder above, a backend, or a way round the rule.
 expect(pipeball_shell refused "#include \"sdk/sdk_manager.h\"")
@@ -54,6 +54,12 @@ expect(pipeball_run refused "#include \"platform/headless/runner.h\"")
 expect(pipeball_run refused "#include \"tests/fixture.h\"")
 expect(engine refused "#include \"platform/desktop/window.h\"")
 expect(engine refused "#include \"progress/helper.h\"")
+
+# A folder below that the layer did not name: only what a layer names is open to it, not what the
+# layers it names use.
+expect(pipeball_progress refused "#include \"platform/ui/text.h\"")
+expect(pipeball_progress refused "#include \"flavour/version.h\"")
+expect(pipeball_run refused "#include \"platform/java/java_object.h\"")
 
 if(failures)
     message(FATAL_ERROR "the include rule went wrong:${failures}")
