@@ -87,16 +87,19 @@ function(pipeball_folder_reach out)
     set(${out} ${reach} PARENT_SCOPE)
 endfunction()
 
-# The libraries that build FOLDERS, for a library that uses them; fails when one is not built yet.
+# The libraries that build FOLDERS, for a library that uses them; fails when a game folder is not
+# built yet. A part of the engine that this configuration does not build (a backend left out) has
+# no library to link: only the files this build leaves out may include it.
 function(pipeball_folder_libraries out user)
     set(libraries "")
     foreach(folder IN LISTS ARGN)
         get_property(library GLOBAL PROPERTY PIPEBALL_FOLDER_LIBRARY_${folder})
-        if(NOT library)
+        if(library)
+            list(APPEND libraries ${library})
+        elseif(NOT (folder MATCHES "^platform/" AND folder IN_LIST PIPEBALL_INCLUDE_FOLDERS))
             message(FATAL_ERROR "${user} uses ${folder}, which is not built before it: a folder can "
                                 "use only folders below it")
         endif()
-        list(APPEND libraries ${library})
     endforeach()
     list(REMOVE_DUPLICATES libraries)
     set(${out} ${libraries} PARENT_SCOPE)
