@@ -61,6 +61,18 @@ expect(pipeball_progress refused "#include \"platform/ui/text.h\"")
 expect(pipeball_progress refused "#include \"flavour/version.h\"")
 expect(pipeball_run refused "#include \"platform/java/java_object.h\"")
 
+# A layer naming one that is built after it (here the shell naming the run) stops the
+# configuration, so the layers cannot use each other round in a circle.
+file(WRITE ${WORK}/uses_above.cmake "cmake_minimum_required(VERSION 3.25)
+include(${LAYERS})
+set_property(GLOBAL PROPERTY PIPEBALL_FOLDER_LIBRARY_progress pipeball_progress)
+pipeball_folder_libraries(used pipeball_shell progress run)\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/uses_above.cmake
+                RESULT_VARIABLE result ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "pipeball_shell uses run, which is not built before it")
+    set(failures "${failures}\npipeball_shell naming run, built after it, was not refused:\n${output}")
+endif()
+
 if(failures)
     message(FATAL_ERROR "the include rule went wrong:${failures}")
 endif()
