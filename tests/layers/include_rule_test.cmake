@@ -58,7 +58,7 @@ expect(engine refused "#include \"progress/helper.h\"")
 # A folder below that the layer did not name: only what a layer names is open to it, not what the
 # layers it names use.
 expect(pipeball_progress refused "#include \"platform/ui/text.h\"")
-expect(pipeball_progress refused "#include \"flavour/version.h\"")
+expect(pipeball_autoplay refused "#include \"progress/helper.h\"")
 expect(pipeball_run refused "#include \"platform/java/java_object.h\"")
 
 # A layer naming one that is built after it (here the shell naming the run) stops the
