@@ -1,0 +1,145 @@
+// The compiled game on its page in headless Chromium, held like a phone: it reaches its home
+// screen, earns rubies with the stand-in's shop video, a tap starts a run, a crash shows the
+// continue offer, the stand-in's rewarded video revives it, and a reload keeps the ruby balance.
+// It measures what the page downloads and when it shows its first picture, and keeps a
+// screenshot of each step.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const {serve, launch, until, recordConsole, PHONE} = require('./browser.js');
+
+const SITE = path.resolve(
+    process.env.PIPEBALL_WEB_SITE || path.join(__dirname, '..', '..', 'build-web', 'site'));
+const SHOTS = process.env.PIPEBALL_WEB_SHOTS || path.join(os.tmpdir(), 'pipeball-web-shots');
+const PLAYING = 1;
+const PAUSED = 2;  // the ball has crashed and the continue offer is open
+
+let server, browser, context, page, log;
+
+test.before(async () => {
+    fs.mkdirSync(SHOTS, {recursive: true});
+    server = await serve(SITE);
+    browser = await launch();
+    context = await browser.newContext(PHONE);
+    page = await context.newPage();
+    page.setDefaultTimeout(20000);
+    log = recordConsole(page);
+    // When the first picture is drawn, in milliseconds since the page was asked for.
+    await page.addInitScript(() => {
+        const watch = () => {
+            if (!window.pipeball || !window.pipeball.ready) return setTimeout(watch, 5);
+            window.pipeball.ready.then(() => (window.firstPictureMillis = performance.now()));
+        };
+        watch();
+    });
+});
+
+test.after(async () => {
+    if (browser) await browser.close();
+    if (server) await server.close();
+    if (log) fs.writeFileSync(path.join(SHOTS, 'game-console.txt'), log.join('\n') + '\n');
+});
+
+const state = async () => JSON.parse(await page.evaluate(() => window.pipeball.state()));
+const shot = (name) => page.screenshot({path: path.join(SHOTS, name + '.png')});
+const logged = (text) => log.some((line) => line.includes(text));
+const tail = () => log.slice(-40).join('\n');
+
+function controlRect(dump, controlPath) {
+    const control = (dump.controls || []).find((c) => c.path === controlPath);
+    return control && control.visible !== false ? control.rect : null;
+}
+
+// The stand-in's interstitials cover the game until closed, as a player would close them.
+async function closeAdverts() {
+    for (const button of await page.locator('.stand-in-full .stand-in-close').all()) {
+        await button.tap().catch(() => {});
+    }
+}
+
+// Taps the middle of a control the game shows, once it shows it, and waits for what it does.
+async function tap(controlPath, what, done, millis = 20000) {
+    const rect = await until(
+        controlPath + ' on screen', millis, async () => controlRect(await state(), controlPath));
+    await closeAdverts();
+    await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    return until(what + ' after tapping ' + controlPath, millis, async () => done(await state()));
+}
+
+test(
+    'the game plays on the page as on a phone, and keeps its rubies across a reload',
+    {timeout: 240000}, async () => {
+        await page.goto(server.url + 'index.html?seed=1');
+        await until(
+            'the first picture', 60000, () => page.evaluate(() => window.firstPictureMillis));
+        const firstPicture = await page.evaluate(() => window.firstPictureMillis);
+        const served = Object.assign({}, server.served.files);
+        const bytes = Object.values(served).reduce((a, b) => a + b, 0);
+        const gzipped = Object.keys(served).reduce(
+            (sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(SITE, name))).length, 0);
+        console.log(
+            'page download: ' + (bytes / 1e6).toFixed(2) + ' MB (' + (gzipped / 1e6).toFixed(2) +
+            ' MB gzipped) in ' + Object.keys(served).length + ' files; first picture after ' +
+            (firstPicture / 1000).toFixed(2) + ' s');
+        fs.writeFileSync(
+            path.join(SHOTS, 'measured.json'),
+            JSON.stringify({bytes, gzipped, firstPictureMillis: firstPicture, served}, null, 2));
+
+        await until(
+            'the home screen', 30000, async () => (await state()).panels.includes('HomePanel'));
+        await shot('1-home');
+
+        // The shop's video earns rubies, so that the reload has a balance to keep.
+        const before = (await state()).balance;
+        await tap('Canvas/HomePanel/ShopButton', 'the shop', (s) => s.panels.includes('ShopPanel'));
+        await tap(
+            'Canvas/ShopPanel/WatchAdBtn', 'the stand-in\'s video',
+            async () => page.locator('.stand-in-video').isVisible(), 30000);
+        await page.locator('.stand-in-video').waitFor({state: 'detached'});
+        const earned = await until('the video\'s rubies', 10000, async () => {
+            const s = await state();
+            return s.balance > before && s.balance;
+        });
+        await tap(
+            'Canvas/ShopPanel/Card/CloseButton', 'the home screen',
+            (s) => !s.panels.includes('ShopPanel'));
+
+        await tap('Canvas/HomePanel/PlayButton', 'a run', (s) => s.state === PLAYING);
+        await page.waitForTimeout(1500);
+        await shot('2-run');
+        await until('the crash and its continue offer', 60000, async () => {
+            const s = await state();
+            return s.state === PAUSED && s.panels.includes('ContinuePanel');
+        });
+        await shot('3-continue-offer');
+
+        await tap(
+            'Canvas/ContinuePanel/Card/ReviveButton', 'the stand-in\'s rewarded video',
+            () => page.locator('.stand-in-video').isVisible());
+        await shot('4-rewarded-video');
+        await page.locator('.stand-in-video').waitFor({state: 'detached'});
+        await until('the revived run', 20000, async () => {
+            const s = await state();
+            return s.state === PLAYING && !s.panels.includes('ContinuePanel');
+        });
+        assert.ok(logged('[stand-in SDK] rewarded video playing'), tail());
+        await shot('5-revived');
+
+        const balance = (await state()).balance;
+        assert.ok(balance >= earned, 'balance ' + balance + ' after earning ' + earned);
+        await page.reload();
+        await until(
+            'the first picture after the reload', 60000,
+            () => page.evaluate(() => window.firstPictureMillis));
+        const reloaded = await until('the home screen after the reload', 30000, async () => {
+            const s = await state();
+            return s.panels.includes('HomePanel') && s;
+        });
+        assert.equal(reloaded.balance, balance, tail());
+        await shot('6-reloaded');
+    });
