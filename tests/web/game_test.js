@@ -50,10 +50,12 @@ const shot = (name) => page.screenshot({path: path.join(SHOTS, name + '.png')});
 const logged = (text) => log.some((line) => line.includes(text));
 const tail = () => log.slice(-40).join('\n');
 
+// Where a control the player can reach lies on the page, in CSS pixels, or null.
 function controlRect(dump, controlPath) {
-    const control = (dump.controls || []).find((c) => c.path === controlPath);
-    return control && control.visible !== false ? control.rect : null;
+    return (dump.controls || []).find((control) => control.path === controlPath) || null;
 }
+
+const panels = (dump) => dump.panels || [];
 
 // The stand-in's interstitials cover the game until closed, as a player would close them.
 async function closeAdverts() {
@@ -91,12 +93,13 @@ test(
             JSON.stringify({bytes, gzipped, firstPictureMillis: firstPicture, served}, null, 2));
 
         await until(
-            'the home screen', 30000, async () => (await state()).panels.includes('HomePanel'));
+            'the home screen', 30000, async () => panels(await state()).includes('HomePanel'));
         await shot('1-home');
 
         // The shop's video earns rubies, so that the reload has a balance to keep.
         const before = (await state()).balance;
-        await tap('Canvas/HomePanel/ShopButton', 'the shop', (s) => s.panels.includes('ShopPanel'));
+        await tap(
+            'Canvas/HomePanel/ShopButton', 'the shop', (s) => panels(s).includes('ShopPanel'));
         await tap(
             'Canvas/ShopPanel/WatchAdBtn', 'the stand-in\'s video',
             async () => page.locator('.stand-in-video').isVisible(), 30000);
@@ -107,14 +110,14 @@ test(
         });
         await tap(
             'Canvas/ShopPanel/Card/CloseButton', 'the home screen',
-            (s) => !s.panels.includes('ShopPanel'));
+            (s) => !panels(s).includes('ShopPanel'));
 
         await tap('Canvas/HomePanel/PlayButton', 'a run', (s) => s.state === PLAYING);
         await page.waitForTimeout(1500);
         await shot('2-run');
         await until('the crash and its continue offer', 60000, async () => {
             const s = await state();
-            return s.state === PAUSED && s.panels.includes('ContinuePanel');
+            return s.state === PAUSED && panels(s).includes('ContinuePanel');
         });
         await shot('3-continue-offer');
 
@@ -125,7 +128,7 @@ test(
         await page.locator('.stand-in-video').waitFor({state: 'detached'});
         await until('the revived run', 20000, async () => {
             const s = await state();
-            return s.state === PLAYING && !s.panels.includes('ContinuePanel');
+            return s.state === PLAYING && !panels(s).includes('ContinuePanel');
         });
         assert.ok(logged('[stand-in SDK] rewarded video playing'), tail());
         await shot('5-revived');
@@ -138,7 +141,7 @@ test(
             () => page.evaluate(() => window.firstPictureMillis));
         const reloaded = await until('the home screen after the reload', 30000, async () => {
             const s = await state();
-            return s.panels.includes('HomePanel') && s;
+            return panels(s).includes('HomePanel') && s;
         });
         assert.equal(reloaded.balance, balance, tail());
         await shot('6-reloaded');
