@@ -55,7 +55,7 @@ cut_fonts() {
     hb-subset --face-index=2 --text="$text" --output-file="$fonts/Noto Sans CJK SC-Bold.otf" \
         "$noto/NotoSansCJK-Bold.ttc"
     local icons
-    icons=$(grep -o '0x[EF][0-9A-F]\{3\}' "$root/platform/desktop/icon_font.cpp" | sed 's/0x/U+/' |
+    icons=$(grep -o '0x[EF][0-9A-F]\{3\}' "$root/platform/desktop/icon_font.cpp" | sed 's/0x//' |
         paste -sd, -)
     hb-subset --unicodes="$icons" --output-file="$fonts/Material Icons-Regular.ttf" \
         /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf
