@@ -1,0 +1,87 @@
+// The game's side of the page: added to the Module the page set up (its canvas and the rest are
+// kept). It mounts the data directory on the browser's storage before the game starts, and
+// gives the page window.pipeball: sendMessage (the channel's answers, kept until the game runs),
+// state() (the state dump as JSON text) and ready (a Promise, resolved on the first frame).
+(function () {
+  const dataDir = "/pipeball";
+  const kept = [];
+  let running = false;
+  let firstFrame;
+  const ready = new Promise(function (resolve) { firstFrame = resolve; });
+
+  function deliver(objectName, methodName, text) {
+    Module.ccall("pipeball_send_message", null, ["string", "string", "string"],
+                 [String(objectName), String(methodName), String(text)]);
+  }
+
+  window.pipeball = {
+    sendMessage: function (objectName, methodName, text) {
+      if (running) deliver(objectName, methodName, text);
+      else kept.push([objectName, methodName, text]);
+    },
+    state: function () {
+      if (!running) return JSON.stringify({ starting: true });
+      return UTF8ToString(Module.ccall("pipeball_state_json", "number", [], []));
+    },
+    ready: ready,
+  };
+
+  Module.pipeballFirstFrame = function () { firstFrame(); };
+
+  // A save is copied to IndexedDB as soon as it is whole in the data directory; saves that come
+  // while a copy is on its way are copied together after it.
+  let syncing = false;
+  let again = false;
+  Module.pipeballPersist = function () {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) console.error("pipeball: progress not kept in the browser's storage: " + error);
+      if (again) { again = false; Module.pipeballPersist(); }
+    });
+  };
+
+  const args = ["--data-dir", dataDir];
+  const seed = new URLSearchParams(window.location.search).get("seed");
+  if (seed !== null && /^[0-9]+$/.test(seed)) args.push("--seed", seed);
+  Module.arguments = (Module.arguments || []).concat(args);
+
+  // One tab plays from the browser's copy at a time, as one game owns a data directory: a second
+  // would overwrite the first's saves with its own. Where the browser offers no locks (a page
+  // on plain http), tabs are not kept apart.
+  function holdDataDir() {
+    if (!navigator.locks) {
+      console.log("pipeball: this browser gives the page no locks; two tabs of the game would share its saves");
+      return;
+    }
+    addRunDependency("pipeball-lock");
+    navigator.locks.request("pipeball-data-dir", { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        console.error("pipeball: another pipeball is using " + dataDir + " (the game is open in another tab)");
+        return undefined;
+      }
+      removeRunDependency("pipeball-lock");
+      return new Promise(function () {});  // held as long as the page lives
+    });
+  }
+
+  function loadDataDir() {
+    FS.mkdir(dataDir);
+    FS.mount(IDBFS, {}, dataDir);
+    addRunDependency("pipeball-data");
+    FS.syncfs(true, function (error) {
+      if (error) console.error("pipeball: the saved progress cannot be read from the browser's storage: " + error);
+      removeRunDependency("pipeball-data");
+    });
+  }
+
+  Module.preRun = [].concat(Module.preRun || [], [holdDataDir, loadDataDir]);
+  Module.onRuntimeInitialized = (function (pageOwn) {
+    return function () {
+      running = true;
+      kept.splice(0).forEach(function (message) { deliver.apply(null, message); });
+      if (pageOwn) pageOwn();
+    };
+  })(Module.onRuntimeInitialized);
+})();
