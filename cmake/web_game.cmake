@@ -5,13 +5,24 @@
 add_compile_options(-fexceptions)
 # Its C++ library has the coroutine types only in <experimental/coroutine> (see platform/routine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# C++20 deprecates std::filesystem::u8path, which the game reads UTF-8 paths with; the desktop's
+# library does not warn of it yet.
+add_compile_options(-Wno-deprecated-declarations)
 set(THREADS_PREFER_PTHREAD_FLAG OFF)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(HARFBUZZ_SUBSET REQUIRED IMPORTED_TARGET harfbuzz-subset)
-find_package(nlohmann_json 3 REQUIRED)
+# nlohmann-json and glm are headers only: the installed -dev packages' own, seen through a folder
+# that holds nothing else (the rest of /usr/include is the host's C library, not the browser's).
+set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${host_headers})
+foreach(library nlohmann glm)
+    file(CREATE_LINK /usr/include/${library} ${host_headers}/${library} SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${host_headers})
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(PNG REQUIRED)

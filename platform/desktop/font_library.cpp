@@ -269,8 +269,11 @@ void FontLibrary::KeepSubsets() {
         RunBehindTheGame();
         CutAndKeep(cuts);
         // The cut's working memory, megabytes for a CJK face, goes back to the system: freed, it
-        // would stay resident in this thread's heap for the rest of the run.
+        // would stay resident in this thread's heap for the rest of the run. (A browser's game
+        // has one heap, and no thread.)
+#ifdef __GLIBC__
         malloc_trim(0);
+#endif
     });
 }
 
