@@ -5,7 +5,7 @@ set(PIPEBALL_WEB_FONTS "" CACHE PATH "Folder of the fonts the page ships (see to
 
 pipeball_layer(app LINKS engine_desktop engine_web engine_headless
                ALSO platform/desktop platform/web platform/headless
-               EXCLUDE main.cpp desktop_java.cpp window_run.cpp headless_run.cpp)
+               EXCLUDE main.cpp web_main.cpp desktop_java.cpp window_run.cpp headless_run.cpp)
 target_compile_definitions(pipeball_app PRIVATE PIPEBALL_VERSION="${PROJECT_VERSION}"
                                                 PIPEBALL_HAVE_DESKTOP=1)
 
@@ -13,9 +13,10 @@ add_executable(game web_main.cpp)
 target_link_libraries(game PRIVATE pipeball_app)
 set_target_properties(game PROPERTIES SUFFIX ".js")
 set(web_pre ${CMAKE_SOURCE_DIR}/platform/web/web_pre.js)
-set(packed --preload-file ${CMAKE_SOURCE_DIR}/assets@/share/pipeball)
+# SHELL: keeps each flag with its file (CMake folds repeated options into one).
+set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/share/pipeball")
 if(PIPEBALL_WEB_FONTS)
-    list(APPEND packed --preload-file ${PIPEBALL_WEB_FONTS}@/share/pipeball/fonts)
+    list(APPEND packed "SHELL:--preload-file ${PIPEBALL_WEB_FONTS}@/share/pipeball/fonts")
 endif()
 # No threads: a page served over plain http gets no SharedArrayBuffer. The game's failures are
 # exceptions it catches, so catching them stays on.
@@ -28,6 +29,6 @@ target_link_options(game PRIVATE
     -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
-    --pre-js ${web_pre}
+    "SHELL:--pre-js ${web_pre}"
     ${packed})
 set_property(TARGET game APPEND PROPERTY LINK_DEPENDS ${web_pre})

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/bloom_choice.h"
 #include "app/game_startup.h"
 #include "app/options.h"
 #include "platform/application.h"
-#include "platform/assets.h"
+#include "platform/config.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
@@ -32,7 +33,7 @@ engine::desktop::WindowOptions WindowOptionsFor(const Options& options) {
     window.fitToDisplay = false;
     // The browser paces the frames; no shader binaries or font subsets are kept between visits.
     window.vsync = false;
-    window.bloom = options.bloom;
+    window.bloom = ChosenBloom(options.bloom, engine::Config::Get());
     window.worldScale = options.worldScale;
     window.title = "极速管道球";
     return window;

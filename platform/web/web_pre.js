@@ -85,3 +85,23 @@
     };
   })(Module.onRuntimeInitialized);
 })();
+
+// SDL's audio for the browser asks the Emscripten runtime to resume its AudioContext once the
+// player first touches the page (browsers start audio suspended); this Emscripten's runtime has
+// no such helper, so here it is.
+function autoResumeAudioContext(context) {
+  const events = ["keydown", "mousedown", "pointerdown", "touchstart", "touchend"];
+  function resume() {
+    if (context.state === "suspended") context.resume();
+    if (context.state !== "suspended") {
+      events.forEach(function (name) { document.removeEventListener(name, resume, true); });
+    }
+  }
+  events.forEach(function (name) { document.addEventListener(name, resume, true); });
+}
+
+// SDL's audio calls the device's callback through the runtime's dynCall, which this Emscripten
+// leaves out when nothing of its own uses it.
+function dynCall(signature, pointer, args) {
+  return getWasmTableEntry(pointer).apply(null, args || []);
+}
