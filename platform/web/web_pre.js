@@ -67,8 +67,11 @@
   }
 
   function loadDataDir() {
-    FS.mkdir(dataDir);
+    // Owner-only, as the game makes its data directory: the mount's root is made fresh on every
+    // load, with no mode of its own kept.
+    FS.mkdir(dataDir, 0o700);
     FS.mount(IDBFS, {}, dataDir);
+    FS.chmod(dataDir, 0o700);
     addRunDependency("pipeball-data");
     FS.syncfs(true, function (error) {
       if (error) console.error("pipeball: the saved progress cannot be read from the browser's storage: " + error);
