@@ -75,7 +75,9 @@ const DEFAULT_TIMINGS = Object.freeze({
     rewardResultDelay: 100,
 });
 
-// One advert slot: it loads for a while, is ready, and is used up by showing it.
+// One advert slot: it loads for a while, is ready, and is used up by showing it. The next one
+// loads once the shown one is over, as an advert network's does; so the return from a full-screen
+// advert, which the game greets with an interstitial when one is ready, finds none.
 class Advert {
     constructor(name, loadMillis, later, log) {
         this.name = name;
@@ -92,11 +94,10 @@ class Advert {
         });
     }
 
-    // Uses the advert up if it is ready and starts loading the next one.
+    // Uses the advert up if it is ready.
     take() {
         if (!this.isReady) return false;
         this.isReady = false;
-        this.load();
         return true;
     }
 }
@@ -104,9 +105,11 @@ class Advert {
 // `host` gives the stand-in its world, so that tests can drive it:
 //   later(ms, fn)        run fn after ms milliseconds
 //   deliver(object, method, text)  hand a message to the game
+//   appPaused(paused)    the app goes to the background (true) or comes back (false), as an
+//                        advert's or a video's own activity takes the screen on Android
 //   log(text), error(text)
 //   screen               the overlays (see stand-in-screen.js): banner(show), bigNative(show),
-//                        interstitial(), splash(), video(ms, onEnd), exit()
+//                        interstitial(onClose), splash(onClose), video(ms, onEnd), exit()
 //   timings              optional, overrides of DEFAULT_TIMINGS
 function createStandIn(host) {
     const timings = Object.assign({}, DEFAULT_TIMINGS, host.timings);
@@ -129,9 +132,23 @@ function createStandIn(host) {
             return;
         }
         log('rewarded video playing');
+        host.appPaused(true);
         screen.video(timings.rewardedVideo, () => {
             log('rewarded video finished');
+            rewardedVideo.load();
+            host.appPaused(false);
             later(timings.rewardResultDelay, () => report(Result.REWARDED_VIDEO, '1'));
+        });
+    }
+
+    // A full-screen advert holds the app in the background until it is closed.
+    function showFullScreen(show, name, advert) {
+        log(name + ' shown');
+        host.appPaused(true);
+        show(() => {
+            log(name + ' closed');
+            if (advert) advert.load();
+            host.appPaused(false);
         });
     }
 
@@ -142,8 +159,7 @@ function createStandIn(host) {
         },
         [Request.SHOW_INTERSTITIAL]: () => {
             if (!interstitial.take()) return log('no interstitial ready');
-            log('interstitial shown');
-            screen.interstitial();
+            showFullScreen(screen.interstitial, 'interstitial', interstitial);
         },
         [Request.BANNER]: (text) => {
             log('banner shown (' + text + ')');
@@ -154,10 +170,7 @@ function createStandIn(host) {
             log('exit confirmed');
             screen.exit();
         },
-        [Request.SHOW_SPLASH]: () => {
-            log('splash shown');
-            screen.splash();
-        },
+        [Request.SHOW_SPLASH]: () => showFullScreen(screen.splash, 'splash'),
         [Request.QUERY_GAME_DATA]: (text) => log('game data queried: ' + text),
         [Request.OPEN_FORUM]: () => log('forum opened'),
         [Request.HIDE_BANNER]: () => {
@@ -167,6 +180,7 @@ function createStandIn(host) {
         [Request.SHOW_BIG_NATIVE]: () => {
             if (!bigNative.take()) return log('no big native advert ready');
             log('big native advert shown');
+            bigNative.load();
             screen.bigNative(true);
         },
         [Request.HIDE_BIG_NATIVE]: () => {

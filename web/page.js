@@ -54,6 +54,8 @@ function installChannel() {
     window.pipeballChannel = PipeballChannel.createStandIn({
         later: (millis, task) => setTimeout(task, millis),
         deliver,
+        // The game takes the window's focus leaving as the app going to the background.
+        appPaused: (paused) => window.dispatchEvent(new FocusEvent(paused ? 'blur' : 'focus')),
         log: (text) => console.log(text),
         error: (text) => console.error(text),
         screen: PipeballStandInScreen.createScreen(),

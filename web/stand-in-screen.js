@@ -49,14 +49,20 @@ function createScreen() {
         // Taps pass through the banner: it only marks where a channel's strip would sit.
         banner: toggled('stand-in-banner', ['Stand-in banner advert'], false),
         bigNative: toggled('stand-in-native', ['Stand-in native advert'], true),
-        interstitial() {
+        interstitial(onClose) {
             const element = overlay('stand-in-full', ['Stand-in interstitial advert']);
-            closeButton(element, 'Close');
+            closeButton(element, 'Close', onClose);
         },
-        splash() {
+        // It goes by itself, or at a tap.
+        splash(onClose) {
             const element = overlay('stand-in-full', ['Stand-in splash advert']);
-            element.addEventListener('click', () => element.remove());
-            setTimeout(() => element.remove(), SPLASH_MILLIS);
+            const close = () => {
+                if (!element.isConnected) return;
+                element.remove();
+                onClose();
+            };
+            element.addEventListener('click', close);
+            setTimeout(close, SPLASH_MILLIS);
         },
         video(millis, onEnd) {
             const element = overlay('stand-in-full stand-in-video', ['Stand-in video']);

@@ -10,8 +10,14 @@ const {DEFAULT_TIMINGS: T} = channel;
 
 // The stand-in with a hand-moved clock, recording what it delivers, logs and shows.
 function standIn() {
-    const world = {now: 0, timers: [], order: 0, messages: [], logs: [], errors: [], shown: []};
+    const world =
+        {now: 0, timers: [], order: 0, messages: [], logs: [], errors: [], shown: [], paused: []};
     const record = (name) => (...args) => world.shown.push([name, ...args]);
+    // A full-screen advert stays until the test closes it with world.close().
+    const closable = (name) => (onClose) => {
+        world.shown.push([name]);
+        world.close = onClose;
+    };
     const later = (millis, task) =>
         world.timers.push({due: world.now + millis, order: world.order++, task});
     world.sdk = channel.createStandIn({
@@ -21,13 +27,14 @@ function standIn() {
             assert.equal(method, 'recieveMessageFromAndroid');
             world.messages.push(JSON.parse(text));
         },
+        appPaused: (paused) => world.paused.push(paused),
         log: (text) => world.logs.push(text),
         error: (text) => world.errors.push(text),
         screen: {
             banner: record('banner'),
             bigNative: record('bigNative'),
-            interstitial: record('interstitial'),
-            splash: record('splash'),
+            interstitial: closable('interstitial'),
+            splash: closable('splash'),
             exit: record('exit'),
             video: (millis, onEnd) => {
                 world.shown.push(['video', millis]);
@@ -53,6 +60,7 @@ function standIn() {
         world.logs.length = 0;
         world.errors.length = 0;
         world.shown.length = 0;
+        world.paused.length = 0;
     };
     return world;
 }
@@ -102,6 +110,37 @@ test('a rewarded video plays for a while, then rewards once, and the next one lo
     world.advance(T.advertLoad);
     assert.equal(world.sdk.getVideoFlag(), true);
     assert.deepEqual(world.messages, [{type: 7, msg: '1'}]);
+});
+
+test('the app is in the background while a video or a full-screen advert shows', () => {
+    const world = loaded();
+    world.sdk.ReciveMessageFromPlovar(5, '');
+    assert.deepEqual(world.paused, [true]);
+    world.advance(T.rewardedVideo);
+    assert.deepEqual(world.paused, [true, false]);
+    assert.deepEqual(world.messages, [], 'the reward comes after the return');
+    world.advance(T.rewardResultDelay);
+    assert.deepEqual(world.messages, [{type: 7, msg: '1'}]);
+    for (const code of [3, 11]) {
+        world.clear();
+        world.sdk.ReciveMessageFromPlovar(code, '');
+        world.advance(T.advertLoad * 2);
+        assert.deepEqual(world.paused, [true], 'code ' + code);
+        world.close();
+        assert.deepEqual(world.paused, [true, false], 'code ' + code);
+        assert.deepEqual(world.messages, [], 'code ' + code);
+    }
+});
+
+test('the next interstitial loads once the shown one is closed, so the return finds none', () => {
+    const world = loaded();
+    world.sdk.ReciveMessageFromPlovar(3, '');
+    world.advance(T.advertLoad * 2);
+    assert.equal(world.sdk.getIntersFlag(), false);
+    world.close();
+    assert.equal(world.sdk.getIntersFlag(), false);
+    world.advance(T.advertLoad);
+    assert.equal(world.sdk.getIntersFlag(), true);
 });
 
 test('a rewarded video asked for before one is ready is answered at once without a reward', () => {

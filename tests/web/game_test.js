@@ -46,7 +46,11 @@ test.after(async () => {
 });
 
 const state = async () => JSON.parse(await page.evaluate(() => window.pipeball.state()));
-const shot = (name) => page.screenshot({path: path.join(SHOTS, name + '.png')});
+// The game as the player sees it once any interstitial is closed.
+async function shot(name) {
+    await closeAdverts();
+    await page.screenshot({path: path.join(SHOTS, name + '.png')});
+}
 const logged = (text) => log.some((line) => line.includes(text));
 const tail = () => log.slice(-40).join('\n');
 
@@ -57,20 +61,51 @@ function controlRect(dump, controlPath) {
 
 const panels = (dump) => dump.panels || [];
 
-// The stand-in's interstitials cover the game until closed, as a player would close them.
+// The stand-in's interstitials cover the game until closed, as a player would close them; true
+// when one was open.
+const advertOpen = async () => (await page.locator('.stand-in-full .stand-in-close').count()) > 0;
+
 async function closeAdverts() {
-    for (const button of await page.locator('.stand-in-full .stand-in-close').all()) {
-        await button.tap().catch(() => {});
-    }
+    const buttons = await page.locator('.stand-in-full .stand-in-close').all();
+    for (const button of buttons) await button.tap().catch(() => {});
+    return buttons.length > 0;
+}
+
+const pauseDialogOpen = (dump) => panels(dump).some((name) => name.includes('PauseDialog'));
+
+// An interstitial takes the app to the background, and the game comes back to its pause dialog:
+// the player closes the advert and plays on. Returns the state it went by.
+async function playOn() {
+    await closeAdverts();
+    const dump = await state();
+    const resume = pauseDialogOpen(dump) &&
+        (dump.controls || []).find((c) => /PauseDialog.*\/NoButton$/.test(c.path));
+    if (resume)
+        await page.touchscreen.tap(resume.x + resume.width / 2, resume.y + resume.height / 2);
+    return dump;
 }
 
 // Taps the middle of a control the game shows, once it shows it, and waits for what it does.
+// Adverts and the pause dialog they leave are dealt with first; an interstitial that opens before
+// the tap has done its work may have taken it: closed, and the tap goes again.
 async function tap(controlPath, what, done, millis = 20000) {
-    const rect = await until(
-        controlPath + ' on screen', millis, async () => controlRect(await state(), controlPath));
-    await closeAdverts();
-    await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    return until(what + ' after tapping ' + controlPath, millis, async () => done(await state()));
+    for (let attempt = 1;; ++attempt) {
+        let seen = {};
+        const rect = await until(controlPath + ' on screen', millis, async () => {
+                         seen = await playOn();
+                         return controlRect(seen, controlPath);
+                     }).catch((failure) => {
+            throw new Error(failure.message + '; the game showed ' + JSON.stringify(seen));
+        });
+        await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        const outcome = await until(what + ' after tapping ' + controlPath, millis, async () => {
+            const result = await done(await state());
+            if (result) return {result};
+            return (await advertOpen()) && {covered: true};
+        });
+        if (!outcome.covered) return outcome.result;
+        if (attempt === 3) throw new Error('adverts kept covering ' + controlPath);
+    }
 }
 
 test(
@@ -97,6 +132,10 @@ test(
         await shot('1-home');
 
         // The shop's video earns rubies, so that the reload has a balance to keep.
+        // The shop offers its video once one is ready.
+        await until(
+            'a ready video', 20000,
+            () => page.evaluate(() => window.pipeballChannel.getVideoFlag()));
         const before = (await state()).balance;
         await tap(
             'Canvas/HomePanel/ShopButton', 'the shop', (s) => panels(s).includes('ShopPanel'));
@@ -113,10 +152,14 @@ test(
             (s) => !panels(s).includes('ShopPanel'));
 
         await tap('Canvas/HomePanel/PlayButton', 'a run', (s) => s.state === PLAYING);
-        await page.waitForTimeout(1500);
+        await page.waitForTimeout(1000);
+        await until('the run under way', 20000, async () => {
+            const s = await playOn();
+            return s.state === PLAYING && !pauseDialogOpen(s);
+        });
         await shot('2-run');
         await until('the crash and its continue offer', 60000, async () => {
-            const s = await state();
+            const s = await playOn();
             return s.state === PAUSED && panels(s).includes('ContinuePanel');
         });
         await shot('3-continue-offer');
@@ -131,6 +174,8 @@ test(
             return s.state === PLAYING && !panels(s).includes('ContinuePanel');
         });
         assert.ok(logged('[stand-in SDK] rewarded video playing'), tail());
+        // The video took the app to the background and back, as on a phone.
+        assert.ok(logged('On Application Pause'), tail());
         await shot('5-revived');
 
         const balance = (await state()).balance;
