@@ -28,6 +28,14 @@
 
   Module.pipeballFirstFrame = function () { firstFrame(); };
 
+  // The game's log lines, unchanged: its information to console.log, its errors to console.error
+  // (it writes both to stderr), unless the page takes them itself.
+  if (!Module.printErr) {
+    Module.printErr = function (line) {
+      (line.startsWith("[info] ") ? console.log : console.error)(line);
+    };
+  }
+
   // A save is copied to IndexedDB as soon as it is whole in the data directory; saves that come
   // while a copy is on its way are copied together after it.
   let syncing = false;
