@@ -2,7 +2,6 @@
 // by the browser (one per display refresh, none while the page is hidden), the channel SDK
 // through the page's channel object, the data directory kept in the browser's storage.
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <SDL.h>
 
@@ -26,6 +25,8 @@
 
 namespace {
 
+// The window opens at the page's size; from then on SDL keeps the canvas at the size the page's
+// style gives it (the whole page), at the display's pixel density, through every resize and turn.
 engine::desktop::WindowOptions WindowOptionsFor(const Options& options) {
     engine::desktop::WindowOptions window;
     window.width = engine::web::PageWidth();
@@ -67,13 +68,6 @@ void RunFrame(void* state) {
     if (game.window->PresentedFrames() > 0) engine::web::FirstFrameShown();
 }
 
-// The canvas follows the page: a phone turned, a browser's bar shown or hidden.
-EM_BOOL FollowPageSize(int, const EmscriptenUiEvent*, void* state) {
-    auto& game = *static_cast<WebGame*>(state);
-    SDL_SetWindowSize(game.window->Handle(), engine::web::PageWidth(), engine::web::PageHeight());
-    return EM_FALSE;
-}
-
 void OpenAudio(WebGame& game) {
     engine::StartStatus status = engine::StartStatus::Started();
     game.audio = engine::desktop::MixerAudio::Open(status);
@@ -102,7 +96,6 @@ int Start(WebGame& game) {
     }
     const engine::desktop::Window& window = *game.window;
     engine::web::AnswerStateWith([&window] { return engine::web::PageState(CssPerPixel(window)); });
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &game, EM_FALSE, FollowPageSize);
     return 0;
 }
 

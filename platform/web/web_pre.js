@@ -28,6 +28,14 @@
 
   Module.pipeballFirstFrame = function () { firstFrame(); };
 
+  // The game's log lines, unchanged: its information to console.log, its errors to console.error
+  // (it writes both to stderr), unless the page takes them itself.
+  if (!Module.printErr) {
+    Module.printErr = function (line) {
+      (line.startsWith("[info] ") ? console.log : console.error)(line);
+    };
+  }
+
   // A save is copied to IndexedDB as soon as it is whole in the data directory; saves that come
   // while a copy is on its way are copied together after it.
   let syncing = false;
@@ -48,24 +56,28 @@
   Module.arguments = (Module.arguments || []).concat(args);
 
   // One tab plays from the browser's copy at a time, as one game owns a data directory: a second
-  // would overwrite the first's saves with its own. Where the browser offers no locks (a page
-  // on plain http), tabs are not kept apart.
-  function holdDataDir() {
+  // would read saves the first is still making, and overwrite them with its own. The second waits
+  // until the first has gone, then reads the copy. Where the browser offers no locks (a page on
+  // plain http), tabs are not kept apart.
+  function whenDataDirIsOurs(then) {
     if (!navigator.locks) {
       console.log("pipeball: this browser gives the page no locks; two tabs of the game would share its saves");
+      then();
       return;
     }
-    addRunDependency("pipeball-lock");
-    navigator.locks.request("pipeball-data-dir", { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        console.error("pipeball: another pipeball is using " + dataDir + " (the game is open in another tab)");
-        return undefined;
-      }
-      removeRunDependency("pipeball-lock");
+    function hold() {
+      then();
       return new Promise(function () {});  // held as long as the page lives
+    }
+    navigator.locks.request("pipeball-data-dir", { ifAvailable: true }, function (lock) {
+      if (lock) return hold();
+      console.error("pipeball: another pipeball is using " + dataDir + " (the game is open in another tab)");
+      navigator.locks.request("pipeball-data-dir", hold);
+      return undefined;
     });
   }
 
+  // The data directory, filled from the browser's copy before the game starts.
   function loadDataDir() {
     // Owner-only, as the game makes its data directory: the mount's root is made fresh on every
     // load, with no mode of its own kept.
@@ -73,13 +85,15 @@
     FS.mount(IDBFS, {}, dataDir);
     FS.chmod(dataDir, 0o700);
     addRunDependency("pipeball-data");
-    FS.syncfs(true, function (error) {
-      if (error) console.error("pipeball: the saved progress cannot be read from the browser's storage: " + error);
-      removeRunDependency("pipeball-data");
+    whenDataDirIsOurs(function () {
+      FS.syncfs(true, function (error) {
+        if (error) console.error("pipeball: the saved progress cannot be read from the browser's storage: " + error);
+        removeRunDependency("pipeball-data");
+      });
     });
   }
 
-  Module.preRun = [].concat(Module.preRun || [], [holdDataDir, loadDataDir]);
+  Module.preRun = [].concat(Module.preRun || [], [loadDataDir]);
   Module.onRuntimeInitialized = (function (pageOwn) {
     return function () {
       running = true;
