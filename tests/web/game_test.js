@@ -130,6 +130,10 @@ test(
         await until(
             'the home screen', 30000, async () => panels(await state()).includes('HomePanel'));
         await shot('1-home');
+        // The game's canvas fills the phone's page.
+        assert.deepEqual(
+            await page.locator('#canvas').boundingBox(),
+            {x: 0, y: 0, width: PHONE.viewport.width, height: PHONE.viewport.height});
 
         // The shop's video earns rubies, so that the reload has a balance to keep.
         // The shop offers its video once one is ready.
