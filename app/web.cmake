@@ -3,8 +3,8 @@
 # the page, in PIPEBALL_WEB_FONTS) packed in game.data; the page loads game.js.
 set(PIPEBALL_WEB_FONTS "" CACHE PATH "Folder of the fonts the page ships (see tools/web.sh)")
 
-pipeball_layer(app LINKS engine_desktop engine_web engine_headless
-               ALSO platform/desktop platform/web platform/headless
+pipeball_layer(app USES platform/ui platform/java platform/web platform/headless platform/desktop
+                        progress shell sdk scenes autoplay
                EXCLUDE main.cpp web_main.cpp desktop_java.cpp window_run.cpp headless_run.cpp)
 target_compile_definitions(pipeball_app PRIVATE PIPEBALL_VERSION="${PROJECT_VERSION}"
                                                 PIPEBALL_HAVE_DESKTOP=1)

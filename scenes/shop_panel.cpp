@@ -4,9 +4,6 @@
 #include <string>
 
 #include "platform/ui/scroll_list.h"
-#include "progress/currency_ballance.h"
-#include "progress/screen_dump.h"
-#include "progress/text_prompt.h"
 #include "run/economy.h"
 #include "scenes/centred_row.h"
 #include "scenes/palette.h"
@@ -17,6 +14,9 @@
 #include "scenes/wide_place.h"
 #include "sdk/reward_video_lock.h"
 #include "shell/buttons.h"
+#include "shell/currency_ballance.h"
+#include "shell/screen_dump.h"
+#include "shell/text_prompt.h"
 #include "shop/shop_panel.h"
 
 namespace scenes {
