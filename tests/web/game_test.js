@@ -164,8 +164,10 @@ test(
         await shot('2-run');
         await until('the crash and its continue offer', 60000, async () => {
             const s = await playOn();
-            return s.state === PAUSED && panels(s).includes('ContinuePanel');
+            return s.state === PAUSED && controlRect(s, 'Canvas/ContinuePanel/Card/ReviveButton');
         });
+        // The offer fades in; its countdown leaves a few seconds for the tap.
+        await page.waitForTimeout(500);
         await shot('3-continue-offer');
 
         await tap(
