@@ -12,11 +12,11 @@
 # pkg_check_modules looks in the prefix's lib/pkgconfig because it is in CMAKE_PREFIX_PATH).
 set -euo pipefail
 
-readonly HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-readonly REPO="$(dirname "$HERE")"
+REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+readonly REPO
 readonly CHECK_SOURCES="$REPO/cmake/web/check"
 readonly CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/pipeball/web-deps"
-# The build order: each library finds the ones before it in the prefix.
+# Each library finds the ones before it in the prefix; SDL2 needs none of them.
 readonly SOURCE_PACKAGES=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf nettle libunibreak)
 # Used when a package's files are missing from the archive's stable suite (bookworm's libunibreak
 # 1.1 lists files the archive no longer serves); only its source lists, kept apart from the system's.
@@ -43,7 +43,7 @@ install_tools() {
     done
     [[ ${#missing[@]} -eq 0 ]] && return
     log "installing ${missing[*]}"
-    as_root apt-get update -qq
+    as_root apt-get update -qq >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >&2
 }
@@ -62,19 +62,25 @@ add_deb_src() {
         sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list |
             as_root tee /etc/apt/sources.list.d/pipeball-deb-src.list >/dev/null
     fi
-    as_root apt-get update -qq
+    as_root apt-get update -qq >&2
 }
 
-dsc_name() { # the .dsc that apt-get source would fetch, from the given apt options
-    local package="$1"
-    shift
-    apt-get "$@" source --print-uris -qq "$package" 2>/dev/null | awk '$2 ~ /\.dsc$/ { print $2 }'
+dsc_names() { # the .dsc files that apt-get source would fetch for the packages given
+    apt-get source --print-uris -qq "$@" 2>/dev/null | awk '$2 ~ /\.dsc$/ { print $2 }'
 }
 
-ensure_source_lists() {
+# Echoes the .dsc of every source package, reading apt's source lists in only when they lack them.
+source_versions() {
     has_deb_src || add_deb_src
-    [[ -n $(dsc_name zlib) ]] || as_root apt-get update -qq
-    [[ -n $(dsc_name zlib) ]] || { log "apt-get source finds no sources"; exit 1; }
+    local versions
+    versions="$(dsc_names "${SOURCE_PACKAGES[@]}")"
+    if [[ $(wc -l <<<"$versions") -ne ${#SOURCE_PACKAGES[@]} ]]; then
+        as_root apt-get update -qq >&2
+        versions="$(dsc_names "${SOURCE_PACKAGES[@]}")"
+    fi
+    [[ $(wc -l <<<"$versions") -eq ${#SOURCE_PACKAGES[@]} ]] ||
+        { log "apt-get source does not find all of ${SOURCE_PACKAGES[*]}"; exit 1; }
+    echo "$versions"
 }
 
 fallback_apt_options() {
@@ -97,9 +103,14 @@ EOF
     apt-get $(fallback_apt_options) update -qq
 }
 
+fallback_dsc_name() {
+    # shellcheck disable=SC2046
+    apt-get $(fallback_apt_options) source --print-uris -qq "$1" | awk '$2 ~ /\.dsc$/ { print $2 }'
+}
+
 cache_key() {
     {
-        for package in "${SOURCE_PACKAGES[@]}"; do dsc_name "$package"; done
+        source_versions
         dpkg-query -W emscripten
         cat "${BASH_SOURCE[0]}"
         find "$CHECK_SOURCES" -type f -print0 | sort -z | xargs -0 cat
@@ -111,12 +122,11 @@ fetch_source() {
     local package="$1" dsc
     mkdir "$WORK/$package"
     cd "$WORK/$package"
-    dsc="$(dsc_name "$package")"
+    dsc="$(dsc_names "$package")"
     if ! apt-get source -qq "$package" >&2 2>/dev/null; then
         log "$dsc is not served; taking $package from $FALLBACK_SUITE"
         prepare_fallback_lists >&2
-        # shellcheck disable=SC2046
-        dsc="$(dsc_name "$package" $(fallback_apt_options))"
+        dsc="$(fallback_dsc_name "$package")"
         # shellcheck disable=SC2046
         apt-get $(fallback_apt_options) source -qq "$package" >&2
     fi
@@ -131,7 +141,7 @@ cmake_library() { # source directory, then the library's own options
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
         -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
-        -DBUILD_SHARED_LIBS=OFF "$@" >&2
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >&2
     cmake --build "$source/build-web" -j "$JOBS" >&2
     cmake --install "$source/build-web" >&2
 }
@@ -203,13 +213,10 @@ build_libunibreak() {
         awk -v name="$1" '$1 == name && $2 == "=" { listing = 1; $1 = $2 = "" }
             listing { more = /\\$/; sub(/\\$/, ""); print; if (!more) exit }' "$source/Makefile.am"
     }
-    local objects=()
-    for file in $(list_of libunibreak_la_SOURCES); do
-        emcc -O2 -c "$source/$file" -o "$source/${file%.c}.o" &
-        objects+=("$source/${file%.c}.o")
-    done
-    wait
-    emar rcs "$PREFIX/lib/libunibreak.a" "${objects[@]}"
+    local files
+    mapfile -t files < <(list_of libunibreak_la_SOURCES | xargs -n 1 basename -s .c)
+    printf '%s\n' "${files[@]}" | xargs -P "$JOBS" -I {} emcc -O2 -c "$source/{}.c" -o "$source/{}.o"
+    (cd "$source" && emar rcs "$PREFIX/lib/libunibreak.a" "${files[@]/%/.o}")
     for header in $(list_of include_HEADERS); do cp "$source/$header" "$PREFIX/include/"; done
     cat >"$PREFIX/lib/pkgconfig/libunibreak.pc" <<EOF
 prefix=$PREFIX
@@ -236,26 +243,56 @@ check_prefix() {
     node --no-experimental-fetch "$build/web_deps_check.js" >&2
 }
 
+# Runs a command with its output in WORK/NAME.log, shown only when it fails. (In the background
+# and waited for, so that the command's own errors stop it: a condition would not.)
+logged() {
+    local name="$1" log="$WORK/$1.log"
+    shift
+    "$@" >"$log" 2>&1 &
+    if ! wait $!; then
+        log "$name failed; the end of $log:"
+        tail -n 40 "$log" >&2
+        exit 1
+    fi
+}
+
+fetch_and_build() {
+    local source
+    source="$(fetch_source "$1")"
+    "build_$1" "$source"
+}
+
+build_package() {
+    local started=$SECONDS
+    logged "$1" fetch_and_build "$1"
+    rm -rf "${WORK:?}/$1"
+    log "built $1 in $((SECONDS - started)) s"
+}
+
 build_prefix() {
     rm -rf "$PREFIX" "$WORK"
     mkdir -p "$PREFIX"/{lib/pkgconfig,include,share/pipeball-web-deps} "$WORK"
     configure_env
+    # Configure scripts keep one core busy at a time: SDL's, the longest, runs beside the others.
+    trap wait EXIT
+    build_package libsdl2 &
+    local sdl=$!
     for package in "${SOURCE_PACKAGES[@]}"; do
-        local source started=$SECONDS
-        source="$(fetch_source "$package")"
-        "build_$package" "$source"
-        rm -rf "${WORK:?}/$package"
-        log "built $package in $((SECONDS - started)) s"
+        [[ $package == libsdl2* ]] || build_package "$package"
     done
-    check_prefix
+    wait "$sdl"
+    build_package libsdl2-ttf
+    logged check check_prefix
+    grep -E '^(ok|FAILED|every)' "$WORK/check.log" >&2
+    log "from $(paste -sd ' ' "$PREFIX/share/pipeball-web-deps/sources.txt")"
+    trap - EXIT
     cd "$CACHE_ROOT"
-    rm -rf "$WORK"
+    rm -rf "$WORK" "$CACHE_ROOT/fallback-apt"
     touch "$PREFIX/.complete"
 }
 
 main() {
     install_tools
-    ensure_source_lists
     mkdir -p "$CACHE_ROOT"
     local key
     key="$(cache_key)"
@@ -263,12 +300,7 @@ main() {
     WORK="$CACHE_ROOT/$key.work"
     exec 9>"$CACHE_ROOT/.lock"
     flock 9
-    if [[ ! -f $PREFIX/.complete ]]; then
-        build_prefix
-        # Prefixes of older keys are never used again.
-        find "$CACHE_ROOT" -mindepth 1 -maxdepth 1 -type d ! -name "$key" ! -name fallback-apt \
-            -exec rm -rf {} +
-    fi
+    [[ -f $PREFIX/.complete ]] || build_prefix
     echo "$PREFIX"
 }
 
