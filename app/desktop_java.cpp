@@ -1,6 +1,5 @@
 #include "app/desktop_java.h"
 
-#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "flavour/game_config.h"
 #include "platform/assets.h"
+#include "platform/chars.h"
 #include "platform/java/java_class.h"
 #include "platform/java/vm.h"
 #include "platform/log.h"
@@ -22,7 +22,7 @@ namespace {
 // Seconds as the Java side parses them: the shortest text that reads back as the same number.
 std::string SecondsText(double seconds) {
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, seconds).ptr);
+    return std::string(text, engine::ToChars(text, text + sizeof text, seconds).ptr);
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 // leaves this file: what the readers build is the configuration.
 #include "platform/config.h"
 
-#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/chars.h"
 
 namespace engine {
 namespace {
@@ -36,7 +37,7 @@ std::string Shown(const json& value) {
 // 0.5 as "0.5" and 3600 as "3600".
 std::string Shortest(double number) {
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, number).ptr);
+    return std::string(text, ToChars(text, text + sizeof text, number).ptr);
 }
 
 std::string Quoted(std::string_view text) {

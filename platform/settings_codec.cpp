@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/chars.h"
+
 namespace engine::settings_codec {
 namespace {
 
@@ -24,13 +26,13 @@ class DamagedValue : public std::runtime_error {
 
 std::string FloatText(float value) {
     char buffer[32];
-    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    auto result = engine::ToChars(std::begin(buffer), std::end(buffer), value);
     return std::string(buffer, result.ptr);
 }
 
 float ParseFloat(const std::string& text) {
     float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         throw DamagedValue("float \"" + text + "\" is not a number");
     }
