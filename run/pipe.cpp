@@ -1,5 +1,0 @@
-#include "run/pipe.h"
-
-void Pipe::UpdateMaterial(std::shared_ptr<engine::Material> material) {
-    currMaterial = std::move(material);
-}
