@@ -10,7 +10,7 @@
 #include "progress/screen_dump.h"
 #include "progress/utils.h"
 #include "run/brick.h"
-#include "run/fragments.h"
+#include "run/burst.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
 #include "run/ruby.h"
