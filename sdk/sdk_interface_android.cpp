@@ -6,7 +6,7 @@
 #include "platform/java/java_class.h"
 #include "platform/log.h"
 #include "sdk/android_utils.h"
-#include "sdk/send_android.h"
+#include "sdk/sdk_message.h"
 
 SDKInterfaceAndroid::SDKInterfaceAndroid() : jo(CurrentActivity()) {}
 
