@@ -2,7 +2,7 @@
 
 #include "platform/audio.h"
 #include "scenes/screen_fader_object.h"
-#include "sdk/game_master.h"
+#include "sdk/base_controller.h"
 #include "sdk/job_worker.h"
 #include "shell/music.h"
 #include "shell/sound.h"

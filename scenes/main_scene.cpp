@@ -8,7 +8,7 @@
 #include "scenes/stage.h"
 #include "scenes/track_templates.h"
 #include "scenes/world_recede.h"
-#include "sdk/main_controller.h"
+#include "sdk/base_controller.h"
 
 namespace scenes {
 namespace {
