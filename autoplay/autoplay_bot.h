@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "autoplay/habits.h"
 #include "autoplay/pilot.h"
+#include "autoplay/skill.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "autoplay/habits.h"
+#include "autoplay/skill.h"
 
 namespace balance {
 
