@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "autoplay/autoplay.h"
 #include "autoplay/scene_controls.h"
-#include "autoplay/tally.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/replay_session.h"

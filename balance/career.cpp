@@ -3,8 +3,8 @@
 #include <memory>
 #include <random>
 
+#include "autoplay/autoplay.h"
 #include "autoplay/autoplay_bot.h"
-#include "autoplay/tally.h"
 #include "balance/kept_store.h"
 #include "balance/run_watch.h"
 #include "balance/shop_visit.h"

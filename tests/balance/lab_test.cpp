@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "autoplay/tally.h"
+#include "autoplay/autoplay.h"
 #include "balance/career.h"
 #include "balance/figures.h"
 #include "balance/lab.h"
