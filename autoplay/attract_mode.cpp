@@ -5,7 +5,6 @@
 
 #include "autoplay/autoplay_bot.h"
 #include "autoplay/pilot.h"
-#include "autoplay/scene_controls.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"

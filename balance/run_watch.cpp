@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "autoplay/autoplay.h"
-#include "autoplay/scene_controls.h"
+#include "autoplay/autoplay_bot.h"
 #include "platform/engine.h"
 #include "platform/time.h"
 #include "progress/currency_controller.h"
