@@ -20,7 +20,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "progress/player_prefs_config.h"
-#include "scenes/main_scene.h"
+#include "scenes/scenes.h"
 #include "sdk/java_side.h"
 
 namespace balance {
