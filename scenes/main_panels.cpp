@@ -22,7 +22,7 @@
 #include "scenes/shop_panel.h"
 #include "scenes/steer_hint.h"
 #include "scenes/ui_kit.h"
-#include "sdk/reward_video_lock.h"
+#include "sdk/reward_video_request.h"
 #include "shell/back_key_router.h"
 #include "shell/buttons.h"
 

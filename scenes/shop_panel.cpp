@@ -14,7 +14,7 @@
 #include "scenes/shop_pictures.h"
 #include "scenes/text_backdrop.h"
 #include "scenes/ui_kit.h"
-#include "sdk/reward_video_lock.h"
+#include "sdk/reward_video_request.h"
 #include "shell/buttons.h"
 #include "shop/shop_panel.h"
 

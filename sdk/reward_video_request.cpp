@@ -6,11 +6,13 @@
 // still comes after the offer was given back is honoured, once. An offer is given back only with
 // the app in front: kGraceAfterResume after the app comes back from the background (where a
 // video plays as an activity of its own), and kLongestWait after the request began otherwise.
+// Until then the controls that ask for a video take no press.
 //
 // How: three states (none, in flight, given back) and the real time at which an unanswered
 // request gives its offer back, which Tick compares with the time each frame and a return from
 // the background moves to the grace's end. Each handler is taken out of the request before it
-// is called, so that an asker who asks again from inside it starts a clean request.
+// is called, so that an asker who asks again from inside it starts a clean request. The lock on
+// the controls asks the SDK interface, which holds the one request, whether it is in flight.
 //
 // Data: the state, the result's and the unanswered handlers, whether the app is in the
 // background, and the time of the offer's return.
@@ -19,6 +21,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "sdk/u8sdk_interface.h"
 
 void RewardVideoRequest::Begin(Result result, Unanswered unanswered, double now) {
     state = State::InFlight;
@@ -66,4 +69,8 @@ void RewardVideoRequest::Tick(double now) {
     // In the background the video may still be playing; the offer waits for the return.
     if (state != State::InFlight || inBackground) return;
     if (now >= releaseAt) Release();
+}
+
+bool RewardVideoLock::Locked() const {
+    return U8SDKInterface::Instance()->IsRewardVideoInFlight();
 }
