@@ -6,7 +6,8 @@
 // still comes after the offer was given back is honoured, once. An offer is given back only with
 // the app in front: kGraceAfterResume after the app comes back from the background (where a
 // video plays as an activity of its own), and kLongestWait after the request began otherwise.
-// Until then the controls that ask for a video take no press.
+// While a request is in flight, neither answered nor given back, the controls that ask for a
+// video take no press.
 //
 // How: three states (none, in flight, given back) and the real time at which an unanswered
 // request gives its offer back, which Tick compares with the time each frame and a return from
