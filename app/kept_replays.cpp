@@ -1,9 +1,9 @@
 #include "app/kept_replays.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
+#include "platform/bounded_file.h"
 #include "platform/durable_file.h"
 #include "platform/log.h"
 #include "platform/replay_file.h"
@@ -41,17 +41,12 @@ std::string WriteReplay(const fs::path& path, const std::string& replay) {
 }
 
 std::string ReadReplay(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (!in || error) {
-        throw engine::ReplayFile::Unreadable("cannot read the replay " + path.string());
-    }
-    if (size > engine::ReplayFile::kMaxBytes) {
-        throw engine::ReplayFile::Unreadable("the replay " + path.string() +
-                                             " is larger than any replay the game writes");
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A file the player names: a link to it is followed, as any program would.
+    engine::BoundedRead read =
+        engine::ReadBoundedFile(path, engine::ReplayFile::kMaxBytes, engine::Links::Follow);
+    if (read.absent) throw engine::ReplayFile::Unreadable("there is no such replay");
+    if (!read.problem.empty()) throw engine::ReplayFile::Unreadable("the replay " + read.problem);
+    return std::move(read.bytes);
 }
 
 void KeepRunReplay(const fs::path& dataDir, const std::string& replay, bool setTheBest) {

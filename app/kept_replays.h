@@ -17,6 +17,6 @@ void KeepRunReplay(const std::filesystem::path& dataDir, const std::string& repl
 
 // Writes a replay to `path` the same way; the error, or empty.
 std::string WriteReplay(const std::filesystem::path& path, const std::string& replay);
-// A replay file's bytes; throws engine::ReplayFile::Unreadable when it cannot be read or is
-// larger than any replay.
+// A replay file's bytes; throws engine::ReplayFile::Unreadable when it is missing, not a regular
+// file (a fifo is never waited on) or larger than any replay.
 std::string ReadReplay(const std::filesystem::path& path);

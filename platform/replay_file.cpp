@@ -21,7 +21,9 @@
 
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -93,9 +95,9 @@ class Out {
 
 class In {
   public:
-    explicit In(const std::string& bytes) : bytes_(bytes) {}
+    explicit In(ReplayCursor& cursor) : bytes_(*cursor.bytes), at_(cursor.at) {}
     bool AtEnd() const { return at_ == bytes_.size(); }
-    std::size_t Offset() const { return at_; }
+    std::size_t Left() const { return bytes_.size() - at_; }
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw ReplayFile::Unreadable("the replay is damaged at byte " + std::to_string(at_) + ": " +
@@ -133,7 +135,7 @@ class In {
     double Double() { return std::bit_cast<double>(Fixed(8)); }
     std::string Text() {
         const std::uint64_t size = Number();
-        if (size > bytes_.size() - at_) {
+        if (size > Left()) {
             throw ReplayFile::Unreadable("the replay is truncated: a text at byte " +
                                          std::to_string(at_) + " runs past its end");
         }
@@ -145,7 +147,7 @@ class In {
 
   private:
     const std::string& bytes_;
-    std::size_t at_ = 0;
+    std::size_t& at_;
 };
 
 void WriteStart(Out& out, const ReplayStart& start) {
@@ -197,7 +199,9 @@ ReplayStart ReadStart(In& in) {
     return start;
 }
 
-ReplayFrame ReadFrame(In& in, const ReplayFrame& previous, std::int64_t& stepNs) {
+ReplayFrame ReadFrame(In& in, ReplayCursor& cursor) {
+    const ReplayFrame& previous = cursor.previous;
+    std::int64_t& stepNs = cursor.stepNs;
     std::uint64_t fields = in.Number();
     if (fields & ~kAllFields) in.Fail("a frame names fields this build lacks");
     ReplayFrame frame;
@@ -222,7 +226,81 @@ ReplayFrame ReadFrame(In& in, const ReplayFrame& previous, std::int64_t& stepNs)
         frame.screenHeight = in.Pixels();
     }
     if (fields & kActivity) frame.input.lastPlayerActivity = in.Double();
+    cursor.previous = frame;
+    // A frame's scroll is the wheel's since the last: it does not carry over to the next.
+    cursor.previous.input.scroll = 0;
     return frame;
+}
+
+// One record, whichever kind it is.
+struct Record {
+    Tag tag = kEnd;
+    ReplayFrame frame;  // a frame's
+    std::string text;   // a click's, a happening's, the end's dump
+    std::vector<bool> pauses;
+    bool quit = false;
+    ReplayMessage message;
+    ReplayAnswer answer;
+};
+
+std::vector<bool> ReadPauses(In& in) {
+    // One byte each: a count beyond the bytes left is a lie, refused before anything is kept.
+    const std::size_t count = in.Count(in.Left(), "a count of pauses");
+    std::vector<bool> pauses(count);
+    for (std::size_t i = 0; i < count; ++i) pauses[i] = in.Count(1, "a pause") != 0;
+    return pauses;
+}
+
+Record ReadRecord(ReplayCursor& cursor) {
+    In in(cursor);
+    if (in.AtEnd())
+        throw ReplayFile::Unreadable("the replay is truncated: its end record is missing");
+    Record record;
+    record.tag = static_cast<Tag>(in.Byte());
+    switch (record.tag) {
+        case kFrame:
+            record.frame = ReadFrame(in, cursor);
+            break;
+        case kClick:
+        case kHappened:
+            record.text = in.Text();
+            break;
+        case kPosted:
+            record.pauses = ReadPauses(in);
+            record.quit = in.Count(1, "the quit flag") != 0;
+            break;
+        case kMessage:
+            record.message.object = in.Text();
+            record.message.method = in.Text();
+            record.message.text = in.Text();
+            break;
+        case kAnswer:
+            record.answer.question = in.Text();
+            record.answer.value = in.Count(1, "an answer") != 0;
+            break;
+        case kEnd:
+            record.text = in.Text();
+            if (!in.AtEnd()) in.Fail("bytes follow the end record");
+            break;
+        default:
+            in.Fail("an unknown record");
+    }
+    return record;
+}
+
+[[noreturn]] void Fail(ReplayCursor& cursor, const std::string& what) {
+    In(cursor).Fail(what);
+}
+
+// Adds a frame's events, no more of them than a frame may carry.
+template <typename T>
+void AddEvents(ReplayCursor& cursor, std::vector<T>& to, std::vector<T> events, const char* what) {
+    if (events.size() > ReplayFile::kMostEventsPerFrame - to.size()) {
+        Fail(cursor, std::string("a frame carries more ") + what + " than " +
+                         std::to_string(ReplayFile::kMostEventsPerFrame));
+    }
+    to.insert(to.end(), std::make_move_iterator(events.begin()),
+              std::make_move_iterator(events.end()));
 }
 
 }  // namespace
@@ -310,78 +388,94 @@ std::string ReplayWriter::SoFar(const std::string& dumpNow) const {
     return bytes;
 }
 
-ReplayFile ReplayFile::Parse(const std::string& bytes) {
+ReplayFile::Frames::Frames(const ReplayFile& file) : cursor_(file.Records()) {}
+
+ReplayFrame& ReplayFile::Frames::Held() {
+    if (!held_) Fail(cursor_, "an event comes before the first frame");
+    return *held_;
+}
+
+bool ReplayFile::Frames::Next(ReplayFrame& frame) {
+    while (!ended_) {
+        Record record = ReadRecord(cursor_);
+        switch (record.tag) {
+            case kFrame: {
+                record.frame.clicks = std::exchange(clicks_, {});
+                record.frame.happenings = std::exchange(happenings_, {});
+                std::optional<ReplayFrame> done = std::exchange(held_, std::move(record.frame));
+                if (done) {
+                    frame = std::move(*done);
+                    return true;
+                }
+                break;
+            }
+            case kClick:
+                AddEvents(cursor_, clicks_, {std::move(record.text)}, "clicks");
+                break;
+            case kHappened:
+                AddEvents(cursor_, happenings_, {std::move(record.text)}, "happenings");
+                break;
+            case kPosted:
+                AddEvents(cursor_, Held().pauses, std::move(record.pauses), "pauses");
+                Held().quit = record.quit;
+                break;
+            case kMessage:
+                AddEvents(cursor_, Held().messages, {std::move(record.message)}, "messages");
+                break;
+            case kAnswer:
+                break;
+            case kEnd:
+                finalDump_ = std::move(record.text);
+                ended_ = true;
+                break;
+        }
+    }
+    if (!held_) return false;
+    frame = std::move(*held_);
+    held_.reset();
+    return true;
+}
+
+ReplayFile::Answers::Answers(const ReplayFile& file) : cursor_(file.Records()) {}
+
+std::optional<ReplayAnswer> ReplayFile::Answers::Next() {
+    while (!ended_) {
+        Record record = ReadRecord(cursor_);
+        if (record.tag == kAnswer) return std::move(record.answer);
+        ended_ = record.tag == kEnd;
+    }
+    return std::nullopt;
+}
+
+ReplayCursor ReplayFile::Records() const {
+    ReplayCursor cursor;
+    cursor.bytes = &bytes_;
+    cursor.at = recordsAt_;
+    cursor.previous.timeNs = start.startNs;
+    cursor.previous.screenWidth = start.screenWidth;
+    cursor.previous.screenHeight = start.screenHeight;
+    cursor.previous.input.lastPlayerActivity = -std::numeric_limits<double>::infinity();
+    return cursor;
+}
+
+ReplayFile ReplayFile::Parse(std::string bytes) {
     if (bytes.size() > kMaxBytes) {
         throw Unreadable("the replay is larger than any this build writes (" +
                          std::to_string(kMaxBytes) + " bytes)");
     }
-    In in(bytes);
     ReplayFile file;
+    file.bytes_ = std::move(bytes);
+    ReplayCursor cursor;
+    cursor.bytes = &file.bytes_;
+    In in(cursor);
     file.start = ReadStart(in);
-    ReplayFrame previous;
-    previous.timeNs = file.start.startNs;
-    previous.screenWidth = file.start.screenWidth;
-    previous.screenHeight = file.start.screenHeight;
-    previous.input.lastPlayerActivity = -std::numeric_limits<double>::infinity();
-    std::int64_t stepNs = 0;
-    std::vector<std::string> clicks;
-    std::vector<std::string> happenings;
-    auto current = [&]() -> ReplayFrame& {
-        if (file.frames.empty()) in.Fail("an event comes before the first frame");
-        return file.frames.back();
-    };
-    for (;;) {
-        if (in.AtEnd()) throw Unreadable("the replay is truncated: its end record is missing");
-        switch (in.Byte()) {
-            case kFrame:
-                file.frames.push_back(ReadFrame(in, previous, stepNs));
-                file.frames.back().clicks = std::move(clicks);
-                file.frames.back().happenings = std::move(happenings);
-                clicks.clear();
-                happenings.clear();
-                previous = file.frames.back();
-                previous.input.scroll = 0;
-                break;
-            case kClick:
-                clicks.push_back(in.Text());
-                break;
-            case kHappened:
-                happenings.push_back(in.Text());
-                break;
-            case kPosted: {
-                ReplayFrame& frame = current();
-                std::size_t count = in.Count(bytes.size(), "a count of pauses");
-                for (std::size_t i = 0; i < count; ++i) {
-                    frame.pauses.push_back(in.Count(1, "a pause") != 0);
-                }
-                frame.quit = in.Count(1, "the quit flag") != 0;
-                break;
-            }
-            case kMessage: {
-                ReplayFrame& frame = current();
-                ReplayMessage message;
-                message.object = in.Text();
-                message.method = in.Text();
-                message.text = in.Text();
-                frame.messages.push_back(std::move(message));
-                break;
-            }
-            case kAnswer: {
-                ReplayAnswer answer;
-                answer.question = in.Text();
-                answer.value = in.Count(1, "an answer") != 0;
-                file.answers.push_back(std::move(answer));
-                break;
-            }
-            case kEnd:
-                file.finalDump = in.Text();
-                if (!in.AtEnd()) in.Fail("bytes follow the end record");
-                file.clicksAfterLastFrame = std::move(clicks);
-                return file;
-            default:
-                in.Fail("an unknown record");
-        }
-    }
+    file.recordsAt_ = cursor.at;
+    // Every record is read once here, a frame at a time, so that a damaged file is refused
+    // before it plays.
+    Frames frames(file);
+    for (ReplayFrame frame; frames.Next(frame);) ++file.frameCount;
+    file.finalDump = frames.FinalDump();
+    return file;
 }
 
 }  // namespace engine

@@ -54,12 +54,29 @@ struct ReplayStart {
     double startWallMs = 0;
 };
 
+// Where a walk through a replay's records has got to: a frame record holds only what changed
+// since the frame before it.
+struct ReplayCursor {
+    const std::string* bytes = nullptr;
+    std::size_t at = 0;
+    ReplayFrame previous;
+    std::int64_t stepNs = 0;
+};
+
 // A whole recorded run, and its encoding: a fixed magic line, the start, then one tagged record
 // per frame and per event, and an end record holding the run's final state dump. Numbers are
 // variable-length, floats are kept bit for bit, times as the change of each frame's step, so an
 // idle minute takes a few kilobytes.
-struct ReplayFile {
+//
+// A file is checked whole as it is parsed, but its frames and answers are decoded only as they
+// are played: a frame takes a few bytes in the file and a hundred times that decoded, so a run
+// held decoded would take memory out of all proportion to its file.
+class ReplayFile {
+  public:
     static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+    // The most clicks, happenings, pauses or messages one frame may carry: far more than any
+    // frame of a real run, few enough that one frame decoded stays small whatever a file says.
+    static constexpr std::size_t kMostEventsPerFrame = 4096;
 
     // A file that is not a whole replay this build can read: damaged, truncated, or too big.
     class Unreadable : public std::runtime_error {
@@ -67,15 +84,49 @@ struct ReplayFile {
         using std::runtime_error::runtime_error;
     };
 
+    // The frames in order, each with its events, and then the clicks between the last frame and
+    // the end of the run, which the final dump has seen.
+    class Frames {
+      public:
+        explicit Frames(const ReplayFile& file);
+        // The next frame; false once every frame has been read.
+        bool Next(ReplayFrame& frame);
+        // Once Next has returned false.
+        const std::vector<std::string>& ClicksAfterLastFrame() const { return clicks_; }
+        const std::string& FinalDump() const { return finalDump_; }
+
+      private:
+        ReplayFrame& Held();
+        ReplayCursor cursor_;
+        std::optional<ReplayFrame> held_;  // read, but its events may follow it
+        std::vector<std::string> clicks_;  // before the next frame
+        std::vector<std::string> happenings_;
+        std::string finalDump_;
+        bool ended_ = false;
+    };
+
+    // The Java side's answers, in the order they were asked.
+    class Answers {
+      public:
+        explicit Answers(const ReplayFile& file);
+        std::optional<ReplayAnswer> Next();
+
+      private:
+        ReplayCursor cursor_;
+        bool ended_ = false;
+    };
+
     ReplayStart start;
-    std::vector<ReplayFrame> frames;
-    std::vector<ReplayAnswer> answers;
-    // Clicks between the last frame and the end of the run, which the final dump has seen.
-    std::vector<std::string> clicksAfterLastFrame;
+    std::size_t frameCount = 0;
     std::string finalDump;
 
     // Throws Unreadable, naming what is wrong and where.
-    static ReplayFile Parse(const std::string& bytes);
+    static ReplayFile Parse(std::string bytes);
+
+  private:
+    ReplayCursor Records() const;
+    std::string bytes_;
+    std::size_t recordsAt_ = 0;
 };
 
 // Encodes a replay as it is made, frame by frame, so that a recording's size is always known.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/guard.h"
 #include "platform/log.h"
@@ -45,10 +46,26 @@ struct Recorder {
     bool wentToBackground = false;
 };
 
+// Plays the file a frame ahead: the next frame's time is asked for before it plays.
 struct Player {
+    explicit Player(ReplayFile played)
+        : file(std::move(played)), frames(file), answers(file), nextAnswer(answers.Next()) {
+        ReadNext();
+        if (next) firstFrameNs = next->timeNs;
+    }
+    void ReadNext() {
+        ReplayFrame frame;
+        next = frames.Next(frame) ? std::optional<ReplayFrame>(std::move(frame)) : std::nullopt;
+    }
+
     ReplayFile file;
-    std::size_t nextFrame = 0;
-    std::size_t nextAnswer = 0;
+    ReplayFile::Frames frames;
+    ReplayFile::Answers answers;
+    std::optional<ReplayFrame> next;
+    std::optional<ReplayFrame> playing;  // the frame BeginFrame took last
+    std::size_t played = 0;
+    std::int64_t firstFrameNs = 0;
+    std::optional<ReplayAnswer> nextAnswer;
     std::vector<std::string> divergences;
 };
 
@@ -96,7 +113,7 @@ void Click(Player& player, const std::string& path) {
     auto* control = object ? object->GetComponent<Control>() : nullptr;
     if (!control || !control->AcceptsPointer()) {
         Diverged(player,
-                 "frame " + std::to_string(player.nextFrame) + ": no control to click at " + path);
+                 "frame " + std::to_string(player.played) + ": no control to click at " + path);
         return;
     }
     GuardedHook(*control, "Click", [control] { control->Click(); });
@@ -131,8 +148,10 @@ void RecordFrame(Recorder& recorder) {
 }
 
 void PlayFrame(Player& player) {
-    if (player.nextFrame >= player.file.frames.size()) return;
-    const ReplayFrame& frame = player.file.frames[player.nextFrame];
+    if (!player.next) return;
+    player.playing = std::move(player.next);
+    player.ReadNext();
+    const ReplayFrame& frame = *player.playing;
     for (const std::string& what : frame.happenings) {
         if (State().onHappening) State().onHappening(what);
     }
@@ -142,13 +161,7 @@ void PlayFrame(Player& player) {
         Screen::SetSize(frame.screenWidth, frame.screenHeight);
     }
     State().clock.MoveTo(frame.timeNs);
-    ++player.nextFrame;
-}
-
-// The frame being played: the one BeginFrame took last.
-const ReplayFrame* PlayingFrame(const Player& player) {
-    if (player.nextFrame == 0) return nullptr;
-    return &player.file.frames[player.nextFrame - 1];
+    ++player.played;
 }
 
 }  // namespace
@@ -170,12 +183,10 @@ void ReplaySession::StartPlaying(ReplayFile file) {
     s.before = &Time::GetClock();
     InstallClock(file.start.startNs, file.start.startWallMs);
     Screen::SetSize(file.start.screenWidth, file.start.screenHeight);
-    s.player = std::make_unique<Player>();
-    s.player->file = std::move(file);
+    s.player = std::make_unique<Player>(std::move(file));
     // What the backends did as the recording began happens again now, before the scenes open.
-    if (s.player->file.frames.empty()) return;
-    std::vector<std::string> atStart = std::move(s.player->file.frames.front().happenings);
-    s.player->file.frames.front().happenings.clear();
+    if (!s.player->next) return;
+    std::vector<std::string> atStart = std::exchange(s.player->next->happenings, {});
     for (const std::string& what : atStart) {
         if (s.onHappening) s.onHappening(what);
     }
@@ -193,7 +204,7 @@ double ReplaySession::BackendTime() {
     // A running clock had moved on to about the next frame's time; a frame clock stays at the
     // last frame's until the next frame moves it.
     if (s.player && s.player->file.start.runningClock && FramesLeft()) {
-        return static_cast<double>(s.player->file.frames[s.player->nextFrame].timeNs) / 1e9;
+        return static_cast<double>(s.player->next->timeNs) / 1e9;
     }
     return Time::RealTime();
 }
@@ -209,15 +220,17 @@ std::optional<std::string> ReplaySession::FinishRecording(const std::string& fin
 
 bool ReplaySession::FramesLeft() {
     const Player* player = State().player.get();
-    return player && player->nextFrame < player->file.frames.size();
+    return player && player->next;
 }
 
 double ReplaySession::NextFrameAt() {
     const Player& player = *State().player;
-    const auto& frames = player.file.frames;
-    if (frames.empty()) return 0;
-    const std::size_t next = std::min(player.nextFrame, frames.size() - 1);
-    return static_cast<double>(frames[next].timeNs - frames.front().timeNs) / 1e9;
+    // Past the last frame, the last frame's time.
+    const ReplayFrame* next = player.next      ? &*player.next
+                              : player.playing ? &*player.playing
+                                               : nullptr;
+    if (!next) return 0;
+    return static_cast<double>(next->timeNs - player.firstFrameNs) / 1e9;
 }
 
 ReplaySession::PlayedOut ReplaySession::FinishPlaying() {
@@ -225,8 +238,10 @@ ReplaySession::PlayedOut ReplaySession::FinishPlaying() {
     PlayedOut out;
     if (!s.player) return out;
     Player& player = *s.player;
-    for (const std::string& path : player.file.clicksAfterLastFrame) Click(player, path);
-    if (player.nextAnswer < player.file.answers.size()) {
+    // The clicks after the last frame come after every frame left unplayed.
+    while (player.next) player.ReadNext();
+    for (const std::string& path : player.frames.ClicksAfterLastFrame()) Click(player, path);
+    if (player.nextAnswer) {
         Diverged(player, "the game did not ask the Java side everything it asked when recorded");
     }
     out.recordedFinalDump = std::move(player.file.finalDump);
@@ -257,10 +272,10 @@ void ReplaySession::OnHappening(std::function<void(const std::string&)> handler)
 bool ReplaySession::Answer(std::string_view question, const std::function<bool()>& ask) {
     SessionState& s = State();
     if (Player* player = s.player.get()) {
-        const auto& answers = player->file.answers;
-        if (player->nextAnswer < answers.size() &&
-            answers[player->nextAnswer].question == question) {
-            return answers[player->nextAnswer++].value;
+        if (player->nextAnswer && player->nextAnswer->question == question) {
+            const bool value = player->nextAnswer->value;
+            player->nextAnswer = player->answers.Next();
+            return value;
         }
         Diverged(*player, "the game asked the Java side \"" + std::string(question) +
                               "\" where it did not when recorded");
@@ -296,7 +311,7 @@ void ReplaySession::Posted(std::vector<bool>& pauses, bool& quit) {
         }
     }
     if (!s.player) return;
-    const ReplayFrame* frame = PlayingFrame(*s.player);
+    const std::optional<ReplayFrame>& frame = s.player->playing;
     pauses = frame ? frame->pauses : std::vector<bool>{};
     quit = frame && frame->quit;
 }
@@ -307,7 +322,7 @@ void ReplaySession::Delivering(std::vector<ReplayMessage>& messages) {
         for (const ReplayMessage& message : messages) s.recorder->writer.Message(message);
     }
     if (!s.player) return;
-    const ReplayFrame* frame = PlayingFrame(*s.player);
+    const std::optional<ReplayFrame>& frame = s.player->playing;
     messages = frame ? frame->messages : std::vector<ReplayMessage>{};
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/replay_file.h"
@@ -8,6 +9,20 @@
 namespace {
 
 using engine::ReplayFile;
+
+// Every frame of a file, as a replay plays them, and the clicks after the last.
+struct ReadThrough {
+    std::vector<engine::ReplayFrame> frames;
+    std::vector<std::string> clicksAfterLastFrame;
+};
+
+ReadThrough ReadFrames(const ReplayFile& file) {
+    ReadThrough read;
+    ReplayFile::Frames reader(file);
+    for (engine::ReplayFrame frame; reader.Next(frame);) read.frames.push_back(frame);
+    read.clicksAfterLastFrame = reader.ClicksAfterLastFrame();
+    return read;
+}
 
 // A small run with every kind of record: frames whose inputs change and stay, a click before a
 // frame and one after the last, posted pauses, messages and answers.
@@ -51,6 +66,8 @@ std::string SmallRun() {
 
 TEST(ReplayFileTest, ARunReadsBackAsItWasWritten) {
     ReplayFile file = ReplayFile::Parse(SmallRun());
+    const ReadThrough read = ReadFrames(file);
+    const std::vector<engine::ReplayFrame>& frames = read.frames;
     EXPECT_EQ(file.start.version, "1.2.3");
     EXPECT_EQ(file.start.flavour, "oppo");
     EXPECT_EQ(file.start.configDigest, 0x0123456789abcdefull);
@@ -58,29 +75,34 @@ TEST(ReplayFileTest, ARunReadsBackAsItWasWritten) {
     EXPECT_TRUE(file.start.attractMode);
     EXPECT_FALSE(file.start.autoplay);
     EXPECT_EQ(file.start.startWallMs, 1.7e12);
-    ASSERT_EQ(file.frames.size(), 3u);
-    EXPECT_EQ(file.frames[0].timeNs, 5'016'666'667);
-    EXPECT_EQ(file.frames[1].timeNs, 5'033'333'333);
-    EXPECT_EQ(file.frames[2].timeNs, 5'073'333'333);
-    EXPECT_TRUE(file.frames[0].clicks.empty());
-    EXPECT_EQ(file.frames[1].clicks, std::vector<std::string>{"Canvas/HomePanel/PlayButton"});
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(file.frameCount, 3u);
+    EXPECT_EQ(frames[0].timeNs, 5'016'666'667);
+    EXPECT_EQ(frames[1].timeNs, 5'033'333'333);
+    EXPECT_EQ(frames[2].timeNs, 5'073'333'333);
+    EXPECT_TRUE(frames[0].clicks.empty());
+    EXPECT_EQ(frames[1].clicks, std::vector<std::string>{"Canvas/HomePanel/PlayButton"});
     for (int i : {1, 2}) {
-        const engine::RawInput& input = file.frames[i].input;
+        const engine::RawInput& input = frames[i].input;
         EXPECT_EQ(input.keys, 0b10);
         EXPECT_TRUE(input.pointerHeld);
         EXPECT_EQ(input.pointer, engine::Vec2(10.5f, 20.25f));
         EXPECT_EQ(input.lastPlayerActivity, 5.016666667);
-        EXPECT_EQ(file.frames[i].screenWidth, 800);
+        EXPECT_EQ(frames[i].screenWidth, 800);
     }
-    EXPECT_EQ(file.frames[1].input.scroll, 1);
-    EXPECT_EQ(file.frames[2].input.scroll, 0) << "the wheel's steps belong to one frame";
-    EXPECT_EQ(file.frames[1].pauses, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(file.frames[1].quit);
-    ASSERT_EQ(file.frames[1].messages.size(), 1u);
-    EXPECT_EQ(file.frames[1].messages[0].text, R"({"type":7,"msg":"1"})");
-    ASSERT_EQ(file.answers.size(), 1u);
-    EXPECT_EQ(file.answers[0].question, "video ready");
-    EXPECT_EQ(file.clicksAfterLastFrame,
+    EXPECT_EQ(frames[1].input.scroll, 1);
+    EXPECT_EQ(frames[2].input.scroll, 0) << "the wheel's steps belong to one frame";
+    EXPECT_EQ(frames[1].pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(frames[1].quit);
+    ASSERT_EQ(frames[1].messages.size(), 1u);
+    EXPECT_EQ(frames[1].messages[0].text, R"({"type":7,"msg":"1"})");
+    ReplayFile::Answers answers(file);
+    std::optional<engine::ReplayAnswer> answer = answers.Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->question, "video ready");
+    EXPECT_TRUE(answer->value);
+    EXPECT_FALSE(answers.Next());
+    EXPECT_EQ(read.clicksAfterLastFrame,
               std::vector<std::string>{"Canvas/ContinuePanel/Card/ReviveButton"});
     EXPECT_EQ(file.finalDump, R"({"score":3})");
 }

@@ -1,6 +1,11 @@
 // Runs of the real executable recorded and played again headless, and the replays it refuses.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -10,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/replay_file.h"
 #include "tests/app/run_binary.h"
 #include "tests/support/files.h"
 
@@ -159,6 +165,89 @@ TEST_F(ReplayRunTest, AReplayFromElsewhereOrDamagedIsRefusedWithAReason) {
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.err.find("option --seed cannot go with --replay"), std::string::npos)
         << usage.err;
+}
+
+// A replay's start and one frame, then `records` and an end record.
+std::string Crafted(const std::string& records) {
+    engine::ReplayWriter writer(engine::ReplayStart{});
+    writer.Frame(engine::ReplayFrame{});
+    const std::string end = "\x06\x02{}";  // the end record and its dump
+    const std::string whole = std::move(writer).End("{}");
+    return whole.substr(0, whole.size() - end.size()) + records + end;
+}
+
+// Opens `fifo` for writing once the game has been at it for seconds, which lets a reader that
+// waits on it go on: the case then fails on what the game said rather than hanging.
+class FifoWatch {
+  public:
+    explicit FifoWatch(std::filesystem::path fifo)
+        : watch_([this, fifo] {
+              for (int tick = 0; tick < 100 && !done_; ++tick) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+              if (done_) return;
+              const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) ::close(fd);
+          }) {}
+    ~FifoWatch() {
+        done_ = true;
+        watch_.join();
+    }
+
+  private:
+    std::atomic<bool> done_{false};
+    std::thread watch_;
+};
+
+// Whatever a replay file is made to be, it costs the game no more than its size, is refused with
+// the file's name and what is wrong with it, and leaves the player's data as it was.
+TEST_F(ReplayRunTest, ACraftedReplayIsRefusedNamingTheFileAndTheFault) {
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const std::string bytes = ReadFile(replay);
+    const std::filesystem::path fifo = files.Path() / "fifo.pbreplay";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path toFifo = files.Path() / "to-fifo.pbreplay";
+    std::filesystem::create_symlink(fifo, toFifo);
+    std::string messages;  // more of them in one frame than any frame carries
+    for (std::size_t i = 0; i <= engine::ReplayFile::kMostEventsPerFrame; ++i) {
+        messages += std::string("\x04\x00\x00\x00", 4);
+    }
+    struct Case {
+        std::filesystem::path file;
+        std::string says;
+    };
+    const Case cases[] = {
+        {files.Write("truncated.pbreplay", bytes.substr(0, bytes.size() * 2 / 3)), "truncated"},
+        // A posted record claiming more pauses than there are bytes.
+        {files.Write("lying.pbreplay", Crafted("\x03\x80\x80\x80\x80\x10")),
+         "a count of pauses out of range"},
+        // A click whose text would be 2^62 bytes long.
+        {files.Write("long.pbreplay",
+                     Crafted(std::string("\x02\x80\x80\x80\x80\x80\x80\x80\x80\x40"))),
+         "runs past its end"},
+        {files.Write("messages.pbreplay", Crafted(messages)), "a frame carries more messages than"},
+        {files.Write("large.pbreplay", std::string(engine::ReplayFile::kMaxBytes + 1, 'x')),
+         "is larger than 16 MiB"},
+        {fifo, "is not a regular file"},
+        {toFifo, "is not a regular file"},
+        {files.Path() / "missing.pbreplay", "there is no such replay"},
+    };
+    for (const Case& c : cases) {
+        FifoWatch watch(fifo);
+        BinaryResult refused = Replay(c.file, "");
+        EXPECT_EQ(refused.status, 1) << c.file;
+        EXPECT_NE(refused.err.find(c.says), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("(" + c.file.string() + ")"), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(ReadFile(data.Path() / "replays/last-run.pbreplay"), bytes);
+
+    // A link the player names is read through, as any program would.
+    const std::filesystem::path link = files.Path() / "link.pbreplay";
+    std::filesystem::create_symlink(replay, link);
+    BinaryResult played = Replay(link, "");
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.err.find("the replay ended as the recorded run did"), std::string::npos)
+        << played.err;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class ReplaySessionTest : public EngineTest {
     // state of that moment.
     ReplayFile LastKept() const {
         ReplayFile file = ReplayFile::Parse(kept.back());
-        EXPECT_EQ(file.frames.size(), keptAtFrame);
+        EXPECT_EQ(file.frameCount, keptAtFrame);
         EXPECT_EQ(nlohmann::json::parse(file.finalDump)["frame"].get<std::uint64_t>(), keptAtFrame);
         return file;
     }
@@ -51,7 +51,10 @@ TEST_F(ReplaySessionTest, TheRunSoFarIsKeptEveryHalfMinuteAndAsTheAppGoesAway) {
     run.Frame();
     ASSERT_EQ(kept.size(), 2u) << "the frame that took the app away keeps the run";
     const ReplayFile away = LastKept();
-    EXPECT_EQ(away.frames.back().pauses, std::vector<bool>{true});
+    engine::ReplayFrame last;
+    for (ReplayFile::Frames frames(away); frames.Next(last);) {
+    }
+    EXPECT_EQ(last.pauses, std::vector<bool>{true});
     run.Frames(10);
     EXPECT_EQ(kept.size(), 2u);
 }
