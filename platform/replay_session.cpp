@@ -16,8 +16,9 @@
 // answers give out the recorded ones in place of the live ones.
 //
 // Data: the clock in use before the session, put back at its end; the recorder (its writer,
-// whether the run grew too long, when it was last kept) or the player (the file, the next frame
-// and answer, the divergences so far).
+// whether the run grew too long, when it was last kept) or the player (the file with its cursors
+// over the frames and the answers, the frame being played and the next one, the next answer, the
+// divergences so far).
 #include "platform/replay_session.h"
 
 #include <algorithm>
