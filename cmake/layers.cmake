@@ -1,16 +1,20 @@
-# The game's layers. Every folder is one library that links the folder below it, and its files may
-# include only their own folder and the folders below it: an include that points up (or into a
-# backend from game code) fails the build with the file and the include it names.
+# The game's layers. Every folder is one library, and each game layer names the folders it uses:
+# it links exactly those (and the engine), and its files may include only its own folder, the
+# engine and the folders it names. An include of anything else (a folder it did not name, one
+# above it, a backend) fails the build with the file and the include it names. A layer can name
+# only folders built before it, so the layers cannot form a cycle.
 #
-#   platform                        the engine (knows nothing of the game)
+#   platform                        the engine (knows nothing of the game); platform/ui, its widgets,
+#                                   is part of it but must be named like any other folder
 #   platform/headless, /desktop     backends, implementing what platform declares
 #   platform/java                   the Java bridge, for the folders that talk to the Java side
-#   flavour -> progress -> shell -> sdk -> run -> shop -> scenes -> autoplay -> app
+#   flavour, progress, shell, sdk, run, shop, scenes, autoplay, app: the game, bottom up, each with
+#                                   what it uses in its own CMakeLists.txt
 #   jni_entry                       the game as a library that Java loads, over app
 
 # Every folder the include rule judges; paths outside these (system headers) are not judged.
 set(PIPEBALL_INCLUDE_FOLDERS
-    platform platform/headless platform/desktop platform/java
+    platform platform/ui platform/headless platform/desktop platform/java
     flavour progress shell sdk run shop scenes autoplay app balance tests bench fuzz)
 
 set(PIPEBALL_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
@@ -65,25 +69,52 @@ function(pipeball_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     pipeball_check_includes(${target} FILES ${files} ALLOWED ${L_ALLOWED})
+    foreach(folder IN LISTS L_FOLDERS)
+        set_property(GLOBAL PROPERTY PIPEBALL_FOLDER_LIBRARY_${folder} ${target})
+        set_property(GLOBAL PROPERTY PIPEBALL_FOLDER_REACH_${folder} ${L_ALLOWED})
+    endforeach()
 endfunction()
 
-# One game layer: the library pipeball_FOLDER, linked to the layer below (the previous call's) and
-# to LINKS. ALSO names folders beyond the layers below that this layer and every layer above it may
-# include (a backend, the Java bridge). EXCLUDE as for pipeball_library.
+# Every folder whose code FOLDERS bring with them: theirs and, through what they link, the folders
+# below them.
+function(pipeball_folder_reach out)
+    set(reach "")
+    foreach(folder IN LISTS ARGN)
+        get_property(folder_reach GLOBAL PROPERTY PIPEBALL_FOLDER_REACH_${folder})
+        list(APPEND reach ${folder} ${folder_reach})
+    endforeach()
+    list(REMOVE_DUPLICATES reach)
+    set(${out} ${reach} PARENT_SCOPE)
+endfunction()
+
+# The libraries that build FOLDERS, for a library that uses them; fails when a game folder is not
+# built yet. A part of the engine that this configuration does not build (a backend left out) has
+# no library to link: only the files this build leaves out may include it.
+function(pipeball_folder_libraries out user)
+    set(libraries "")
+    foreach(folder IN LISTS ARGN)
+        get_property(library GLOBAL PROPERTY PIPEBALL_FOLDER_LIBRARY_${folder})
+        if(library)
+            list(APPEND libraries ${library})
+        elseif(NOT (folder MATCHES "^platform/" AND folder IN_LIST PIPEBALL_INCLUDE_FOLDERS))
+            message(FATAL_ERROR "${user} uses ${folder}, which is not built before it: a folder can "
+                                "use only folders below it")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES libraries)
+    set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
+# One game layer: the library pipeball_FOLDER, whose files may include the engine, FOLDER and the
+# folders USES names (game layers, the engine's platform/ui, a backend, the Java bridge), and which
+# links the engine, their libraries and LINKS. EXCLUDE as for pipeball_library.
 function(pipeball_layer folder)
-    cmake_parse_arguments(L "" "" "LINKS;ALSO;EXCLUDE" ${ARGN})
-    get_property(below GLOBAL PROPERTY PIPEBALL_TOP_LAYER)
-    get_property(allowed GLOBAL PROPERTY PIPEBALL_LAYER_ALLOWED)
-    if(NOT below)
-        set(below engine)
-        set(allowed platform)
-    endif()
-    list(APPEND allowed ${folder} ${L_ALSO})
-
+    cmake_parse_arguments(L "" "" "USES;LINKS;EXCLUDE" ${ARGN})
     set(target pipeball_${folder})
-    pipeball_library(${target} FOLDERS ${folder} ALLOWED ${allowed} EXCLUDE ${L_EXCLUDE})
-    target_link_libraries(${target} PUBLIC ${below} ${L_LINKS})
-
-    set_property(GLOBAL PROPERTY PIPEBALL_TOP_LAYER ${target})
-    set_property(GLOBAL PROPERTY PIPEBALL_LAYER_ALLOWED ${allowed})
+    pipeball_folder_libraries(used ${target} ${L_USES})
+    pipeball_library(${target} FOLDERS ${folder} ALLOWED platform ${folder} ${L_USES}
+                     EXCLUDE ${L_EXCLUDE})
+    target_link_libraries(${target} PUBLIC engine ${used} ${L_LINKS})
+    pipeball_folder_reach(reach platform ${L_USES})
+    set_property(GLOBAL PROPERTY PIPEBALL_FOLDER_REACH_${folder} ${folder} ${reach})
 endfunction()

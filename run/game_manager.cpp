@@ -13,7 +13,6 @@
 #include "progress/currency_controller.h"
 #include "progress/progress.h"
 #include "progress/run_keys.h"
-#include "progress/text_prompt.h"
 #include "progress/utils.h"
 #include "run/run_dump.h"
 #include "run/stored_index.h"
@@ -25,6 +24,7 @@
 #include "shell/dialog_controller.h"
 #include "shell/privacy_policy_tool.h"
 #include "shell/sound.h"
+#include "shell/text_prompt.h"
 
 using Brevant::Utils;
 

@@ -7,13 +7,13 @@
 #include "platform/mesh_renderer.h"
 #include "platform/state_dump.h"
 #include "progress/currency_controller.h"
-#include "progress/screen_dump.h"
 #include "progress/utils.h"
 #include "run/brick.h"
 #include "run/burst.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
 #include "run/ruby.h"
+#include "shell/screen_dump.h"
 
 namespace {
 using Json = nlohmann::json;

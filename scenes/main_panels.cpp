@@ -7,7 +7,6 @@
 #include "platform/audio.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "progress/currency_ballance.h"
 #include "progress/utils.h"
 #include "run/timer_text.h"
 #include "scenes/continue_offer.h"
@@ -25,6 +24,7 @@
 #include "sdk/reward_video_request.h"
 #include "shell/back_key_router.h"
 #include "shell/buttons.h"
+#include "shell/currency_ballance.h"
 
 namespace scenes {
 namespace {

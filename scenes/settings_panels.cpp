@@ -10,13 +10,13 @@
 #include "platform/ui/paragraph_text.h"
 #include "platform/ui/screen_cover.h"
 #include "platform/ui/scroll_list.h"
-#include "progress/screen_dump.h"
 #include "scenes/palette.h"
 #include "scenes/placement.h"
 #include "scenes/ui_kit.h"
 #include "shell/buttons.h"
 #include "shell/compliance_buttons.h"
 #include "shell/helper_panel.h"
+#include "shell/screen_dump.h"
 #include "shell/ui_canvas_panels.h"
 
 namespace scenes {

@@ -4,9 +4,6 @@
 #include <string>
 
 #include "platform/ui/scroll_list.h"
-#include "progress/currency_ballance.h"
-#include "progress/screen_dump.h"
-#include "progress/text_prompt.h"
 #include "run/economy.h"
 #include "scenes/palette.h"
 #include "scenes/placement.h"
@@ -16,6 +13,9 @@
 #include "scenes/ui_kit.h"
 #include "sdk/reward_video_request.h"
 #include "shell/buttons.h"
+#include "shell/currency_ballance.h"
+#include "shell/screen_dump.h"
+#include "shell/text_prompt.h"
 #include "shop/shop_panel.h"
 
 namespace scenes {

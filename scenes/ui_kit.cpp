@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/ui/text_estimate.h"
-#include "progress/screen_dump.h"
 #include "scenes/palette.h"
+#include "shell/screen_dump.h"
 
 namespace scenes::ui {
 namespace {

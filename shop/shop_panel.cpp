@@ -5,12 +5,12 @@
 #include "platform/random.h"
 #include "progress/currency_controller.h"
 #include "progress/progress.h"
-#include "progress/text_prompt.h"
 #include "progress/utils.h"
 #include "run/economy.h"
 #include "run/game_manager.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_interface.h"
+#include "shell/text_prompt.h"
 
 using Brevant::Utils;
 

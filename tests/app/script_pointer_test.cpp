@@ -13,7 +13,7 @@
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "progress/screen_dump.h"
+#include "shell/screen_dump.h"
 #include "shop/shop_panel.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 

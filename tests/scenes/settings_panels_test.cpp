@@ -15,9 +15,9 @@
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "progress/c_player_prefs.h"
-#include "progress/screen_dump.h"
 #include "shell/client_event_manager.h"
 #include "shell/privacy_policy_tool.h"
+#include "shell/screen_dump.h"
 #include "shell/sound.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 

@@ -13,11 +13,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "progress/currency_controller.h"
-#include "progress/screen_dump.h"
 #include "progress/utils.h"
 #include "sdk/java_side.h"
 #include "sdk/u8sdk_callback.h"
 #include "sdk/u8sdk_interface.h"
+#include "shell/screen_dump.h"
 #include "shop/shop_panel.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 

@@ -3,10 +3,10 @@
 #include "platform/scene_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "progress/rect_transform_tool.h"
-#include "progress/screen_dump.h"
-#include "progress/text_prompt.h"
-#include "progress/tip_manager.h"
+#include "shell/rect_transform_tool.h"
+#include "shell/screen_dump.h"
+#include "shell/text_prompt.h"
+#include "shell/tip_manager.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "progress/text_prompt.h"
+#include "shell/text_prompt.h"
 
 #include <stdexcept>
 
@@ -7,7 +7,7 @@
 #include "platform/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "progress/rect_transform_tool.h"
+#include "shell/rect_transform_tool.h"
 
 void TextPrompt::OnCreate() {
     Instance = this;

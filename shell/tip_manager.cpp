@@ -1,9 +1,9 @@
-#include "progress/tip_manager.h"
+#include "shell/tip_manager.h"
 
 #include <stdexcept>
 
 #include "platform/scene_object.h"
-#include "progress/text_prompt.h"
+#include "shell/text_prompt.h"
 
 namespace {
 

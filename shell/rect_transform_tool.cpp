@@ -1,4 +1,4 @@
-#include "progress/rect_transform_tool.h"
+#include "shell/rect_transform_tool.h"
 
 #include <cmath>
 #include <cstdio>

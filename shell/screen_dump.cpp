@@ -1,11 +1,11 @@
-#include "progress/screen_dump.h"
+#include "shell/screen_dump.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/scene_object.h"
 #include "platform/state_dump.h"
 #include "platform/ui/canvas.h"
-#include "progress/text_prompt.h"
+#include "shell/text_prompt.h"
 
 namespace screen_dump {
 namespace {

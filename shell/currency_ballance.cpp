@@ -1,4 +1,4 @@
-#include "progress/currency_ballance.h"
+#include "shell/currency_ballance.h"
 
 #include <stdexcept>
 #include <string>
