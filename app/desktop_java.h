@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/java_side_events.h"
 #include "platform/java/vm.h"
 #include "platform/start_status.h"
 
@@ -52,6 +53,3 @@ void ConnectDesktopJava();
 // run connected (kDesktopJavaConnected, else kJavaSideDidNotStart; kJavaSideStarting when the run
 // began while it started).
 void AttachDesktopSdkClock();
-inline constexpr const char* kDesktopJavaConnected = "the desktop Java side connected";
-inline constexpr const char* kJavaSideDidNotStart = "the Java side did not start";
-inline constexpr const char* kJavaSideStarting = "the Java side is starting";

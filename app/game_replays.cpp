@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/desktop_java.h"
+#include "app/java_side_events.h"
 #include "app/kept_replays.h"
 #include "platform/config.h"
 #include "platform/log.h"
@@ -14,6 +14,10 @@
 #include "progress/progress.h"
 #include "sdk/java_side.h"
 #include "sdk/u8sdk_interface.h"
+
+#ifndef __EMSCRIPTEN__
+#include "app/desktop_java.h"
+#endif
 
 namespace {
 
@@ -109,7 +113,10 @@ void ReplayJavaSideStart(const std::string& what) {
     }
     const bool connected = what == kDesktopJavaConnected;
     if (!connected && what != kJavaSideDidNotStart) return;
+#ifndef __EMSCRIPTEN__
+    // A browser's channel side is its page: no recorded desktop Java side to keep time for.
     if (connected) AttachDesktopSdkClock();
+#endif
     SetJavaSideReady(connected);
     U8SDKInterface::CatchUpWithJavaSide();
 }

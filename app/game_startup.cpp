@@ -5,7 +5,6 @@
 #include <random>
 #include <system_error>
 
-#include "app/desktop_java.h"
 #include "app/game_replays.h"
 #include "autoplay/attract_mode.h"
 #include "autoplay/autoplay.h"
@@ -14,7 +13,9 @@
 #include "platform/data_dir_lock.h"
 #include "platform/durable_file.h"
 #include "platform/engine.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/java/vm.h"
+#endif
 #include "platform/log.h"
 #include "platform/quit_signals.h"
 #include "platform/random.h"
@@ -96,6 +97,7 @@ engine::StartStatus PrepareGame(const Options& options) {
     return PrepareReplayedRun(options);
 }
 
+#ifndef __EMSCRIPTEN__
 DesktopJavaLaunch PrepareJavaSide(const Options& options) {
     JavaOptions java;
     if (!options.javaHost.empty()) java.hostClass = options.javaHost;
@@ -126,6 +128,8 @@ void StartJavaSide(const Options& options) {
     ConnectJavaSide(LaunchJavaSide(PrepareJavaSide(options)));
 }
 
+#endif
+
 engine::StartStatus OpenScenes(const Options& options) {
     StartRecordingOrReplay(options);
     PrepareStore();
@@ -148,12 +152,14 @@ CacheFolders PrepareCacheFolders(const Options& options) {
     return {options.cacheDir / "shaders", options.cacheDir / "fonts"};
 }
 
+#ifndef __EMSCRIPTEN__
 engine::StartStatus StartGame(const Options& options) {
     if (auto status = PrepareGame(options); !status) return status;
     // A replay's Java side is the recording.
     if (options.replay.empty()) StartJavaSide(options);
     return OpenScenes(options);
 }
+#endif
 
 bool StopGame(const Options& options) {
     const bool asRecorded = FinishRecordingOrReplay(options);

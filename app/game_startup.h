@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/desktop_java.h"
 #include "app/options.h"
 #include "platform/start_status.h"
 
@@ -12,6 +11,9 @@
 engine::StartStatus LoadConfiguration(const Options& options);
 // The log file, the data directory, the configuration, the stores and the seed.
 engine::StartStatus PrepareGame(const Options& options);
+#ifndef __EMSCRIPTEN__
+#include "app/desktop_java.h"
+
 // The Java side (the embedded JVM and the channel SDK). Without one the game still plays on the
 // default SDK interface, so a failure is only logged.
 void StartJavaSide(const Options& options);
@@ -22,6 +24,7 @@ void StartJavaSide(const Options& options);
 DesktopJavaLaunch PrepareJavaSide(const Options& options);
 engine::StartStatus LaunchJavaSide(const DesktopJavaLaunch& launch);
 void ConnectJavaSide(const engine::StartStatus& launched);
+#endif
 // The scenes: the store's ciphers derived, the first scene loaded, and the autoplay bot joined
 // when asked for.
 engine::StartStatus OpenScenes(const Options& options);
@@ -35,8 +38,10 @@ struct CacheFolders {
 };
 CacheFolders PrepareCacheFolders(const Options& options);
 
-// All three in order.
+#ifndef __EMSCRIPTEN__
+// All three in order. (In a browser the page's channel object is there from the start.)
 engine::StartStatus StartGame(const Options& options);
+#endif
 
 // The end of every run: the replay written or checked, OnAppQuit everywhere, the store flushed,
 // the autoplay summary printed, the world taken down. False, and said in the log, when not one of

@@ -8,6 +8,7 @@
 
 #include "app/desktop_places.h"
 #include "app/replay_options.h"
+#include "platform/chars.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ T ParseNumber(const std::string& option, const std::string& text,
               const std::string& wanted = "a number") {
     T value{};
     const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    auto [ptr, error] = engine::FromChars(text.data(), end, value);
     if (error != std::errc() || ptr != end) {
         throw UsageError("option " + option + " needs " + wanted + ", not \"" + text + "\"");
     }

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/chars.h"
+
 double ParseReplaySpeed(const std::string& option, const std::string& text) {
     constexpr double kFastest = 64;
     double speed = 0;
     const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, speed);
+    auto [ptr, error] = engine::FromChars(text.data(), end, speed);
     if (error != std::errc() || ptr != end || !(speed >= 1 && speed <= kFastest)) {
         throw UsageError("option " + option + " needs a speed from 1 to 64, not \"" + text + "\"");
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/bounded_file.h"
+#include "platform/chars.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 double ParseDouble(int line, const std::string& text, const char* what) {
     double value = 0;
     const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    auto [ptr, error] = engine::FromChars(text.data(), end, value);
     if (error != std::errc() || ptr != end || !std::isfinite(value)) {
         Fail(line, std::string(what) + " must be a number, not \"" + text + "\"");
     }

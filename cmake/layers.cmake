@@ -14,7 +14,7 @@
 
 # Every folder the include rule judges; paths outside these (system headers) are not judged.
 set(PIPEBALL_INCLUDE_FOLDERS
-    platform platform/ui platform/headless platform/desktop platform/java
+    platform platform/ui platform/headless platform/desktop platform/java platform/web
     flavour progress shell sdk run shop scenes autoplay app balance tests bench fuzz)
 
 set(PIPEBALL_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)

@@ -24,7 +24,6 @@
 // changes, and the frame it holds until its events are read.
 #include "platform/replay_file.h"
 
-#include <bit>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -32,6 +31,15 @@
 
 namespace engine {
 namespace {
+
+// A real's bits and back (std::bit_cast, which the web build's C++ library lacks).
+template <typename To, typename From>
+To BitCast(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 constexpr std::string_view kMagic = "pipeball replay\n";
 constexpr std::uint64_t kFormat = 1;
@@ -87,8 +95,8 @@ class Out {
     void Fixed(std::uint64_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) Byte(static_cast<std::uint8_t>(value >> (8 * i)));
     }
-    void Float(float value) { Fixed(std::bit_cast<std::uint32_t>(value), 4); }
-    void Double(double value) { Fixed(std::bit_cast<std::uint64_t>(value), 8); }
+    void Float(float value) { Fixed(BitCast<std::uint32_t>(value), 4); }
+    void Double(double value) { Fixed(BitCast<std::uint64_t>(value), 8); }
     void Text(const std::string& text) {
         Number(text.size());
         bytes_ += text;
@@ -136,8 +144,8 @@ class In {
         for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(Byte()) << (8 * i);
         return value;
     }
-    float Float() { return std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4))); }
-    double Double() { return std::bit_cast<double>(Fixed(8)); }
+    float Float() { return BitCast<float>(static_cast<std::uint32_t>(Fixed(4))); }
+    double Double() { return BitCast<double>(Fixed(8)); }
     std::string Text() {
         const std::uint64_t size = Number();
         if (size > Left()) {

@@ -4,19 +4,19 @@
 
 namespace engine {
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     waitKind = WaitKind::GameTime;
     wakeAt = Time::GameTime() + wait.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitRealSeconds wait) {
     waitKind = WaitKind::RealTime;
     wakeAt = Time::RealTime() + wait.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coro::suspend_always Routine::promise_type::await_transform(NextFrame) {
     waitKind = WaitKind::NextFrame;
     return {};
 }

@@ -1,6 +1,14 @@
 #pragma once
 
+// The C++ library of Debian's emscripten (the web build) predates <coroutine>: it has the same
+// types in <experimental/coroutine>, which its compiler also takes.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace coro = std;
+#else
+#include <experimental/coroutine>
+namespace coro = std::experimental;
+#endif
 #include <cstdint>
 #include <exception>
 
@@ -30,18 +38,18 @@ class Routine {
         std::exception_ptr failure;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitSeconds wait);
-        std::suspend_always await_transform(WaitRealSeconds wait);
-        std::suspend_always await_transform(NextFrame);
+        coro::suspend_always await_transform(WaitSeconds wait);
+        coro::suspend_always await_transform(WaitRealSeconds wait);
+        coro::suspend_always await_transform(NextFrame);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : handle_(handle) {}

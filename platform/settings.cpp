@@ -396,14 +396,21 @@ bool Settings::Save() {
         if (text.size() > kLargestStore) {
             throw std::length_error("it would be larger than any save the game reads (1 MiB)");
         }
-        if (!AlreadyOnDisk(store, text)) WriteStore(store, text);
+        const bool changed = !AlreadyOnDisk(store, text);
+        if (changed) WriteStore(store, text);
         ++store.savesWritten;
+        if (changed) Written().Raise();
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("settings not saved: ") + failure.what());
         ++store.savesFailed;
         return false;
     }
+}
+
+Event<>& Settings::Written() {
+    static Event<> written;
+    return written;
 }
 
 int Settings::GetInt(std::string_view key, int defaultValue) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/event.h"
+
 namespace engine {
 
 // The engine's persistent key-value store: typed entries (int, float, text) by key, kept in
@@ -58,6 +60,9 @@ class Settings {
     // True when saves were tried since the store was opened and not one of them reached the
     // disk (it is full, say): everything played since is lost.
     static bool EverySaveFailed();
+    // Raised after each Save that wrote the file, once it is whole on the disk: where the disk is
+    // a copy of lasting storage (a browser's), the backend copies it there then.
+    static Event<>& Written();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);

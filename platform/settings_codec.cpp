@@ -8,7 +8,7 @@
 //
 // How: one JSON document, {"entries": {key: {"int"|"float"|"string"|"bytes": value}}, "format",
 // "version"}. A float is the shortest decimal text that reads back as the same float
-// (std::to_chars), a text JSON cannot hold is its bytes in hexadecimal. Entries are written one
+// (engine::ToChars), a text JSON cannot hold is its bytes in hexadecimal. Entries are written one
 // per key, in key order, and the damaged ones after them on a line each, as they were read. The
 // parse runs with a callback that cuts off every container below kDeepestKept and notes whose
 // entry it was.
@@ -25,6 +25,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/chars.h"
+
 namespace engine::settings_codec {
 namespace {
 
@@ -40,13 +42,13 @@ class DamagedValue : public std::runtime_error {
 
 std::string FloatText(float value) {
     char buffer[32];
-    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    auto result = engine::ToChars(std::begin(buffer), std::end(buffer), value);
     return std::string(buffer, result.ptr);
 }
 
 float ParseFloat(const std::string& text) {
     float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         throw DamagedValue("float \"" + text + "\" is not a number");
     }

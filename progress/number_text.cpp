@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/chars.h"
+
 namespace {
 
 template <typename Real>
@@ -11,7 +13,7 @@ std::string RealText(Real value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
-    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    auto result = engine::ToChars(std::begin(buffer), std::end(buffer), value);
     return std::string(buffer, result.ptr);
 }
 
@@ -19,7 +21,7 @@ template <typename Number>
 std::optional<Number> ParseWhole(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
-    auto result = std::from_chars(text.data(), end, value);
+    auto result = engine::FromChars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/java/java_object.h"
-#include "sdk/u8sdk_interface.h"
+#include "sdk/sdk_interface_channel.h"
 
 // The SDK interface over the Java side: every request is one call of the host activity's
 // "ReciveMessageFromPlovar" with a request code and a text; the four yes/no questions are Java
 // methods of their own. A failed call is written to the error log and never reaches the game; a
 // failed question answers false.
-class SDKInterfaceAndroid : public U8SDKInterface {
+class SDKInterfaceAndroid : public SDKInterfaceChannel {
   public:
     // Reads the host activity from the engine's Java player class; throws when it cannot.
     SDKInterfaceAndroid();
@@ -19,23 +19,9 @@ class SDKInterfaceAndroid : public U8SDKInterface {
     // False when the call failed (it is in the error log).
     bool SendMessageToAndroid(int Type, const std::string& msg);
 
-    void Login() override;
-    void ShowBanner(const std::string& msg) override;
-    void HideBanner() override;
-    void ShowSplash() override;
-    void ShowInters() override;
-    void ShowReward() override;
-    void Exit() override;
-    void queryGameData(const std::string& Url) override;
-    void Openforum() override;
-    bool getBigNativeFlag() override;
-    bool getIntersFlag() override;
-    bool getVideoFlag() override;
-    void showBigNative() override;
-    void hideBigNative() override;
-    void checkBigNative() override;
-    void OpenMoreGame() override;
-    bool isSupportExit() override;
+  protected:
+    bool SendRequest(int Type, const std::string& msg) override;
+    bool Ask(const std::string& method) override;
 
   private:
     bool SDKCall(const std::string& method, const std::vector<std::any>& param);

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "sdk/channel_side.h"
 #include "sdk/java_side.h"
-#include "sdk/sdk_interface_android.h"
 #include "sdk/sdk_interface_default.h"
 
 void SDKInterfaceDeferred::CatchUp() {
@@ -69,7 +69,7 @@ void SDKInterfaceDeferred::DropKept(std::string_view why) {
 U8SDKInterface& SDKInterfaceDeferred::Target() {
     if (!target) {
         if (JavaSideCallable()) {
-            target = std::make_unique<SDKInterfaceAndroid>();
+            target = OpenChannelSide();
         } else {
             target = std::make_unique<SDKInterfaceDefault>();
         }

@@ -4,8 +4,8 @@
 
 #include "platform/process_state.h"
 #include "platform/time.h"
+#include "sdk/channel_side.h"
 #include "sdk/java_side.h"
-#include "sdk/sdk_interface_android.h"
 #include "sdk/sdk_interface_default.h"
 #include "sdk/sdk_interface_deferred.h"
 
@@ -14,7 +14,7 @@ std::unique_ptr<U8SDKInterface> U8SDKInterface::_instance;
 U8SDKInterface* U8SDKInterface::Instance() {
     if (!_instance) {
         if (JavaSideCallable()) {
-            _instance = std::make_unique<SDKInterfaceAndroid>();
+            _instance = OpenChannelSide();
         } else if (JavaSideStarting()) {
             _instance = std::make_unique<SDKInterfaceDeferred>();
         } else {

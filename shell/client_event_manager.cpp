@@ -27,7 +27,7 @@ void ClientEventManager::RegisterClientEventListener(ClientEventType type,
                                                      IClientEventListener* listener) {
     auto [entry, created] = _clientEventListener.try_emplace(type);
     std::vector<IClientEventListener*>& listeners = entry->second;
-    if (!created && std::ranges::find(listeners, listener) != listeners.end()) {
+    if (!created && std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) {
         engine::Log::Info("The listener(" + listener->ListenerDisplayText() +
                           ") has been registered for Client Event(" +
                           std::string(ClientEventTypeName(type)) + ").");
@@ -41,7 +41,7 @@ void ClientEventManager::UnRegisterClientEventListener(ClientEventType type,
     auto entry = _clientEventListener.find(type);
     if (entry == _clientEventListener.end()) return;
     std::vector<IClientEventListener*>& listeners = entry->second;
-    auto found = std::ranges::find(listeners, listener);
+    auto found = std::find(listeners.begin(), listeners.end(), listener);
     // The type keeps its list even when it becomes empty.
     if (found != listeners.end()) listeners.erase(found);
 }
@@ -56,7 +56,7 @@ void ClientEventManager::DispatchClientEvent(ClientEventType type,
     const std::vector<IClientEventListener*> snapshot = entry->second;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const std::vector<IClientEventListener*>& live = entry->second;
-        if (std::ranges::find(live, *it) == live.end()) continue;
+        if (std::find(live.begin(), live.end(), *it) == live.end()) continue;
         (*it)->OnClientEventHandler(type, param);
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <typeindex>
 #include <utility>
 
@@ -17,7 +18,12 @@ class EventHandlerDelegate {
         const void* target;
         std::type_index methodType;
         std::array<unsigned char, 2 * sizeof(void*)> method;
-        auto operator<=>(const Identity&) const = default;
+        bool operator==(const Identity&) const = default;
+        // Spelled out: the web build's C++ library orders neither type_index nor array by <=>.
+        bool operator<(const Identity& other) const {
+            return std::tie(target, methodType, method) <
+                   std::tie(other.target, other.methodType, other.method);
+        }
     };
 
     template <typename T>

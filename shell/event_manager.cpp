@@ -51,7 +51,7 @@ void EventManager::RemoveEventListener(const std::string& type,
     if (type.empty()) return;
     if (auto old = _listerners.find(type); old != _listerners.end()) {
         auto chain = std::make_shared<std::vector<EventHandlerDelegate>>(*old->second);
-        auto last = std::ranges::find(chain->rbegin(), chain->rend(), listener);
+        auto last = std::find(chain->rbegin(), chain->rend(), listener);
         if (last != chain->rend()) chain->erase(std::next(last).base());
         if (chain->empty()) {
             _listerners.erase(old);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a plain build and a sanitizer build, then builds the game
-# in Release.
+# in Release, then builds it for the web and plays it in a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -24,4 +24,6 @@ cmake -S . -B build-release -DPIPEBALL_WERROR=ON -DPIPEBALL_BENCH=OFF -DCMAKE_BU
     >/dev/null
 cmake --build build-release -j "$jobs" --target pipeball seeded_run_tests
 ctest --test-dir build-release -R '^seeded_run_tests$' --output-on-failure
+echo "== web build: the page, its channel SDK and the game in headless Chromium"
+tests/web/run.sh
 echo "all tests passed"

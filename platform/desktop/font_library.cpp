@@ -1,7 +1,6 @@
 #include "platform/desktop/font_library.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -12,6 +11,7 @@
 
 #include "platform/desktop/font_subset.h"
 #include "platform/log.h"
+#include "platform/own_thread.h"
 #include "platform/startup_trace.h"
 #include "platform/utf.h"
 
@@ -25,46 +25,6 @@ constexpr const char* kFallbackPattern = "sans-serif:lang=zh-cn";
 // Sizes past these are clamped: a text box cannot ask for a font as big as the screen.
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
-
-// Runs `read` on fontconfig's best match for a pattern; false when nothing matches.
-// fontconfig's configuration, loaded once for the process: loading it reads every font cache,
-// and the faces of the UI and the icons are each looked up through it.
-template <typename Read>
-bool Match(const std::string& pattern, Read read) {
-    FcConfig* config = FcConfigGetCurrent();
-    if (!config) return false;
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    bool found = false;
-    if (wanted) {
-        FcConfigSubstitute(config, wanted, FcMatchPattern);
-        FcDefaultSubstitute(wanted);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config, wanted, &result);
-        if (match) {
-            found = read(match);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(wanted);
-    }
-    return found;
-}
-
-bool ReadFace(FcPattern* match, FontFace& face) {
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) != FcResultMatch) return false;
-    face.file = reinterpret_cast<const char*>(path);
-    face.index = 0;
-    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
-    return true;
-}
-
-bool HasValue(FcPattern* match, const char* property, const std::string& value) {
-    FcChar8* text = nullptr;
-    for (int i = 0; FcPatternGetString(match, property, i, &text) == FcResultMatch; ++i) {
-        if (value == reinterpret_cast<const char*>(text)) return true;
-    }
-    return false;
-}
 
 constexpr int kProbePixelSize = 16;
 
@@ -124,21 +84,6 @@ void RunBehindTheGame() {
 }
 
 }  // namespace
-
-bool FindFontFile(const std::string& pattern, std::string& file, int& faceIndex) {
-    FontFace face;
-    if (!Match(pattern, [&](FcPattern* match) { return ReadFace(match, face); })) return false;
-    file = face.file;
-    faceIndex = face.index;
-    return true;
-}
-
-bool FindFamilyFace(const std::string& family, const std::string& style, FontFace& face) {
-    return Match(family + ":style=" + style, [&](FcPattern* match) {
-        return HasValue(match, FC_FAMILY, family) && HasValue(match, FC_STYLE, style) &&
-               ReadFace(match, face);
-    });
-}
 
 // A subset to cut: from which face, for which characters, kept where.
 struct FontLibrary::Cut {
@@ -320,12 +265,15 @@ void FontLibrary::KeepSubsets() {
         cuts = CutsWanted();
     }
     if (cuts.empty()) return;
-    cutting_ = std::async(std::launch::async, [this, cuts = std::move(cuts)] {
+    cutting_ = std::async(kOwnThread, [this, cuts = std::move(cuts)] {
         RunBehindTheGame();
         CutAndKeep(cuts);
         // The cut's working memory, megabytes for a CJK face, goes back to the system: freed, it
-        // would stay resident in this thread's heap for the rest of the run.
+        // would stay resident in this thread's heap for the rest of the run. (A browser's game
+        // has one heap, and no thread.)
+#ifdef __GLIBC__
         malloc_trim(0);
+#endif
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop/draw_list.h"
 #include "platform/desktop/ui_draw_list.h"
 #include "platform/mesh_renderer.h"
+#include "platform/own_thread.h"
 #include "platform/startup_trace.h"
 
 namespace engine::desktop {
@@ -39,7 +40,7 @@ void PrepareDrawing(int width, int height, TextRenderer& texts, PictureCache& pi
 }  // namespace
 
 FramePreparation::FramePreparation(std::filesystem::path fontSubsetDir)
-    : ready_(std::async(std::launch::async, &FramePreparation::Run, std::move(fontSubsetDir),
+    : ready_(std::async(kOwnThread, &FramePreparation::Run, std::move(fontSubsetDir),
                         plan_.get_future())) {}
 
 FramePreparation::~FramePreparation() {

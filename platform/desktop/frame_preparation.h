@@ -13,9 +13,9 @@
 namespace engine::desktop {
 
 // What the window's first frame needs that no GL context does, made on a thread of its own while
-// SDL opens the window: the fonts found, then, once the scene stands as the first frame will show
-// it, that frame's texts laid out and rasterised and its pictures decoded, so that the first draw
-// only uploads them.
+// SDL opens the window (where the platform gives no thread, a browser's page, made by Take): the
+// fonts found, then, once the scene stands as the first frame will show it, that frame's texts laid
+// out and rasterised and its pictures decoded, so that the first draw only uploads them.
 //
 // The thread owns the fonts, the text renderer and the picture cache until Take joins it; from
 // then on they are the caller's. It reads the scene from the moment `sceneReady` answers true

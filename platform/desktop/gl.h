@@ -2,7 +2,12 @@
 
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 is OpenGL ES 3.0, which has every function and constant of the list.
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 // The OpenGL 3.3 core functions the desktop renderer uses, loaded through SDL once a context
 // exists. Only this short list is loaded, so no loader library is needed.

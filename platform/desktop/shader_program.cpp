@@ -3,12 +3,16 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#include "platform/desktop/shader_dialect.h"
+
 namespace engine::desktop {
 namespace {
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
+    const std::string text = ForThisContext(source);
+    const char* code = text.c_str();
     GLuint shader = gl::CreateShader(kind);
-    gl::ShaderSource(shader, 1, &source, nullptr);
+    gl::ShaderSource(shader, 1, &code, nullptr);
     gl::CompileShader(shader);
     GLint ok = GL_FALSE;
     gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);

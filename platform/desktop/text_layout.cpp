@@ -54,17 +54,23 @@ std::vector<Piece> SplitPieces(std::string_view paragraph) {
     const std::vector<char> breaks = BreakOpportunities(characters);
     std::vector<Piece> pieces;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        // A mandatory break inside a paragraph (a form feed, U+2028) is only a chance here: lines
-        // end for certain at line feeds alone.
-        if (breaks[i] != LINEBREAK_ALLOWBREAK && breaks[i] != LINEBREAK_MUSTBREAK) continue;
-        std::size_t end = ends[i];
+    const auto endPiece = [&](std::size_t end) {
         std::size_t blanks = end;
         while (blanks > start && IsBlank(paragraph[blanks - 1])) --blanks;
         if (blanks > start) pieces.push_back({paragraph.substr(start, blanks - start), false});
         if (end > blanks) pieces.push_back({paragraph.substr(blanks, end - blanks), true});
         start = end;
+    };
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        // A mandatory break inside a paragraph (a form feed, U+2028) is only a chance here: lines
+        // end for certain at line feeds alone.
+        if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK) {
+            endPiece(ends[i]);
+        }
     }
+    // The paragraph's end ends its last piece: libunibreak before 6.0 marks it as a mandatory
+    // break, later ones as "indeterminate" (the text may go on).
+    endPiece(paragraph.size());
     return pieces;
 }
 

@@ -39,6 +39,13 @@ const Color kNoCameraBackground(0, 0, 0, 1);
 // The share of the screen the window may take when it has to be shrunk to fit.
 constexpr float kFitShare = 0.92f;
 
+// A browser's page is always there to draw on: its canvas.
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 // The caller adds what to run instead.
 std::string NoDisplayMessage(const char* reason) {
     return std::string("cannot open the game window (") + reason + ")";
@@ -56,9 +63,16 @@ std::pair<int, int> FittedSize(const WindowOptions& options) {
 }
 
 GlWindow CreateWindow(const WindowOptions& options, std::pair<int, int> size, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: OpenGL ES 3.0, which has all the renderer uses (see shader_dialect.h).
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -150,7 +164,7 @@ void Window::LimitSoftwareRasteriserThreads() {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, StartStatus& status,
                                      const OpeningWork& whileOpening) {
     LimitSoftwareRasteriserThreads();
-    bool driverChosen = IsSet("SDL_VIDEODRIVER");
+    bool driverChosen = IsSet("SDL_VIDEODRIVER") || kInBrowser;
     if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         status = StartStatus::Failed(
             NoDisplayMessage("no display: DISPLAY and WAYLAND_DISPLAY are not set"));
@@ -362,8 +376,10 @@ bool Window::HandleWindowEvent(const SDL_Event& event) {
             UpdateSize();
             record_.Forget();
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
+            if (kInBrowser) SetInactive(false, focused_);
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
             // What was uncovered has to be drawn again: the display keeps no copy of it.
             record_.Forget();
             break;
@@ -375,6 +391,11 @@ bool Window::HandleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             SetInactive(true, focused_);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            // A browser's page hidden (another tab, the phone's home screen) is the desktop's
+            // minimised window.
+            if (kInBrowser) SetInactive(true, focused_);
             break;
         case SDL_WINDOWEVENT_RESTORED:
             SetInactive(false, focused_);

@@ -60,10 +60,13 @@ launcher_java=$root/java/src/games/pipeball/desktop/DesktopLauncher.java
 grep -q 'System.loadLibrary("pipeball")' "$launcher_java" ||
     fail "the desktop launcher does not load libpipeball.so"
 
-# The host methods: the game calls them by name on the activity (sdk/sdk_interface_android.cpp);
-# ChannelSdkHost has each of them, and both the desktop host and the Android activity are one.
+# The host methods: the game calls them by name on the activity (the message's in
+# sdk/sdk_interface_android.cpp, the questions' in sdk/sdk_interface_channel.cpp, which a browser's
+# channel object answers too); ChannelSdkHost has each of them, and both the desktop host and the
+# Android activity are one.
 host_interface=$root/java/src/games/pipeball/engine/ChannelSdkHost.java
-called_on_host=$(grep -oE 'SDKCall(<bool>)?\("[a-zA-Z]+"' "$root/sdk/sdk_interface_android.cpp" |
+called_on_host=$( (grep -ohE 'SDKCall(<bool>)?\("[a-zA-Z]+"' "$root/sdk/sdk_interface_android.cpp"
+    grep -ohE 'Ask\("[a-zA-Z]+"' "$root/sdk/sdk_interface_channel.cpp") |
     sed -E 's/.*"([a-zA-Z]+)"/\1/' | sorted)
 offered=$(grep -oE 'default (boolean|void) [a-zA-Z]+\(' "$host_interface" |
     sed -E 's/.* ([a-zA-Z]+)\($/\1/' | sorted)
