@@ -23,7 +23,7 @@ readonly SOURCE_PACKAGES=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf n
 readonly FALLBACK_SUITE=trixie
 readonly TOOL_PACKAGES=(emscripten cmake ninja-build make pkg-config dpkg-dev fonts-wqy-microhei)
 readonly CHECK_FONT=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"
 readonly JOBS
 
 # The machine's node may not be Debian's; emscripten's tools need Debian's JavaScript modules.

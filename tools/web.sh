@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 site=$root/build-web/site
-jobs=${JOBS:-3}
+jobs=${JOBS:-$(nproc)}
 
 # Debian's emscripten runs on Debian's node and its modules (else "Cannot find module 'acorn'").
 export NODE_PATH=/usr/share/nodejs
