@@ -16,6 +16,7 @@
 #include "run/player.h"
 #include "run/ruby.h"
 #include "run/timer_text.h"
+#include "sdk/game_channel.h"
 
 // The controller of the game scene: the run's state, score and rubies, the panels, every
 // transition of a run, and on every live fixed step the endless track and its spawning.
@@ -81,6 +82,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     static inline engine::ActiveInstance<GameManager> instance;
     // Printed by the crash line; nothing in the game changes it.
     static inline int COUNT = 0;
+    // Set with the scene; nothing depends on it.
+    GameChannel channel = GameChannel::XiaoMi;
     // The countdown paused while a rewarded video plays.
     engine::Ref<TimerText> tt;
 

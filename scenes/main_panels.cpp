@@ -25,6 +25,7 @@
 #include "shell/back_key_router.h"
 #include "shell/buttons.h"
 #include "shell/currency_ballance.h"
+#include "shell/evaluation_panel.h"
 
 namespace scenes {
 namespace {
@@ -320,6 +321,7 @@ void BuildContinue(const Wiring& w, engine::SceneObject& canvas) {
 void BuildEvaluation(const Wiring& w, engine::SceneObject& canvas) {
     engine::SceneObject& panel = Modal(w.scene, canvas, "EvaluationPanel");
     w.controller.EvaluationPanel = panel;
+    panel.AddComponent<::EvaluationPanel>();
     engine::SceneObject& card = Card(w.scene, panel, {0, 0}, {560, 440});
     Title(w.scene, card, "喜欢极速管道球吗？", 120);
     // The controller gives both buttons their actions when the scene starts.
