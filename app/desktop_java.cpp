@@ -13,8 +13,8 @@
 #include "platform/log.h"
 #include "platform/replay_session.h"
 #include "platform/scene.h"
+#include "sdk/android_utils.h"
 #include "sdk/desktop_sdk_clock.h"
-#include "sdk/java_player.h"
 #include "sdk/java_side.h"
 
 namespace {

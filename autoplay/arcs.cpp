@@ -1,3 +1,15 @@
+// Angles and arcs around the tube.
+//
+// Guarantees: Wrap, Turn and NearestInside answer in (-180, 180]; NearestInside never answers
+// outside its arc. FreeArcs gives exactly the part of the circle no blocked arc covers, as
+// disjoint arcs, whatever the blocked arcs' order, overlaps and wrapping past 360, an arc of a
+// full circle or more blocking everything.
+//
+// How: the blocked arcs are cut at 0 into pieces of [0, 360), sorted by their start and merged
+// where they touch or overlap; the gaps between neighbours, the last one wrapping round to the
+// first, are the free arcs.
+//
+// Data: arcs as a start and a length in degrees, counter-clockwise.
 #include "autoplay/arcs.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 // The autoplay bot: plays the game as a good player would, with the player's own controls. It
@@ -13,3 +14,21 @@ void EnableAutoplay();
 std::string AutoplaySummaryLine();
 // The most scene objects alive at once since the bot was enabled.
 int PeakLiveObjects();
+
+namespace autoplay {
+
+// What an autoplayed session has done so far.
+struct Tally {
+    int runs = 0;       // runs started from home or by a replay
+    int bestScore = 0;  // the highest score seen on the HUD
+    int rubies = 0;     // rubies picked up
+    float maxMoveSpeed = 0;
+    int peakLiveObjects = 0;
+
+    nlohmann::json ToJson() const;
+};
+
+// The session's tally; it outlives scene loads.
+Tally& SessionTally();
+
+}  // namespace autoplay

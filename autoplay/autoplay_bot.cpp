@@ -4,8 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "autoplay/scene_controls.h"
-#include "autoplay/tally.h"
+#include "autoplay/autoplay.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/replay_session.h"
@@ -46,6 +45,13 @@ std::uint32_t BotSeed() {
 }
 
 }  // namespace
+
+engine::Button* FindButton(const char* path) {
+    const engine::SceneObject* canvas = engine::SceneObject::Find("Canvas");
+    if (!canvas) return nullptr;
+    engine::Transform* found = canvas->GetTransform().Find(path);
+    return found ? found->Object().GetComponent<engine::Button>() : nullptr;
+}
 
 AutoplayBot::AutoplayBot(Revives revives, Skill skill, Habits habits)
     : random_(BotSeed()), pilot_(random_(), skill), revives_(revives), habits_(habits) {}

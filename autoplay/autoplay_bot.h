@@ -2,14 +2,23 @@
 
 #include <random>
 
-#include "autoplay/habits.h"
 #include "autoplay/pilot.h"
+#include "autoplay/skill.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/ui/button.h"
 #include "run/game_manager.h"
 
 namespace autoplay {
+
+// The controls the bot works, where the game scene has them under its canvas.
+inline constexpr const char* kPlayButton = "HomePanel/PlayButton";
+inline constexpr const char* kReviveButton = "ContinuePanel/Card/ReviveButton";
+inline constexpr const char* kReplayButton = "ContinuePanel/ReplayButton";
+inline constexpr const char* kBackButton = "ContinuePanel/BackButton";
+
+// The button at a path under the game scene's canvas; null when there is none.
+engine::Button* FindButton(const char* path);
 
 // The bot on its persistent object: it works the screens with clicks on their real controls,
 // leaves the steering to its pilot while a run is live, and keeps the session's tally.

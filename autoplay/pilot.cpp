@@ -1,3 +1,20 @@
+// The bot's steering: a player's hands on the keys.
+//
+// Guarantees: the pilot plays through the left and right keys only, as a player would, and lets
+// go of both whenever it does not steer (a player who never steers, or one still taking in a new
+// ring). Its choices follow from the game's state and its own seeded draws alone, so that a
+// seeded run plays the same every time, and a true aim draws nothing. Like a player it takes in
+// each new ring after a delay drawn from its reflexes, now and then a long one, and may misjudge
+// each ring's way through by a normal error.
+//
+// How: once a fixed step it looks at the ball and at the two nearest rings not yet passed. Each
+// ring's shape is read once; its turn per step is measured from one look to the next and followed
+// up to kPredictSteps ahead, so that its openings are where they will be when the ball gets
+// there. ChooseHeading picks the heading from that Situation, and the key towards it is held
+// while the turn left is more than half a key step.
+//
+// Data: the seeded random engine and the skill; the ring in focus, the steps of reaction left and
+// this ring's misjudgement; the rings watched, with their shape and last angle.
 #include "autoplay/pilot.h"
 
 #include <algorithm>

@@ -1,3 +1,18 @@
+// What the bot makes out of a ring.
+//
+// Guarantees: only the ring's pieces tagged "Brick" count. Each piece blocks the angles its width
+// across the tube takes up at the ball's distance from the axis, widened on each side by the
+// clearance the ball's centre must keep; a piece whose reach from the axis misses that distance
+// by more than the clearance blocks nothing. The ring's front and back bound all of its pieces
+// along the tube, so that it counts as passed only once the whole of it is behind the ball.
+//
+// How: each piece's box collider is read once into the ring's own space, as a centre and three
+// half edges; each look places the boxes in the world by the ring's matrix. A box's half width
+// along a direction is the sum of its half edges' lengths along it; the arc a piece blocks is
+// the one its half width across (and the clearance) subtends at the ball's radius, around the
+// piece's middle.
+//
+// Data: the ring's boxes in its own space; angles in degrees counter-clockwise from +x.
 #include "autoplay/ring_sight.h"
 
 #include <algorithm>

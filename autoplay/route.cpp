@@ -1,3 +1,17 @@
+// Where the bot steers.
+//
+// Guarantees: before a ring, the heading lies inside one of the ring's openings, at least `inset`
+// from its edges where the opening is that wide, unless a ruby detour is taken, and one is taken
+// only when the ball reaches the ruby in time and still turns to that heading before the ring,
+// steps to spare. Inside a ring the ball keeps to the opening it is in. With no ring or no opening
+// ahead it heads for the ruby, if any, or keeps its angle.
+//
+// How: a few candidates in each opening of the next ring (nearest the ball, its middle, and
+// towards each opening of the ring after) are weighed by the steps of turning they take, a share
+// of the turning on to the ring after, and a heavy penalty for every step by which either turn
+// would come late, the pilot's reaction included; the cheapest wins.
+//
+// Data: only the Situation: angles in degrees around the tube, distances in fixed steps.
 #include "autoplay/route.h"
 
 #include <algorithm>

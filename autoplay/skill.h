@@ -1,5 +1,7 @@
 #pragma once
 
+// The player the bot plays as: how well they steer and what they do between runs.
+
 namespace autoplay {
 
 // How quickly a player takes in a new ring, in fixed steps of 20 ms, and how often they are late.
@@ -26,6 +28,12 @@ struct Skill {
 
     static Skill Pilot() { return {}; }
     static Skill NeverSteers() { return {Reflexes::Human(), 0, false}; }
+};
+
+// What a player does between runs. The defaults are the demo's player.
+struct Habits {
+    double replayChance = 0.8;  // at the end of a run; otherwise home, and play from there
+    double reviveChance = 1.0;  // of taking up the continue offer, when a video is ready
 };
 
 }  // namespace autoplay

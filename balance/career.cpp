@@ -3,8 +3,8 @@
 #include <memory>
 #include <random>
 
+#include "autoplay/autoplay.h"
 #include "autoplay/autoplay_bot.h"
-#include "autoplay/tally.h"
 #include "balance/kept_store.h"
 #include "balance/run_watch.h"
 #include "balance/shop_visit.h"
@@ -19,7 +19,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "progress/player_prefs_config.h"
-#include "scenes/main_scene.h"
+#include "scenes/scenes.h"
 #include "sdk/java_side.h"
 
 namespace balance {

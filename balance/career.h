@@ -4,8 +4,7 @@
 #include <functional>
 
 #include "autoplay/skill.h"
-#include "balance/advert_model.h"
-#include "balance/player_model.h"
+#include "balance/models.h"
 #include "balance/records.h"
 #include "run/economy.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "balance/skill_levels.h"
+#include "balance/models.h"
 
 namespace balance {
 namespace {

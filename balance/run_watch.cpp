@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "autoplay/scene_controls.h"
-#include "autoplay/tally.h"
+#include "autoplay/autoplay.h"
+#include "autoplay/autoplay_bot.h"
 #include "platform/engine.h"
 #include "platform/time.h"
 #include "progress/currency_controller.h"

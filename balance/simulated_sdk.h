@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "balance/advert_model.h"
+#include "balance/models.h"
 #include "sdk/u8sdk_interface.h"
 
 namespace balance {

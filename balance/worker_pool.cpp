@@ -1,3 +1,17 @@
+// The lab's careers, played side by side in worker processes.
+//
+// Guarantees: the players come back in the plans' order and with the same numbers whatever the
+// number of jobs, each career depending on its own seed only; a worker that fails (an exception,
+// a write that fails, a crash) fails the whole lab with an error, never leaving a hole in its
+// figures; the running count of sittings is heard as sittings end, in every worker together.
+//
+// How: each worker is a fork, made before any game state exists, that plays every jobs-th plan
+// from its own first one and writes down a pipe "S" for each sitting and "P index json" for each
+// player. The parent polls the pipes, gathers whole lines, puts each player at its index, and
+// checks every worker's exit status at the end.
+//
+// Data: for each worker its process, its pipe and the line it has not finished sending; the
+// players by index; the count of sittings.
 #include "balance/worker_pool.h"
 
 #include <poll.h>

@@ -28,7 +28,7 @@
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/time.h"
-#include "sdk/java_player.h"
+#include "sdk/android_utils.h"
 #include "sdk/java_side.h"
 #include "sdk/u8sdk_interface.h"
 

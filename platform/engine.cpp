@@ -1,3 +1,21 @@
+// The frame loop.
+//
+// Guarantees: game logic and physics advance in fixed steps of Time::kFixedStep, as many as the
+// game time since the last frame asks for, so that a run plays the same at any frame rate; a frame
+// that falls further behind than kMaxFixedStepsPerFrame steps drops the rest of its backlog
+// rather than spiral into ever longer frames; the stages of a frame run in one order (what comes
+// from outside, the fixed steps, the frame hooks, routines, tweens, and only then deferred
+// destruction and a pending scene load), so that no pass sees an object vanish or its scene
+// replaced under it.
+//
+// How: an accumulator collects each frame's game time; every fixed step takes kFixedStep off it
+// (with a slack of a nanosecond, frame times being sums of floats) and runs the world's
+// fixed-step pass, the physics step with its trigger contacts and input's end of step. What is
+// left, as a share of a step, is FixedStepAlpha, for drawing between two steps.
+//
+// Data: the loop's state for the process: the frame count, the accumulator, whether the frame
+// ended by loading a scene, and the event raised after each step; reset with the engine's stage
+// of the process state.
 #include "platform/engine.h"
 
 #include "platform/application.h"

@@ -30,7 +30,10 @@ class Material {
     }
 
     void SetColor(const std::string& property, const Color& color) { colors_[property] = color; }
-    Color GetColor(const std::string& property = "_Color") const;
+    Color GetColor(const std::string& property = "_Color") const {
+        auto it = colors_.find(property);
+        return it == colors_.end() ? Color(1.0f) : it->second;
+    }
     bool HasColor(const std::string& property) const { return colors_.contains(property); }
 
     static std::shared_ptr<Material> Make(std::string name, Color color) {

@@ -1,3 +1,27 @@
+// The replay file's encoding.
+//
+// Guarantees: a file read back is exactly the run written: every frame's time to the nanosecond,
+// its input bit for bit, its clicks, happenings, pauses and messages in their order, the Java
+// side's answers in the order they were asked, and the final dump. Anything else (another file,
+// another format, a truncated or damaged file, one larger than kMaxBytes, a frame with more than
+// kMostEventsPerFrame events of a kind) is refused when the file is parsed, before any of it
+// plays, with an Unreadable that says what is wrong, and for a damaged or truncated one at which
+// byte; no size read from the file is trusted past what the file still holds. A file held for
+// playing takes about its own size in memory: its frames are decoded one at a time as they play.
+//
+// How: a magic line and the format's number, the start, then tagged records. Numbers are base-128
+// varints (signed ones zig-zagged), floats and doubles their bits, least significant byte first.
+// A frame record names by a bit set the inputs that changed since the frame before and carries
+// only those, and its time as the change of its step from the step before, so that an idle frame
+// at a steady rate takes three bytes. Clicks and happenings come before the frame they reach;
+// pauses, quits and messages after the frame they were delivered in, so a frame is handed out
+// only once the next frame's record (or the end) is read. Parsing walks every record once;
+// playing walks them again, frames and answers each with a cursor of its own. The writer keeps
+// the file in memory, so that its size is always known and SoFar can close a copy at any moment.
+//
+// Data: the writer's bytes, the frame before and its step; the file's bytes and where its records
+// begin; a cursor's place in the bytes, the frame before and its step, which each frame record
+// changes, and the frame it holds until its events are read.
 #include "platform/replay_file.h"
 
 #include <cstring>

@@ -1,3 +1,24 @@
+// Recording a run and playing it again.
+//
+// Guarantees: a run played from its recording sees at every frame what the recorded run saw from
+// outside: the same clock, input, screen size, clicks, happenings, pauses, quit, Java messages and
+// answers, while whatever comes live meanwhile is ignored. What a replay meets otherwise than
+// recorded (no control to click, a question asked out of turn, answers left unasked) is listed,
+// the first with an error line. A recording never grows past the size every reader accepts: it
+// stops being written, with a word, and the run goes on; a run the process does not live to
+// finish is kept as far as it went, every kKeepSoFarEvery seconds and at the end of each frame
+// that took the app to the background.
+//
+// How: the session puts in a clock of its own that moves only at the start of a frame.
+// Recording, each tap hands what passes it to a ReplayWriter (of nested questions only the
+// outermost answer); playing, each frame's start sets the clock, input and screen from the next
+// recorded frame and does its happenings and clicks, and the taps for pauses, messages and
+// answers give out the recorded ones in place of the live ones.
+//
+// Data: the clock in use before the session, put back at its end; the recorder (its writer,
+// whether the run grew too long, when it was last kept) or the player (the file with its cursors
+// over the frames and the answers, the frame being played and the next one, the next answer, the
+// divergences so far).
 #include "platform/replay_session.h"
 
 #include <algorithm>

@@ -1,3 +1,19 @@
+// The settings file's text.
+//
+// Guarantees: every value the store holds reads back as itself: ints exactly, floats bit for bit,
+// texts byte for byte, also texts that are not UTF-8. A text this build cannot read at all (not
+// JSON, not a settings file, another version, no entries) is refused as a whole with DamagedFile;
+// an unreadable entry spoils only itself and is kept as its own JSON text, to be written back
+// unchanged. No nesting in the file, however deep, is walked past kDeepestKept levels.
+//
+// How: one JSON document, {"entries": {key: {"int"|"float"|"string"|"bytes": value}}, "format",
+// "version"}. A float is the shortest decimal text that reads back as the same float
+// (engine::ToChars), a text JSON cannot hold is its bytes in hexadecimal. Entries are written one
+// per key, in key order, and the damaged ones after them on a line each, as they were read. The
+// parse runs with a callback that cuts off every container below kDeepestKept and notes whose
+// entry it was.
+//
+// Data: the entries by key, and the damaged entries by key with their text and what is wrong.
 #include "platform/settings_codec.h"
 
 #include <charconv>

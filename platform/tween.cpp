@@ -1,3 +1,17 @@
+// Game-time tweens.
+//
+// Guarantees: a tween ends at its target value exactly (its ease at 1), in the frame its time
+// runs out, and then calls its completion once; a tween whose target is destroyed stops
+// quietly, without its completion; a killed tween neither moves its target again nor completes.
+// A completion may start new tweens, and one that fails is logged without stopping the others.
+//
+// How: the running tweens are a list, so that the tween a caller is configuring stays where it
+// is while others are added. Each frame adds its game time to every tween, applies the eased
+// share of its duration through a closure that reaches the target by a reference and says
+// whether it still lives, and erases the tweens that finished or were killed.
+//
+// Data: for each tween its target's life token, the closure, its duration and the time run, its
+// ease, its completion and whether it was killed.
 #include "platform/tween.h"
 
 #include <cmath>

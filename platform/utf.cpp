@@ -1,3 +1,17 @@
+// The game's one codec between UTF-8 and UTF-16.
+//
+// Guarantees: only well-formed input passes as it is: shortest-form UTF-8 of code points up to
+// U+10FFFF and no surrogates, UTF-16 with surrogates only in pairs. Anything else is refused with
+// the position of the first fault, or each byte (or unit) that starts nothing well formed becomes
+// one U+FFFD, as text decoders do, as the caller asks. The wide form (WTF-8) carries every
+// sequence of UTF-16 units there and back unchanged, lone surrogates included.
+//
+// How: a lead byte gives its sequence's length (0xC0, 0xC1, the continuation bytes and anything
+// above 0xF4 start nothing); the continuation bytes are checked, and the value against the
+// smallest of its length and the end of the code space. Surrogate pairs are joined before they
+// are encoded.
+//
+// Data: none beyond the texts in and out.
 #include "platform/utf.h"
 
 #include <optional>

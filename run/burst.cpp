@@ -2,7 +2,6 @@
 
 #include "platform/physics.h"
 #include "platform/random.h"
-#include "run/fragments.h"
 
 namespace {
 constexpr int kFragments = 15;
@@ -16,6 +15,15 @@ engine::Vec3 RandomDirection() {
     const float z = engine::Random::Range(-1.0f, 1.0f);
     return {x, y, z};
 }
+
+std::vector<engine::Ref<engine::SceneObject>>& Tracked() {
+    static std::vector<engine::Ref<engine::SceneObject>> tracked;
+    return tracked;
+}
+
+void ForgetGone() {
+    std::erase_if(Tracked(), [](const engine::Ref<engine::SceneObject>& f) { return !f; });
+}
 }  // namespace
 
 void Burst(const engine::SceneObject& fragmentTemplate, const engine::Vec3& centre,
@@ -28,4 +36,18 @@ void Burst(const engine::SceneObject& fragmentTemplate, const engine::Vec3& cent
         dress(fragment);
         if (auto* body = fragment.GetComponent<engine::Body>()) body->AddForce(kForce * direction);
     }
+}
+
+void Fragments::Track(engine::SceneObject& fragment) {
+    ForgetGone();
+    Tracked().emplace_back(&fragment);
+}
+
+int Fragments::LiveCount() {
+    return static_cast<int>(Live().size());
+}
+
+const std::vector<engine::Ref<engine::SceneObject>>& Fragments::Live() {
+    ForgetGone();
+    return Tracked();
 }

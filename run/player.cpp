@@ -1,3 +1,19 @@
+// The ball.
+//
+// Guarantees: the ball moves only while a run is playing and only in fixed steps, so its path
+// follows from the steps and their input, never from the frame rate. The keys come before a drag;
+// a drag steers only by how far the pointer moved since the last step of the same press, so a new
+// press, or a step without the pointer, never jumps. A brick bursts the ball and tells the run,
+// unless the ball is invulnerable after a revive; a ruby counts once, however many contacts it
+// makes.
+//
+// How: each fixed step spins the ball and turns it about the tube's axis, by kDegreesPerKeyStep a
+// step of the keys or by the drag's change times a sensitivity that rises on fast drags and sinks
+// on slow ones, within [200, 260] degrees a screen width. Contacts come from the physics' trigger
+// events.
+//
+// Data: the pointer's last place in this press, the drag's sensitivity, whether the ball is
+// invulnerable (with the routine that blinks it meanwhile), and the skins by index.
 #include "run/player.h"
 #include "run/track_measures.h"
 

@@ -9,7 +9,7 @@
 #include "progress/currency_controller.h"
 #include "progress/utils.h"
 #include "run/brick.h"
-#include "run/fragments.h"
+#include "run/burst.h"
 #include "run/game_manager.h"
 #include "run/pipe.h"
 #include "run/ruby.h"

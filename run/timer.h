@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -15,8 +16,14 @@ class Timer {
     // The component most recently passed to Schedule.
     static inline engine::Ref<engine::Component> behaviour;
 
-    static void Schedule(engine::Component& host, float delay, Task task);
+    static void Schedule(engine::Component& host, float delay, Task task) {
+        behaviour = &host;
+        host.StartRoutine(RunAfter(delay, std::move(task)));
+    }
 
   private:
-    static engine::Routine RunAfter(float delay, Task task);
+    static engine::Routine RunAfter(float delay, Task task) {
+        co_await engine::WaitSeconds{delay};
+        task();
+    }
 };

@@ -2,7 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/component.h"
-#include "scenes/felt_speed.h"
+#include "scenes/speed_look.h"
 
 namespace scenes {
 

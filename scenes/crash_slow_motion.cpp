@@ -4,7 +4,7 @@
 
 #include "platform/mesh_renderer.h"
 #include "platform/time.h"
-#include "run/fragments.h"
+#include "run/burst.h"
 
 namespace scenes {
 namespace {

@@ -10,7 +10,6 @@
 #include "scenes/ui_kit.h"
 #include "shell/buttons.h"
 #include "shell/dialog_controller.h"
-#include "shell/dialog_overlay.h"
 #include "shell/message_dialogs.h"
 #include "shell/pause_dialog.h"
 

@@ -10,4 +10,8 @@ namespace scenes {
 // the job worker and the screen fader.
 engine::Ref<engine::SceneObject> BuildGameMasterTemplate(engine::Scene& scene);
 
+// The screen fader under `parent`: its own canvas over every other one, a black full-screen
+// image and the fades ("fade_out" into "ScreenFader_Out", "fade_in" back to "Idle").
+void BuildScreenFader(engine::Scene& scene, engine::SceneObject& parent);
+
 }  // namespace scenes

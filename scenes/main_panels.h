@@ -2,7 +2,7 @@
 
 #include "platform/scene.h"
 #include "run/game_manager.h"
-#include "sdk/main_controller.h"
+#include "sdk/base_controller.h"
 
 namespace scenes {
 

@@ -1,5 +1,11 @@
 #pragma once
 
+// How things come onto the screen: a panel rising into place, a piece popping in.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -26,5 +32,12 @@ class PanelMotion : public engine::ComponentOf<PanelMotion> {
     float age_ = 0.0f;
     bool moving_ = false;
 };
+
+// The scale of something popping in, at share `t` (0..1) of its pop: from nothing, swelling past
+// its size by `overshoot` on the way, and settling at exactly 1.
+inline float PopInScale(float t, float overshoot) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return std::max(0.01f, t * (1 + overshoot * std::sin(t * std::numbers::pi_v<float>)));
+}
 
 }  // namespace scenes

@@ -6,7 +6,7 @@
 #include "platform/transform.h"
 #include "platform/ui/image.h"
 #include "scenes/palette.h"
-#include "scenes/pop_in.h"
+#include "scenes/panel_motion.h"
 #include "scenes/star_burst.h"
 
 namespace scenes {

@@ -3,9 +3,17 @@
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "progress/c_player_prefs.h"
-#include "sdk/game_master.h"
 #include "sdk/job_worker.h"
 #include "shell/c_utils.h"
+#include "shell/sound.h"
+
+namespace {
+
+void PlayClick() {
+    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+}
+
+}  // namespace
 
 void BaseController::OnCreate() {
     if (!GameMaster::instance && gameMaster) engine::SceneObject::Instantiate(*gameMaster);
@@ -26,4 +34,21 @@ void BaseController::OnStart() {
 void BaseController::OnAppPause(bool) {
     engine::Log::Info("On Application Pause");
     CPlayerPrefs::Save();
+}
+
+void GameMaster::OnCreate() {
+    if (!instance) {
+        instance = this;
+        engine::SceneObject::KeepAcrossScenes(&Object());
+    } else if (instance.Get() != this) {
+        engine::SceneObject::Destroy(&Object());
+    }
+}
+
+void MainController::ShowLeaderboard() {
+    PlayClick();
+}
+
+void MainController::OnShare() {
+    PlayClick();
 }

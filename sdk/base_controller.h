@@ -1,7 +1,10 @@
 #pragma once
 
+// The scene controllers and the persistent game-master object they make sure of.
+
 #include <string>
 
+#include "platform/active_instance.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/scene_object.h"
@@ -22,4 +25,20 @@ class BaseController : public engine::Component {
 
   protected:
     int numofEnterScene = 0;
+};
+
+// The persistent game-master object: the first copy lives for the process, the copies that
+// later scene entries bring along remove themselves.
+class GameMaster : public engine::ComponentOf<GameMaster> {
+  public:
+    static inline engine::ActiveInstance<GameMaster> instance;
+
+    void OnCreate() override;
+};
+
+// The controller of a scene with leaderboard and share buttons, which only click.
+class MainController : public engine::ComponentOf<MainController, BaseController> {
+  public:
+    void ShowLeaderboard();
+    void OnShare();
 };

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/control_lock.h"
+
 // The rewarded video the game has asked for and not heard back about. A result counts only
 // against it, once: a second result for the same video, or one that nobody asked for, is
 // dropped. A video that never answers does not hold its offer for ever: the request stops
@@ -45,4 +47,12 @@ class RewardVideoRequest {
     bool inBackground = false;
     // Real time at which an unanswered request gives its offer back.
     double releaseAt = 0;
+};
+
+// Put on every control that asks for a rewarded video (the revive button, the shop's
+// watch-an-advert button): it takes no press while a video is in flight, from the request until
+// its result or failure.
+class RewardVideoLock : public engine::ComponentOf<RewardVideoLock, engine::ControlLock> {
+  public:
+    bool Locked() const override;
 };

@@ -5,7 +5,7 @@
 #include "platform/java/java_args.h"
 #include "platform/java/java_class.h"
 #include "platform/log.h"
-#include "sdk/java_player.h"
+#include "sdk/android_utils.h"
 
 SDKInterfaceAndroid::SDKInterfaceAndroid() : jo(CurrentActivity()) {}
 

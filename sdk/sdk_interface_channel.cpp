@@ -1,6 +1,6 @@
 #include "sdk/sdk_interface_channel.h"
 
-#include "sdk/send_android.h"
+#include "sdk/sdk_message.h"
 
 void SDKInterfaceChannel::Login() {
     SendRequest(SendAndroid::Login, "");

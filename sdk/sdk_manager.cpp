@@ -1,16 +1,19 @@
 #include "sdk/sdk_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "flavour/game_config.h"
 #include "platform/application.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/replay_session.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "sdk/java_side.h"
-#include "sdk/timer_tool.h"
 #include "sdk/u8sdk_callback.h"
 #include "sdk/u8sdk_interface.h"
 #include "shell/client_event_manager.h"
@@ -190,3 +193,23 @@ void SDKManager::WhenVideoFlagKnown(std::function<void(bool ready)> answer) {
         answer(Ask("video ready", &U8SDKInterface::getVideoFlag));
     });
 }
+
+void TimerTool::SetLastDateTime() {
+    LastDateTime = engine::Time::WallClockMs();
+}
+
+int TimerTool::GetSpawn() {
+    if (!LastDateTime) SetLastDateTime();
+    const double seconds = std::trunc((engine::Time::WallClockMs() - *LastDateTime) / 1000.0);
+    // A clock set years away must not overflow the 32-bit count.
+    return static_cast<int>(std::clamp(seconds, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
+}
+
+namespace {
+const engine::ProcessState::Registration kReset{engine::ProcessState::Stage::Game, [] {
+                                                    TimerTool::IsHaveShowSplash = false;
+                                                    TimerTool::IsFirstShowInters = true;
+                                                    TimerTool::LastDateTime.reset();
+                                                }};
+}  // namespace

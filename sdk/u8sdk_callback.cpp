@@ -2,7 +2,6 @@
 
 #include "platform/log.h"
 #include "platform/scene_object.h"
-#include "sdk/from_android.h"
 #include "sdk/sdk_message.h"
 #include "sdk/u8sdk_interface.h"
 

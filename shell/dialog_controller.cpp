@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "shell/c_utils.h"
 #include "shell/message_dialogs.h"
@@ -141,4 +142,30 @@ bool DialogController::TakeBackKey() {
     backKeyTaken_ = true;
     backKeyFrame_ = frame;
     return true;
+}
+
+void DialogOverlay::OnCreate() {
+    overlay = GetComponent<engine::Image>();
+}
+
+void DialogOverlay::OnStart() {
+    // Both handlers go with the overlay.
+    DialogController& controller = *DialogController::instance;
+    controller.onDialogsOpened.Add(
+        *this, [this] { SetShown(true); }, "DialogOverlay.Show");
+    controller.onDialogsClosed.Add(
+        *this, [this] { SetShown(false); }, "DialogOverlay.Hide");
+}
+
+void DialogOverlay::OnEnable() {
+    sceneLoaded_ =
+        engine::SceneManager::SceneLoaded().Add(*this, [this](engine::Scene&) { SetShown(false); });
+}
+
+void DialogOverlay::OnDisable() {
+    engine::SceneManager::SceneLoaded().Remove(sceneLoaded_);
+}
+
+void DialogOverlay::SetShown(bool shown) {
+    if (overlay) overlay->enabled = shown;
 }

@@ -9,8 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/progress.h"
-#include "shop/ball_item.h"
-#include "shop/bg_item.h"
+#include "shop/shop_items.h"
 
 // The shop over the game scene: a tab of ball skins and a tab of tube backgrounds, each a list of
 // cells. An owned cell tapped is worn at once; 50 rubies draw a random item not yet owned in the

@@ -1,6 +1,5 @@
 #include "platform/java/exceptions.h"
 
-#include "platform/java/java_exception.h"
 #include "platform/java/text.h"
 #include "platform/utf.h"
 

@@ -1,7 +1,6 @@
 #include "platform/java/java_object.h"
 
 #include "platform/java/exceptions.h"
-#include "platform/java/java_exception.h"
 #include "platform/java/local_frame.h"
 #include "platform/java/reflection.h"
 #include "platform/java/text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/java/java_exception.h"
+#include "platform/java/exceptions.h"
 
 namespace engine::java {
 namespace {

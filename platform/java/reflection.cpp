@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/java/exceptions.h"
-#include "platform/java/java_exception.h"
 #include "platform/java/local_frame.h"
 #include "platform/java/text.h"
 

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "platform/java/exceptions.h"
-#include "platform/java/java_exception.h"
 #include "platform/java/jvm_library.h"
 #include "platform/java/local_frame.h"
 #include "platform/java/natives.h"

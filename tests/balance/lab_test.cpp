@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "autoplay/tally.h"
+#include "autoplay/autoplay.h"
 #include "balance/career.h"
 #include "balance/figures.h"
 #include "balance/lab.h"
-#include "balance/skill_levels.h"
+#include "balance/models.h"
 #include "balance/worker_pool.h"
 #include "platform/engine.h"
 #include "platform/time.h"

@@ -33,7 +33,7 @@
 #include "run/game_manager.h"
 #include "run/pipe.h"
 #include "run/track_measures.h"
-#include "scenes/main_scene.h"
+#include "scenes/scenes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "progress/player_prefs_config.h"
-#include "scenes/main_scene.h"
+#include "scenes/scenes.h"
 
 void GameSceneTest::SetUp() {
     engine::Engine::Reset();

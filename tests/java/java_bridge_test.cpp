@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/java/exceptions.h"
 #include "platform/java/java_args.h"
 #include "platform/java/java_class.h"
-#include "platform/java/java_exception.h"
 #include "platform/java/native_proxy.h"
 #include "platform/java/static_method.h"
 #include "platform/java/ui_thread.h"

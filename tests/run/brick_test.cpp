@@ -6,7 +6,7 @@
 
 #include "platform/physics.h"
 #include "platform/world.h"
-#include "run/fragments.h"
+#include "run/burst.h"
 #include "tests/run/run_fixture.h"
 
 namespace {

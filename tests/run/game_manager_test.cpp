@@ -10,7 +10,7 @@
 #include "platform/settings.h"
 #include "progress/currency_controller.h"
 #include "progress/utils.h"
-#include "run/fragments.h"
+#include "run/burst.h"
 #include "shell/client_event_manager.h"
 #include "shell/dialog_controller.h"
 #include "tests/run/run_fixture.h"

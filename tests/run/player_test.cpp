@@ -10,7 +10,7 @@
 #include "platform/time.h"
 #include "platform/world.h"
 #include "progress/utils.h"
-#include "run/fragments.h"
+#include "run/burst.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/frames_until.h"
 

@@ -4,7 +4,7 @@
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "sdk/java_side.h"
-#include "sdk/timer_tool.h"
+#include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_callback.h"
 #include "sdk/u8sdk_interface.h"
 #include "tests/run/run_fixture.h"

@@ -7,7 +7,7 @@
 #include "platform/mesh_renderer.h"
 #include "platform/physics.h"
 #include "platform/state_dump.h"
-#include "run/fragments.h"
+#include "run/burst.h"
 #include "scenes/crash_slow_motion.h"
 #include "tests/game_scene_fixture/game_scene_test.h"
 

@@ -13,7 +13,7 @@
 #include "run/game_manager.h"
 #include "scenes/dot_ring.h"
 #include "scenes/palette.h"
-#include "sdk/game_master.h"
+#include "sdk/base_controller.h"
 #include "sdk/job_worker.h"
 #include "sdk/u8sdk_interface.h"
 #include "shell/music.h"

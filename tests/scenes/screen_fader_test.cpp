@@ -6,7 +6,7 @@
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "platform/ui/image.h"
-#include "scenes/screen_fader_object.h"
+#include "scenes/game_master_template.h"
 #include "shell/c_utils.h"
 #include "tests/progress/headless_scene_test.h"
 

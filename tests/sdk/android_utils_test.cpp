@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "sdk/test.h"
 #include "tests/java/log_capture.h"
 #include "tests/sdk/recording_host_fixture.h"
 

@@ -9,7 +9,6 @@
 #include "platform/settings.h"
 #include "progress/c_player_prefs.h"
 #include "progress/player_prefs_config.h"
-#include "sdk/game_master.h"
 #include "sdk/job_worker.h"
 #include "tests/java/log_capture.h"
 #include "tests/sdk/engine_fixture.h"

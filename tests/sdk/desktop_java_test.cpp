@@ -16,7 +16,7 @@
 #include "platform/java/vm.h"
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
-#include "scenes/startup_scene.h"
+#include "scenes/scenes.h"
 #include "sdk/sdk_manager.h"
 #include "sdk/u8sdk_callback.h"
 #include "sdk/u8sdk_interface.h"

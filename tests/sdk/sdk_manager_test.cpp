@@ -9,7 +9,6 @@
 #include "flavour/game_config.h"
 #include "platform/application.h"
 #include "platform/input.h"
-#include "sdk/timer_tool.h"
 #include "sdk/u8sdk_callback.h"
 #include "shell/client_event_manager.h"
 #include "tests/java/log_capture.h"

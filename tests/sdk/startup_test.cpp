@@ -7,7 +7,7 @@
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "progress/player_prefs_config.h"
-#include "scenes/startup_scene.h"
+#include "scenes/scenes.h"
 #include "sdk/u8sdk_callback.h"
 #include "shell/privacy_policy_tool.h"
 #include "tests/java/log_capture.h"

@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
-#include "sdk/reward_video_lock.h"
+#include "sdk/reward_video_request.h"
 #include "sdk/u8sdk_interface.h"
 #include "tests/java/log_capture.h"
 #include "tests/sdk/engine_fixture.h"

@@ -1,9 +1,21 @@
-#include "scenes/wide_place.h"
+#include "scenes/placement.h"
 
 #include "platform/scene_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace scenes {
+
+void CentredRow::OnFrame() {
+    int shown = 0;
+    for (const auto& item : items) shown += item && item->ActiveSelf() ? 1 : 0;
+    float x = -pitch * static_cast<float>(shown - 1) / 2;
+    for (const auto& item : items) {
+        if (!item || !item->ActiveSelf()) continue;
+        if (auto* rect = item->GetComponent<engine::RectTransform>()) rect->anchoredPosition.x = x;
+        x += pitch;
+    }
+}
 
 void WidePlace::Apply() {
     auto* rect = GetComponent<engine::RectTransform>();

@@ -1,9 +1,27 @@
 #pragma once
 
+// Components that keep UI elements where they belong as the screen around them changes: a row
+// that centres the items it shows, and an element's own place on a wide screen.
+
+#include <vector>
+
 #include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/scene_object.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
+
+// Keeps the shown ones of `items` side by side, `pitch` canvas units apart and centred as a
+// group on the row's middle, so that a hidden item leaves no gap: one shown item stands in the
+// middle. Each keeps its own height.
+class CentredRow : public engine::ComponentOf<CentredRow> {
+  public:
+    std::vector<engine::Ref<engine::SceneObject>> items;
+    float pitch = 300.0f;
+
+    void OnFrame() override;
+};
 
 // Where a UI element sits when its canvas is fitted to a wide screen (see Canvas::FitsWide),
 // and where it sits otherwise: a landscape screen lays its parts out side by side where a
