@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -46,8 +47,8 @@ int Spawn(const std::filesystem::path& program, const std::vector<std::string>& 
     raw.push_back(nullptr);
     std::vector<char*> environment = EnvironmentWithout(unset);
     pid_t pid;
-    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environment.data()) != 0) {
-        throw std::runtime_error("cannot start " + argv[0]);
+    if (int error = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environment.data())) {
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
     }
     posix_spawn_file_actions_destroy(&actions);
     return pid;
