@@ -7,6 +7,9 @@
 // window can open while the Java side starts. Each says whether it started, or why the game
 // cannot start.
 
+// The game's name where the system shows it: the window's title bar, the browser's tab.
+inline constexpr const char* kGameTitle = "极速管道球";
+
 // The game's configuration, with this run's flavour, and the store's keys it names.
 engine::StartStatus LoadConfiguration(const Options& options);
 // The log file, the data directory, the configuration, the stores and the seed.

@@ -31,11 +31,11 @@ engine::desktop::WindowOptions WindowOptionsFor(const Options& options) {
     window.width = engine::web::PageWidth();
     window.height = engine::web::PageHeight();
     window.fitToDisplay = false;
-    // The browser paces the frames; no shader binaries or font subsets are kept between visits.
+    // The browser paces the frames.
     window.vsync = false;
     window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look.bloom);
     window.worldScale = options.worldScale;
-    window.title = "极速管道球";
+    window.title = kGameTitle;
     return window;
 }
 
@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
         std::cerr << "pipeball: " << e.what() << "\n";
         return 2;
     }
+    // No shader binaries or font subsets are kept between visits.
     game.options.cacheDir.clear();
     if (int status = Start(game); status != 0) return status;
     // The browser calls each frame, at its display's rate; main returns to it now.

@@ -65,7 +65,7 @@ engine::desktop::WindowOptions WindowOptionsFrom(const Options& options) {
     window.fullscreen = options.fullscreen;
     window.bloom = ChosenBloom(options.bloom, GameConfig::Current().look.bloom);
     window.worldScale = options.worldScale;
-    window.title = "极速管道球";
+    window.title = kGameTitle;
     window.icon = engine::Assets::Path("icon.png");
     return window;
 }
